@@ -1,0 +1,109 @@
+// Our own run-time layer: number <-> text with a decimal comma, the "%8.2f"
+// pattern, floating-point arithmetic that raises errors instead of producing
+// infinities or NaNs, and the one error type of the program.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace rtl {
+
+// The one error type: carries the message text shown to the user.
+class TBlad : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Messages of floating-point faults.
+inline constexpr const char *kDzieleniePrzezZero = "Floating point division by zero";
+inline constexpr const char *kNiedozwolonaOperacja = "Invalid floating point operation";
+inline constexpr const char *kNadmiar = "Floating point overflow";
+
+// ---------------------------------------------------------------------------
+// Texts -> numbers. A number is written with the decimal comma: blanks around
+// it, an optional sign, digits with at most one decimal comma, an optional
+// exponent (E or e, an optional sign and digits).
+
+// The value of the text, or nothing when the text is not a number.
+std::optional<double> Sprobuj_Liczbe(std::string_view tekst);
+// Lenient form: the fallback when the text is not a number.
+double Liczba_Lub(std::string_view tekst, double domyslna);
+// Strict form: raises "'%s' is not a valid floating point value".
+double Liczba(std::string_view tekst);
+
+// Decimal integer (32-bit, optional sign, leading blanks allowed).
+std::optional<std::int32_t> Sprobuj_Calkowita(std::string_view tekst);
+// Raises "''%s'' is not a valid integer value".
+std::int32_t Calkowita(std::string_view tekst);
+// Lenient form.
+std::int32_t Calkowita_Lub(std::string_view tekst, std::int32_t domyslna);
+
+// "TRUE"/"FALSE" in any letter case; a number is true when it is not zero.
+// Raises "'%s' is not a valid boolean value".
+bool Logiczna(std::string_view tekst);
+// "TRUE" or "FALSE".
+const char *Tekst_Logiczny(bool wartosc);
+
+// ---------------------------------------------------------------------------
+// Numbers -> texts.
+
+// "%8.2f" with the decimal comma: two decimals, at least 8 characters,
+// right-aligned; halves rounded away from zero on the value's
+// 18-significant-digit decimal expansion.
+std::string Format_8_2f(double wartosc);
+// printf-like "%s" substitution with a single argument, used for the
+// message patterns of the text table and the result captions. Each "%s" is
+// replaced by `tekst`; "%8.2f" by Format_8_2f(liczba).
+std::string Wstaw(std::string_view wzor, std::string_view tekst);
+std::string Wstaw(std::string_view wzor, double liczba);
+
+// Decimal integer as text.
+std::string Tekst_Calkowitej(std::int64_t wartosc);
+
+// Rounding to the nearest integer, halves to the even neighbour (pixels).
+// Raises "Invalid floating point operation" when the value does not fit.
+std::int32_t Zaokraglij(double wartosc);
+
+// ---------------------------------------------------------------------------
+// Checked floating-point arithmetic. Every operation on an `R` raises TBlad
+// with the platform's message at the first faulting operation, so that no
+// NaN or infinity can reach a stored value:
+//   x / 0 (x not 0)             "Floating point division by zero"
+//   0 / 0, sqrt(<0), pow(<0, y) "Invalid floating point operation"
+//   a finite result too large   "Floating point overflow"
+class R {
+public:
+    constexpr R(double x) : v_(x) {} // NOLINT: implicit by design, so formulas read plainly
+    constexpr double v() const { return v_; }
+
+    friend R operator+(R a, R b);
+    friend R operator-(R a, R b);
+    friend R operator*(R a, R b);
+    friend R operator/(R a, R b);
+    friend R operator-(R a) { return R(-a.v_); }
+    friend bool operator<(R a, R b) { return a.v_ < b.v_; }
+    friend bool operator>(R a, R b) { return a.v_ > b.v_; }
+    friend bool operator<=(R a, R b) { return a.v_ <= b.v_; }
+    friend bool operator>=(R a, R b) { return a.v_ >= b.v_; }
+    friend bool operator==(R a, R b) { return a.v_ == b.v_; }
+
+private:
+    double v_;
+};
+
+R pierwiastek(R x);   // square root
+R potega(R x, R y);   // real power x^y, x >= 0 (0^y = 0 for y > 0)
+R modul(R x);         // absolute value
+R wieksza(R a, R b);  // max; a when both are equal
+R mniejsza(R a, R b); // min; a when both are equal
+// Checks a plain double computed elsewhere: NaN -> invalid operation,
+// infinity -> overflow.
+double sprawdz(double x);
+
+// Pi to full double precision.
+inline constexpr double Pi = 3.14159265358979323846;
+
+} // namespace rtl

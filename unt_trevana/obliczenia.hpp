@@ -1,0 +1,178 @@
+// The column calculation: input acquisition, section properties, effective
+// length and slenderness (EN 1992-1-1 5.8.3), the nominal stiffness method
+// (5.8.7), the nominal curvature method (5.8.8), and the calculation run with
+// the state of the results group. Plain C++: no widget is seen here.
+#pragma once
+
+#include "rysunek.hpp"
+#include "struktury.hpp"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace trevana {
+
+// The texts of the window's input fields, one member per field, named after
+// the field. The defaults are the texts the window opens with.
+struct TTekstyWejscia {
+    std::string lbe_fck_ = "50";
+    std::string lbe_wsp_ = "1,4";
+    std::string lbe_bd1_ = "0,4";
+    std::string lbe_h_ = "0,6";
+    std::string lbe_bs_ = "0,2";
+    std::string lbe_t1_ = "0,1";
+    std::string lbe_bd2_ = "0,4";
+    std::string lbe_t2_ = "0,1";
+    std::string lbe_r_ = "0,3";
+    std::string lbe_M01_ = "10";
+    std::string lbe_M02_ = "30";
+    std::string lbe_Teta1_K1_ = "0,1";
+    std::string lbe_Teta2_K2_ = "0,1";
+    std::string lbe_L_ = "5";
+    std::string lbe_NEd_ = "300";
+    std::string lbe_Md_Mc_ = "0,7";
+    std::string lbe_pelz_ = "1,5";
+    std::string lbe_M0e_ = "0";
+    std::string lbe_fyd_ = "435";
+    std::string lbe_Es_ = "200";
+    // The bar count field.
+    std::string lbe_licz_pret_ = "1";
+    // Bar cells: edt_pret[i - 1][j - 1] is row i, column j (X [m], Y [m],
+    // area [cm²]). Rows past the end read as empty cells.
+    std::vector<std::array<std::string, 3>> edt_pret = {{"0", "0", "0"}};
+};
+
+// The three window fields that the calculation reads.
+struct TFlagi {
+    bool K1_K2_Uzytkownika = false;          // k1, k2 given by the user
+    bool Bez_Obciazenia_Poprzecznego = true; // no transverse load: M0e computed
+    std::uint8_t Jezyk = 0;                  // 0 Polish, 1 English
+};
+
+// Results of the two second-order methods [kNm].
+struct TWynikiMetod {
+    double MNS_MEd1 = 0, MNS_MEd2 = 0, MNS_MEde = 0;
+    double MNK_MEd1 = 0, MNK_MEd2 = 0, MNK_MEde = 0;
+};
+
+// One value label of the results group.
+struct TEtykieta {
+    std::string Caption;
+    bool Visible = true;
+};
+
+// What the results group shows, as data: the window copies it onto its
+// labels. The method headings' captions follow the language (text table);
+// here only their visibility is kept.
+struct TPanelWynikow {
+    std::string lbl_nierownosc_ = " >";
+    bool lbl_tekst_MNS_ = true; // visible
+    TEtykieta lbl_MNS_Med1_{"MEd1 = 0,00 kNm"};
+    TEtykieta lbl_MNS_Med2_{"MEd2 =  0,00 kNm"};
+    TEtykieta lbl_MNS_Mede_{"MEde =  0,00 kNm"};
+    bool lbl_tekst_MNK_ = true; // visible
+    TEtykieta lbl_MNK_Med1_{"MEd1 =  0,00 kNm"};
+    TEtykieta lbl_MNK_Med2_{"MEd2 =  0,00 kNm"};
+    TEtykieta lbl_MNK_Mede_{"MEde =  0,00 kNm"};
+};
+
+// Shows a message in a modal box and moves the focus; the window implements
+// it with a real message box, tests and the command-line program record.
+class IKomunikaty {
+public:
+    virtual ~IKomunikaty() = default;
+    virtual void Pokaz(const std::string &tekst) = 0;
+    virtual void Fokus_M0e() = 0; // focus to lbe_M0e_
+};
+
+// Everything the calculation owns, in one object handed down by its owner.
+struct TProjekt {
+    TStan Stan;
+    TFlagi Flagi;
+    TWynikiMetod Metody;
+    TRamka Ramka;
+    TPanelWynikow Panel;
+};
+
+// Size of the section image of the window [px].
+inline constexpr int Szerokosc_Obrazu = 378;
+inline constexpr int Wysokosc_Obrazu = 328;
+
+// ---------------------------------------------------------------------------
+// Window creation: braced, rectangle, the seven dimensions from their texts
+// (fallbacks when not numbers) and the starting drawing frame.
+void Dane_Poczatkowe(TProjekt &projekt, const TTekstyWejscia &teksty);
+
+// Input acquisition, all steps in order; false when a check refused the input
+// (its message has been shown). A bar cell or bar count that is not a number,
+// a bar count outside 1..50 and floating-point faults raise rtl::TBlad.
+bool Pobierz_Dane(TStan &stan, const TTekstyWejscia &teksty, const TFlagi &flagi,
+                  IKomunikaty &komunikaty);
+
+// Height of the centroid above mid-height for the current shape [m].
+double Przesuniecie_Srodka_Ciezkosci(const TStan &stan);
+
+// Ac, As, Ic, Is about the centroidal axis.
+void Charakterystyki_Przekroju(TStan &stan);
+
+// k1, k2, l0, ei (EN 1992-1-1 5.8.3.2, 5.2).
+void Dlugosc_Efektywna(TStan &stan, const TFlagi &flagi);
+
+// fi_ef, A, B, C, n, lambda_lim, i, lambda and M0e (5.8.3.1, 5.8.8.2).
+void Smuklosc_Graniczna(TStan &stan, const TFlagi &flagi);
+
+// Nominal stiffness method (5.8.7); raises "ro < 0,002" and "NB < NEd".
+void Oblicz_MNS(TStan &stan, TWynikiMetod &metody);
+
+// Nominal curvature method (5.8.8).
+void Oblicz_MNK(TStan &stan, TWynikiMetod &metody);
+
+// ---------------------------------------------------------------------------
+// The results group.
+
+// A change of the input: the six value captions back to zero texts.
+void Zmiana_Danych(TPanelWynikow &panel);
+// The braced choice shows (true) or hides both MEde labels.
+void Pokaz_MEde(TPanelWynikow &panel, bool usztywniony);
+void Wyniki_Pierwszego_Rzedu(TPanelWynikow &panel, const TStan &stan);
+void Wyniki_MNS(TPanelWynikow &panel, const TStan &stan, const TWynikiMetod &metody);
+void Wyniki_MNK(TPanelWynikow &panel, const TStan &stan, const TWynikiMetod &metody);
+
+// ---------------------------------------------------------------------------
+// The section refresh without the window: re-reads the dimensions of the
+// active shape (defaults when not numbers), sets the centroid offset, and
+// draws the section into `rysunek` for an image of szerokosc x wysokosc
+// pixels. Raises rtl::TBlad after drawing what it could (a zero dimension, a
+// bar cell that is not a number).
+void Odswiez_Przekroj(TProjekt &projekt, const TTekstyWejscia &teksty, TRysunek &rysunek,
+                      int szerokosc = Szerokosc_Obrazu, int wysokosc = Wysokosc_Obrazu);
+
+// The shape routine of the current Typ_Przekroju, from the stored dimensions
+// (a tab switch draws this way, without reading the fields).
+void Rysuj_Ksztalt(TProjekt &projekt, const TTekstyWejscia &teksty, TRysunek &rysunek,
+                   int szerokosc = Szerokosc_Obrazu, int wysokosc = Wysokosc_Obrazu);
+
+// How a calculation run ended, when it did not raise an error.
+enum class TWynikBiegu {
+    Pierwszy_Rzad, // not slender: first-order moments shown
+    Drugi_Rzad,    // slender: both methods shown
+    Zatrzymany,    // acquisition refused the input (message shown)
+    Blad_Metody,   // a second-order method failed (message shown)
+};
+
+// The command "Obliczenia": refresh, acquisition, section properties,
+// slenderness, then the first-order display or both methods. Errors of the
+// steps before the methods propagate as rtl::TBlad, leaving the state and the
+// results group as far as the run got. `rysunek` receives the refresh's
+// drawing (also when it fails part-way).
+TWynikBiegu Obliczenia(TProjekt &projekt, const TTekstyWejscia &teksty, IKomunikaty &komunikaty,
+                       TRysunek &rysunek);
+
+// The prefix of the application-wide error report.
+inline constexpr const char *Prefiks_Bledu = "Podczas działania programu wystąpił błąd: ";
+// The full text of the application-wide error report for a message.
+std::string Tekst_Raportu_Bledu(const std::string &komunikat);
+
+} // namespace trevana

@@ -1,0 +1,39 @@
+// The data file of an input set as a list of lines (no files, no code pages
+// here): 25 + 3n lines for n bars. Line 1 section type (0..3), line 2 braced
+// (1/0), lines 3 and 4 "TRUE"/"FALSE", lines 5..24 the texts of the 20 input
+// fields, line 25 the bar count n (1..50), then X, Y and area of bars 1..n.
+#pragma once
+
+#include "obliczenia.hpp"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace trevana {
+
+// One input set as the window saves and loads it.
+struct TDanePliku {
+    std::int32_t Typ_Przekroju = 0; // line 1: 0 rectangle, 1 T, 2 double-T, 3 circle
+    std::int32_t Usztywniony = 1;   // line 2 as read: 1 braced, 0 unbraced, other: keep
+    bool Bez_Obciazenia_Poprzecznego = true; // line 3
+    bool K1_K2_Uzytkownika = false;          // line 4
+    // Lines 5..24 (the 20 edit texts), line 25 (lbe_licz_pret_, the count n
+    // as text) and the n bar rows (edt_pret has exactly n rows).
+    TTekstyWejscia Teksty;
+};
+
+// The lines of the file, without line ends, in file order.
+std::vector<std::string> Linie_Pliku(const TDanePliku &dane);
+
+// Reads the lines of a file. Checked whole: returns a complete input set or
+// raises rtl::TBlad naming the line; a file whose line 1 is not 0..3 or whose
+// line 25 is not 1..50 is refused as not a data file.
+TDanePliku Czytaj_Linie_Pliku(const std::vector<std::string> &linie);
+
+// Splits a text at LF, dropping a CR before it; lines joined with CR LF.
+std::vector<std::string> Podziel_Linie(std::string_view tekst);
+std::string Polacz_Linie(const std::vector<std::string> &linie);
+
+} // namespace trevana

@@ -1,0 +1,212 @@
+#include "rysunek.hpp"
+
+#include "obliczenia.hpp"
+#include "rtl.hpp"
+
+#include <algorithm>
+#include <limits>
+
+namespace trevana {
+
+using rtl::R;
+
+namespace {
+
+struct TPunktModelu {
+    double x, y; // m
+};
+
+// Draws into `rysunek` for an image of W × H pixels with the frame of the
+// projekt; each routine appends its primitives as it goes, so that a failure
+// leaves what was drawn before it.
+class TRysownik {
+public:
+    TRysownik(TProjekt &projekt, const TTekstyWejscia &teksty, TRysunek &rysunek, int W, int H)
+        : s_(projekt.Stan), ramka_(projekt.Ramka), teksty_(teksty), rysunek_(rysunek), W_(W),
+          H_(H) {}
+
+    void Ksztalt() {
+        const TPrzekroj &P = s_.Przekroj;
+        switch (s_.Typ_Przekroju) {
+        case Prostokat:
+            Obrys(-P.bd1 / 2, P.bd1 / 2, -P.h / 2, P.h / 2,
+                  {{-P.bd1 / 2, P.h / 2},
+                   {P.bd1 / 2, P.h / 2},
+                   {P.bd1 / 2, -P.h / 2},
+                   {-P.bd1 / 2, -P.h / 2},
+                   {-P.bd1 / 2, P.h / 2}});
+            break;
+        case Teownik:
+            Obrys(-P.bd1 / 2, P.bd1 / 2, -P.h / 2, P.h / 2,
+                  {{-P.bd1 / 2, P.h / 2},
+                   {P.bd1 / 2, P.h / 2},
+                   {P.bd1 / 2, P.h / 2 - P.t1},
+                   {P.bs / 2, P.h / 2 - P.t1},
+                   {P.bs / 2, -P.h / 2},
+                   {-P.bs / 2, -P.h / 2},
+                   {-P.bs / 2, P.h / 2 - P.t1},
+                   {-P.bd1 / 2, P.h / 2 - P.t1},
+                   {-P.bd1 / 2, P.h / 2}});
+            break;
+        case Dwuteownik: {
+            const double m = std::max(P.bd1, P.bd2);
+            Obrys(-m / 2, m / 2, -P.h / 2, P.h / 2,
+                  {{-P.bd1 / 2, P.h / 2},
+                   {P.bd1 / 2, P.h / 2},
+                   {P.bd1 / 2, P.h / 2 - P.t1},
+                   {P.bs / 2, P.h / 2 - P.t1},
+                   {P.bs / 2, -P.h / 2 + P.t2},
+                   {P.bd2 / 2, -P.h / 2 + P.t2},
+                   {P.bd2 / 2, -P.h / 2},
+                   {-P.bd2 / 2, -P.h / 2},
+                   {-P.bd2 / 2, -P.h / 2 + P.t2},
+                   {-P.bs / 2, -P.h / 2 + P.t2},
+                   {-P.bs / 2, P.h / 2 - P.t1},
+                   {-P.bd1 / 2, P.h / 2 - P.t1},
+                   {-P.bd1 / 2, P.h / 2}});
+            break;
+        }
+        case Kolo:
+            Obrys(-P.r, P.r, -P.r, P.r, {});
+            break;
+        default:
+            break;
+        }
+    }
+
+private:
+    // The shape routine: extent, white background, axes, outline, bars.
+    void Obrys(double Xmin, double Xmax, double Ymin, double Ymax,
+               const std::vector<TPunktModelu> &punkty) {
+        ramka_.Xmin = Xmin;
+        ramka_.Xmax = Xmax;
+        ramka_.Ymin = Ymin;
+        ramka_.Ymax = Ymax;
+        Dodaj({TPrymityw::TRodzaj::Wypelnienie, {{0, 0}, {W_, H_}}, Bialy, Bialy, {}});
+        Rysuj_Osie();
+        if (s_.Typ_Przekroju == Kolo) {
+            const double r = s_.Przekroj.r;
+            Dodaj({TPrymityw::TRodzaj::Elipsa, {Piksel({-r, -r}), Piksel({r, r})}, Czarny,
+                   std::nullopt, {}});
+        } else {
+            TPrymityw lamana{TPrymityw::TRodzaj::Lamana, {}, Czarny, std::nullopt, {}};
+            for (const TPunktModelu &p : punkty) lamana.Punkty.push_back(Piksel(p));
+            Dodaj(std::move(lamana));
+        }
+        Rysuj_Prety();
+    }
+
+    // Scale, origin and the two axes from the origin to the right and top edges.
+    void Rysuj_Osie() {
+        const R dx = R(ramka_.Xmax) - ramka_.Xmin;
+        const R dy = R(ramka_.Ymax) - ramka_.Ymin;
+        ramka_.Skala_X = (R(W_ - 10) / dx).v();
+        ramka_.Skala_Y = (R(H_ - 10) / dy).v();
+        ramka_.Skala = rtl::mniejsza(ramka_.Skala_X, ramka_.Skala_Y).v();
+        const R skala = ramka_.Skala;
+        ramka_.Poczatek_X = rtl::Zaokraglij((-R(ramka_.Xmin) * skala + (W_ - skala * dx) / 2).v());
+        ramka_.Poczatek_Y = rtl::Zaokraglij((-R(ramka_.Ymin) * skala + (H_ - skala * dy) / 2).v());
+
+        const int x0 = ramka_.Poczatek_X;
+        const int y0 = Wiersz_Osi();
+        Dodaj({TPrymityw::TRodzaj::Lamana, {{x0, y0}, {W_ - 5, y0}}, Szary, std::nullopt, {}});
+        Dodaj({TPrymityw::TRodzaj::Tekst, {{W_ - 10, y0}}, Szary, std::nullopt, "x"});
+        Dodaj({TPrymityw::TRodzaj::Lamana, {{x0, y0}, {x0, 5}}, Szary, std::nullopt, {}});
+        Dodaj({TPrymityw::TRodzaj::Tekst, {{Na_Int(std::int64_t{x0} + 5), 5}}, Szary,
+               std::nullopt, "y"});
+    }
+
+    // Each bar as a disc of its true area; rows with no positive area are
+    // skipped, but every cell of the rows in use must be a number.
+    void Rysuj_Prety() {
+        const std::int32_t liczba =
+            std::min<std::int32_t>(rtl::Calkowita(teksty_.lbe_licz_pret_), Maks_Pretow);
+        for (int i = 1; i <= liczba; ++i) {
+            const auto wiersz = static_cast<std::size_t>(i - 1);
+            auto komorka = [&](std::size_t kolumna) -> std::string {
+                return wiersz < teksty_.edt_pret.size() ? teksty_.edt_pret[wiersz][kolumna] : "";
+            };
+            const double X = rtl::Liczba(komorka(0));
+            const double Y = rtl::Liczba(komorka(1));
+            const R A = R(rtl::Liczba(komorka(2))) / 10000; // cm² -> m²
+            if (A <= 0) continue;
+            const R rho = rtl::pierwiastek(A / rtl::Pi);
+            Dodaj({TPrymityw::TRodzaj::Elipsa,
+                   {Piksel({(R(X) - rho).v(), (R(Y) - rho).v()}),
+                    Piksel({(R(X) + rho).v(), (R(Y) + rho).v()})},
+                   Czarny,
+                   Limonkowy,
+                   {}});
+        }
+    }
+
+    int Wiersz_Osi() const { return Na_Int(std::int64_t{H_} - ramka_.Poczatek_Y); }
+
+    // Model point [m] to pixel: halves to the even neighbour.
+    TPunkt Piksel(TPunktModelu p) const {
+        const R skala = ramka_.Skala;
+        const std::int64_t kolumna =
+            std::int64_t{rtl::Zaokraglij((R(p.x) * skala).v())} + ramka_.Poczatek_X;
+        const std::int64_t wiersz =
+            std::int64_t{rtl::Zaokraglij((R(H_) - R(p.y) * skala).v())} - ramka_.Poczatek_Y;
+        return {Na_Int(kolumna), Na_Int(wiersz)};
+    }
+
+    static int Na_Int(std::int64_t v) {
+        if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())
+            throw rtl::TBlad(rtl::kNiedozwolonaOperacja);
+        return static_cast<int>(v);
+    }
+
+    void Dodaj(TPrymityw p) { rysunek_.push_back(std::move(p)); }
+
+    TStan &s_;
+    TRamka &ramka_;
+    const TTekstyWejscia &teksty_;
+    TRysunek &rysunek_;
+    int W_, H_;
+};
+
+} // namespace
+
+void Rysuj_Ksztalt(TProjekt &projekt, const TTekstyWejscia &teksty, TRysunek &rysunek,
+                   int szerokosc, int wysokosc) {
+    TRysownik(projekt, teksty, rysunek, szerokosc, wysokosc).Ksztalt();
+}
+
+void Odswiez_Przekroj(TProjekt &projekt, const TTekstyWejscia &teksty, TRysunek &rysunek,
+                      int szerokosc, int wysokosc) {
+    TStan &s = projekt.Stan;
+    TPrzekroj &P = s.Przekroj;
+    using rtl::Liczba_Lub;
+    // The dimensions of the active shape, each with its default.
+    switch (s.Typ_Przekroju) {
+    case Prostokat:
+        P.bd1 = Liczba_Lub(teksty.lbe_bd1_, 0.4);
+        P.h = Liczba_Lub(teksty.lbe_h_, 0.6);
+        break;
+    case Teownik:
+        P.bd1 = Liczba_Lub(teksty.lbe_bd1_, 0.4);
+        P.bs = Liczba_Lub(teksty.lbe_bs_, 0.2);
+        P.h = Liczba_Lub(teksty.lbe_h_, 0.6);
+        P.t1 = Liczba_Lub(teksty.lbe_t1_, 0.1);
+        break;
+    case Dwuteownik:
+        P.bd1 = Liczba_Lub(teksty.lbe_bd1_, 0.4);
+        P.bd2 = Liczba_Lub(teksty.lbe_bd2_, 0.4);
+        P.bs = Liczba_Lub(teksty.lbe_bs_, 0.2);
+        P.h = Liczba_Lub(teksty.lbe_h_, 0.6);
+        P.t1 = Liczba_Lub(teksty.lbe_t1_, 0.1);
+        P.t2 = Liczba_Lub(teksty.lbe_t2_, 0.1);
+        break;
+    case Kolo:
+        P.r = Liczba_Lub(teksty.lbe_r_, 0.3);
+        break;
+    default:
+        break;
+    }
+    s.Przesuniecie_SC = Przesuniecie_Srodka_Ciezkosci(s);
+    Rysuj_Ksztalt(projekt, teksty, rysunek, szerokosc, wysokosc);
+}
+
+} // namespace trevana

@@ -1,0 +1,54 @@
+// The section drawing as data: primitives in pixel coordinates of the image
+// (column to the right, row downwards), which the window paints with a few
+// lines of QPainter code and the tests check against known pixels.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace trevana {
+
+// Drawing frame: the scale and where the model origin lies in the image.
+struct TRamka {
+    std::int32_t Poczatek_X = 0; // px, column of the origin
+    std::int32_t Poczatek_Y = 0; // px, height of the origin above the bottom edge
+    double Xmin = 0, Ymin = 0, Xmax = 0, Ymax = 0; // m, extent of the section
+    double Skala = 1.0;   // px/m, the smaller of the next two
+    double Skala_X = 1.0; // px/m, (W - 10) / (Xmax - Xmin)
+    double Skala_Y = 1.0; // px/m, (H - 10) / (Ymax - Ymin)
+};
+
+struct TKolor {
+    std::uint8_t r = 0, g = 0, b = 0;
+    friend bool operator==(const TKolor &, const TKolor &) = default;
+};
+
+inline constexpr TKolor Bialy{255, 255, 255};
+inline constexpr TKolor Szary{128, 128, 128};
+inline constexpr TKolor Czarny{0, 0, 0};
+inline constexpr TKolor Limonkowy{0, 255, 0};
+
+struct TPunkt {
+    int x = 0, y = 0;
+    friend bool operator==(const TPunkt &, const TPunkt &) = default;
+};
+
+struct TPrymityw {
+    enum class TRodzaj {
+        Wypelnienie, // solid rectangle from Punkty[0] to Punkty[1] (right and bottom edge excluded)
+        Lamana,      // open polyline through Punkty, 1 px solid pen
+        Elipsa,      // ellipse in the box spanned by Punkty[0] and Punkty[1], in the order given
+        Tekst,       // Napis with its top-left corner at Punkty[0], no background
+    };
+    TRodzaj Rodzaj = TRodzaj::Lamana;
+    std::vector<TPunkt> Punkty;
+    TKolor Pioro = Czarny;         // pen (line, outline, text)
+    std::optional<TKolor> Pedzel;  // fill; none = hollow
+    std::string Napis;
+};
+
+using TRysunek = std::vector<TPrymityw>;
+
+} // namespace trevana
