@@ -146,38 +146,35 @@ std::string Format_8_2f(double wartosc) {
     const auto e = s.find('e');
     std::string cyfry;
     for (std::size_t i = 0; i < e; ++i)
-        if (jest_cyfra(s[i])) cyfry += s[i];
+        if (jest_cyfra(s[i])) cyfry.push_back(s[i]);
     const int wykladnik = std::stoi(std::string(s.substr(e + 1)));
-    // Integer digits are cyfry[0 .. wykladnik]; keep two decimals and round
-    // half away from zero on the digit after them.
-    const int zachowane = wykladnik + 1 + 2; // digits up to the hundredths
-    std::string czesc;                       // digits of value * 100, rounded
-    if (zachowane <= 0) {
-        czesc = (zachowane == 0 && cyfry[0] >= '5') ? "1" : "0";
-    } else {
-        std::string tmp = zachowane <= static_cast<int>(cyfry.size())
-                              ? cyfry.substr(0, static_cast<std::size_t>(zachowane))
-                              : cyfry + std::string(static_cast<std::size_t>(zachowane) -
-                                                        cyfry.size(),
-                                                    '0');
-        const bool w_gore =
-            zachowane < static_cast<int>(cyfry.size()) && cyfry[static_cast<std::size_t>(zachowane)] >= '5';
-        if (w_gore) {
-            int i = static_cast<int>(tmp.size()) - 1;
-            while (i >= 0 && tmp[static_cast<std::size_t>(i)] == '9') tmp[static_cast<std::size_t>(i--)] = '0';
-            if (i < 0) tmp.insert(tmp.begin(), '1');
-            else ++tmp[static_cast<std::size_t>(i)];
-        }
-        czesc = tmp;
+
+    // The digits of value * 100 (cyfry[0] stands for 10^wykladnik), least
+    // significant first, rounded half away from zero on the next digit.
+    const int zachowane = wykladnik + 1 + 2;
+    std::string setki; // reversed
+    for (int i = zachowane - 1; i >= 0; --i)
+        setki.push_back(i < static_cast<int>(cyfry.size()) ? cyfry[static_cast<std::size_t>(i)]
+                                                           : '0');
+    const bool w_gore = zachowane >= 0 && zachowane < static_cast<int>(cyfry.size()) &&
+                        cyfry[static_cast<std::size_t>(zachowane)] >= '5';
+    if (w_gore) {
+        std::size_t i = 0;
+        while (i < setki.size() && setki[i] == '9') setki[i++] = '0';
+        if (i == setki.size()) setki.push_back('1');
+        else ++setki[i];
     }
-    while (czesc.size() < 3) czesc.insert(czesc.begin(), '0');
-    while (czesc.size() > 3 && czesc[0] == '0') czesc.erase(czesc.begin());
-    const bool zero = czesc.find_first_not_of('0') == std::string::npos;
-    std::string tekst = (wartosc < 0 && !zero) ? "-" : "";
-    tekst += czesc.substr(0, czesc.size() - 2);
-    tekst += ',';
-    tekst += czesc.substr(czesc.size() - 2);
-    if (tekst.size() < 8) tekst.insert(0, 8 - tekst.size(), ' ');
+    while (setki.size() > 3 && setki.back() == '0') setki.pop_back();
+    while (setki.size() < 3) setki.push_back('0');
+    const bool zero = setki.find_first_not_of('0') == std::string::npos;
+
+    std::string tekst;
+    if (wartosc < 0 && !zero) tekst.push_back('-');
+    for (std::size_t i = setki.size(); i-- > 2;) tekst.push_back(setki[i]);
+    tekst.push_back(',');
+    tekst.push_back(setki[1]);
+    tekst.push_back(setki[0]);
+    if (tekst.size() < 8) return std::string(8 - tekst.size(), ' ') + tekst;
     return tekst;
 }
 

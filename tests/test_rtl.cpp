@@ -1,0 +1,335 @@
+// The run-time layer: texts <-> numbers with the decimal comma, "%8.2f",
+// checked floating-point arithmetic, rounding of pixels.
+#include "rtl.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <string>
+
+namespace {
+
+using rtl::R;
+using rtl::TBlad;
+
+// Runs `dzialanie`, which must raise TBlad, and gives back its message.
+template <class F> std::string Komunikat_Bledu(F &&dzialanie) {
+    try {
+        dzialanie();
+    } catch (const TBlad &blad) {
+        return blad.what();
+    }
+    ADD_FAILURE() << "no rtl::TBlad was raised";
+    return {};
+}
+
+// ---------------------------------------------------------------------------
+// Floating-point texts: blanks around, optional sign, digits with at most one
+// decimal comma (at least one digit), optional exponent E/e with an optional
+// sign and at least one digit.
+
+struct TLiczbaTekstu {
+    const char *tekst;
+    std::optional<double> wartosc; // nothing: not a number
+};
+
+void PrintTo(const TLiczbaTekstu &p, std::ostream *os) {
+    *os << '"' << p.tekst << '"';
+}
+
+class Liczby : public ::testing::TestWithParam<TLiczbaTekstu> {};
+
+TEST_P(Liczby, AllThreeFormsAgree) {
+    const auto &p = GetParam();
+    const std::optional<double> wynik = rtl::Sprobuj_Liczbe(p.tekst);
+    if (p.wartosc) {
+        ASSERT_TRUE(wynik.has_value());
+        EXPECT_EQ(*wynik, *p.wartosc);
+        EXPECT_EQ(rtl::Liczba_Lub(p.tekst, 7.25), *p.wartosc);
+        EXPECT_EQ(rtl::Liczba(p.tekst), *p.wartosc);
+    } else {
+        EXPECT_FALSE(wynik.has_value());
+        EXPECT_EQ(rtl::Liczba_Lub(p.tekst, 7.25), 7.25);
+        EXPECT_EQ(Komunikat_Bledu([&] { (void)rtl::Liczba(p.tekst); }),
+                  std::string("'") + p.tekst + "' is not a valid floating point value");
+    }
+}
+
+constexpr std::nullopt_t Nie = std::nullopt;
+
+INSTANTIATE_TEST_SUITE_P(
+    Gramatyka, Liczby,
+    ::testing::Values(
+        // accepted
+        TLiczbaTekstu{"0,5", 0.5}, TLiczbaTekstu{" -1,5e3 ", -1500.0}, TLiczbaTekstu{"0", 0.0},
+        TLiczbaTekstu{"42", 42.0}, TLiczbaTekstu{"007", 7.0}, TLiczbaTekstu{"+5", 5.0},
+        TLiczbaTekstu{"-0,25", -0.25}, TLiczbaTekstu{",5", 0.5}, TLiczbaTekstu{"5,", 5.0},
+        TLiczbaTekstu{"+,5", 0.5}, TLiczbaTekstu{"-,5", -0.5}, TLiczbaTekstu{"1e5", 1e5},
+        TLiczbaTekstu{"1E5", 1e5}, TLiczbaTekstu{"1e+2", 100.0}, TLiczbaTekstu{"2,5E-1", 0.25},
+        TLiczbaTekstu{"1,5e003", 1500.0}, TLiczbaTekstu{",5e1", 5.0}, TLiczbaTekstu{"   7   ", 7.0},
+        TLiczbaTekstu{"0,1", 0.1}, TLiczbaTekstu{"0,3", 0.3}, TLiczbaTekstu{"3,14", 3.14},
+        TLiczbaTekstu{"0,00001", 0.00001}, TLiczbaTekstu{"123456789,125", 123456789.125},
+        TLiczbaTekstu{"-0", 0.0}, TLiczbaTekstu{"1,7976931348623157e308", 1.7976931348623157e308},
+        // refused
+        TLiczbaTekstu{"", Nie}, TLiczbaTekstu{" ", Nie}, TLiczbaTekstu{"abc", Nie},
+        TLiczbaTekstu{"0.5", Nie}, TLiczbaTekstu{",", Nie}, TLiczbaTekstu{"+,", Nie},
+        TLiczbaTekstu{"1,2,3", Nie}, TLiczbaTekstu{"1e", Nie}, TLiczbaTekstu{"1e+", Nie},
+        TLiczbaTekstu{"1e-", Nie}, TLiczbaTekstu{"e5", Nie}, TLiczbaTekstu{",e5", Nie},
+        TLiczbaTekstu{"+", Nie}, TLiczbaTekstu{"-", Nie}, TLiczbaTekstu{"+-1", Nie},
+        TLiczbaTekstu{"--1", Nie}, TLiczbaTekstu{"- 1", Nie}, TLiczbaTekstu{"1 2", Nie},
+        TLiczbaTekstu{"1,5 e3", Nie}, TLiczbaTekstu{"1e2,5", Nie}, TLiczbaTekstu{"1e2.5", Nie},
+        TLiczbaTekstu{"1e5e5", Nie}, TLiczbaTekstu{"1,5a", Nie}, TLiczbaTekstu{"a1", Nie},
+        TLiczbaTekstu{"0x10", Nie}, TLiczbaTekstu{"inf", Nie}, TLiczbaTekstu{"nan", Nie},
+        TLiczbaTekstu{"1 000", Nie}, TLiczbaTekstu{"1.000,5", Nie},
+        // a number too large for a double is no number (no infinity may be stored)
+        TLiczbaTekstu{"1e400", Nie}));
+
+// ---------------------------------------------------------------------------
+// Integers.
+
+struct TCalkowitaTekstu {
+    const char *tekst;
+    std::optional<std::int32_t> wartosc;
+};
+
+void PrintTo(const TCalkowitaTekstu &p, std::ostream *os) {
+    *os << '"' << p.tekst << '"';
+}
+
+class Calkowite : public ::testing::TestWithParam<TCalkowitaTekstu> {};
+
+TEST_P(Calkowite, AllThreeFormsAgree) {
+    const auto &p = GetParam();
+    const std::optional<std::int32_t> wynik = rtl::Sprobuj_Calkowita(p.tekst);
+    if (p.wartosc) {
+        ASSERT_TRUE(wynik.has_value());
+        EXPECT_EQ(*wynik, *p.wartosc);
+        EXPECT_EQ(rtl::Calkowita(p.tekst), *p.wartosc);
+        EXPECT_EQ(rtl::Calkowita_Lub(p.tekst, 3), *p.wartosc);
+    } else {
+        EXPECT_FALSE(wynik.has_value());
+        EXPECT_EQ(rtl::Calkowita_Lub(p.tekst, 3), 3);
+        EXPECT_EQ(Komunikat_Bledu([&] { (void)rtl::Calkowita(p.tekst); }),
+                  std::string("''") + p.tekst + "'' is not a valid integer value");
+    }
+}
+
+constexpr std::int32_t Min32 = std::numeric_limits<std::int32_t>::min();
+
+INSTANTIATE_TEST_SUITE_P(
+    Gramatyka, Calkowite,
+    ::testing::Values(TCalkowitaTekstu{"5", 5}, TCalkowitaTekstu{"+5", 5},
+                      TCalkowitaTekstu{"-5", -5}, TCalkowitaTekstu{" 5", 5},
+                      TCalkowitaTekstu{"0", 0}, TCalkowitaTekstu{"50", 50},
+                      TCalkowitaTekstu{"007", 7}, TCalkowitaTekstu{"2147483647", 2147483647},
+                      TCalkowitaTekstu{"-2147483648", Min32}, TCalkowitaTekstu{"", Nie},
+                      TCalkowitaTekstu{" ", Nie}, TCalkowitaTekstu{"abc", Nie},
+                      TCalkowitaTekstu{"2,5", Nie}, TCalkowitaTekstu{"2,0", Nie},
+                      TCalkowitaTekstu{"1e2", Nie}, TCalkowitaTekstu{"5a", Nie},
+                      TCalkowitaTekstu{"+", Nie}, TCalkowitaTekstu{"- 5", Nie},
+                      TCalkowitaTekstu{"2147483648", Nie}, TCalkowitaTekstu{"-2147483649", Nie},
+                      TCalkowitaTekstu{"99999999999999999999", Nie}));
+
+TEST(Calkowite, TextOfAnInteger) {
+    EXPECT_EQ(rtl::Tekst_Calkowitej(0), "0");
+    EXPECT_EQ(rtl::Tekst_Calkowitej(50), "50");
+    EXPECT_EQ(rtl::Tekst_Calkowitej(-42), "-42");
+}
+
+// ---------------------------------------------------------------------------
+// Booleans: TRUE/FALSE in any letter case; a number is true when not zero.
+
+struct TLogicznaTekstu {
+    const char *tekst;
+    std::optional<bool> wartosc;
+};
+
+void PrintTo(const TLogicznaTekstu &p, std::ostream *os) {
+    *os << '"' << p.tekst << '"';
+}
+
+class Logiczne : public ::testing::TestWithParam<TLogicznaTekstu> {};
+
+TEST_P(Logiczne, ReadOrRefused) {
+    const auto &p = GetParam();
+    if (p.wartosc) {
+        EXPECT_EQ(rtl::Logiczna(p.tekst), *p.wartosc);
+    } else {
+        EXPECT_EQ(Komunikat_Bledu([&] { (void)rtl::Logiczna(p.tekst); }),
+                  std::string("'") + p.tekst + "' is not a valid boolean value");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Gramatyka, Logiczne,
+    ::testing::Values(TLogicznaTekstu{"TRUE", true}, TLogicznaTekstu{"true", true},
+                      TLogicznaTekstu{"True", true}, TLogicznaTekstu{"tRuE", true},
+                      TLogicznaTekstu{"FALSE", false}, TLogicznaTekstu{"false", false},
+                      TLogicznaTekstu{"False", false}, TLogicznaTekstu{"1", true},
+                      TLogicznaTekstu{"2", true}, TLogicznaTekstu{"-2,5", true},
+                      TLogicznaTekstu{"0", false}, TLogicznaTekstu{"0,0", false},
+                      TLogicznaTekstu{"", Nie}, TLogicznaTekstu{"yes", Nie},
+                      TLogicznaTekstu{"T", Nie}, TLogicznaTekstu{"TRUEX", Nie},
+                      TLogicznaTekstu{"0.5", Nie}));
+
+TEST(Logiczne, WrittenAsTrueAndFalse) {
+    EXPECT_STREQ(rtl::Tekst_Logiczny(true), "TRUE");
+    EXPECT_STREQ(rtl::Tekst_Logiczny(false), "FALSE");
+}
+
+// ---------------------------------------------------------------------------
+// "%8.2f": decimal comma, two decimals, right-aligned in 8 characters, halves
+// away from zero on the 18-significant-digit expansion.
+
+struct TFormat {
+    double wartosc;
+    const char *tekst;
+};
+
+void PrintTo(const TFormat &p, std::ostream *os) {
+    *os << std::to_string(p.wartosc);
+}
+
+class Format_8_2f : public ::testing::TestWithParam<TFormat> {};
+
+TEST_P(Format_8_2f, Text) {
+    EXPECT_EQ(rtl::Format_8_2f(GetParam().wartosc), GetParam().tekst);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Przyklady, Format_8_2f,
+    ::testing::Values(TFormat{42.125, "   42,13"}, TFormat{82.5, "   82,50"},
+                      TFormat{0.0, "    0,00"}, TFormat{123456.789, "123456,79"},
+                      TFormat{-42.125, "  -42,13"}, TFormat{-123456.789, "-123456,79"},
+                      TFormat{0.125, "    0,13"}, TFormat{0.375, "    0,38"},
+                      // binary value below the half: 1.00499999999999989..., 2.67499999999999982...
+                      TFormat{1.005, "    1,00"}, TFormat{2.675, "    2,67"},
+                      // 0.005000000000000000104... rounds up
+                      TFormat{0.005, "    0,01"}, TFormat{-0.005, "   -0,01"},
+                      // 1000.00499999999999545... is 1000.00500000000000000 to 18 digits
+                      TFormat{1000.005, " 1000,01"},
+                      // 999999.994999999995... stays below the half at 18 digits
+                      TFormat{999999.995, "999999,99"},
+                      // a value that rounds to zero has no minus sign
+                      TFormat{-0.004, "    0,00"}, TFormat{-0.0, "    0,00"},
+                      TFormat{12345678.0, "12345678,00"}, TFormat{1e15, "1000000000000000,00"},
+                      TFormat{1e20, "100000000000000000000,00"},
+                      TFormat{-1e15, "-1000000000000000,00"}, TFormat{9.999, "   10,00"},
+                      TFormat{-9.999, "  -10,00"}, TFormat{99999.999, "100000,00"}));
+
+TEST(Wstaw, TextInPlaceOfPercentS) {
+    EXPECT_EQ(rtl::Wstaw("błąd: %s, popraw dane", "ro < 0,002"), "błąd: ro < 0,002, popraw dane");
+    EXPECT_EQ(rtl::Wstaw("error: %s, change data", "NB < NEd"), "error: NB < NEd, change data");
+    EXPECT_EQ(rtl::Wstaw("'%s' is not a valid floating point value", ""),
+              "'' is not a valid floating point value");
+    EXPECT_EQ(rtl::Wstaw("no pattern", "x"), "no pattern");
+}
+
+TEST(Wstaw, NumberInPlaceOfPercent8_2f) {
+    EXPECT_EQ(rtl::Wstaw("MEd1 = %8.2f kNm", 82.5), "MEd1 =    82,50 kNm");
+    EXPECT_EQ(rtl::Wstaw("MEd2 = %8.2f kNm", 0.0), "MEd2 =     0,00 kNm");
+    EXPECT_EQ(rtl::Wstaw("MEde = %8.2f kNm", 123456.789), "MEde = 123456,79 kNm");
+    EXPECT_EQ(rtl::Wstaw("MEde = %8.2f kNm", -42.125), "MEde =   -42,13 kNm");
+}
+
+// ---------------------------------------------------------------------------
+// Checked arithmetic: each fault once, with its message.
+
+struct TBladDzialania {
+    const char *nazwa;
+    double (*dzialanie)();
+    const char *komunikat;
+};
+
+void PrintTo(const TBladDzialania &p, std::ostream *os) {
+    *os << p.nazwa;
+}
+
+class Bledy_R : public ::testing::TestWithParam<TBladDzialania> {};
+
+TEST_P(Bledy_R, RaisesWithItsMessage) {
+    EXPECT_EQ(Komunikat_Bledu([&] { (void)GetParam().dzialanie(); }), GetParam().komunikat);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Komunikaty, Bledy_R,
+    ::testing::Values(
+        TBladDzialania{"x/0", [] { return (R(1.0) / R(0.0)).v(); }, rtl::kDzieleniePrzezZero},
+        TBladDzialania{"-x/0", [] { return (R(-3.0) / R(0.0)).v(); }, rtl::kDzieleniePrzezZero},
+        TBladDzialania{"0/0", [] { return (R(0.0) / R(0.0)).v(); }, rtl::kNiedozwolonaOperacja},
+        TBladDzialania{"sqrt(-1)", [] { return rtl::pierwiastek(R(-1.0)).v(); },
+                       rtl::kNiedozwolonaOperacja},
+        TBladDzialania{"(-1)^0.3", [] { return rtl::potega(R(-1.0), R(0.3)).v(); },
+                       rtl::kNiedozwolonaOperacja},
+        TBladDzialania{"1e308*10", [] { return (R(1e308) * R(10.0)).v(); }, rtl::kNadmiar},
+        TBladDzialania{"1e308+1e308", [] { return (R(1e308) + R(1e308)).v(); }, rtl::kNadmiar},
+        TBladDzialania{"-1e308-1e308", [] { return (R(-1e308) - R(1e308)).v(); }, rtl::kNadmiar},
+        TBladDzialania{"1e300/1e-300", [] { return (R(1e300) / R(1e-300)).v(); }, rtl::kNadmiar},
+        TBladDzialania{"10^400", [] { return rtl::potega(R(10.0), R(400.0)).v(); }, rtl::kNadmiar},
+        TBladDzialania{"check NaN", [] { return rtl::sprawdz(std::nan("")); },
+                       rtl::kNiedozwolonaOperacja},
+        TBladDzialania{"check inf",
+                       [] { return rtl::sprawdz(std::numeric_limits<double>::infinity()); },
+                       rtl::kNadmiar}));
+
+TEST(Bledy_R, MessagesAreThePlatformTexts) {
+    EXPECT_STREQ(rtl::kDzieleniePrzezZero, "Floating point division by zero");
+    EXPECT_STREQ(rtl::kNiedozwolonaOperacja, "Invalid floating point operation");
+    EXPECT_STREQ(rtl::kNadmiar, "Floating point overflow");
+}
+
+TEST(Dzialania_R, PlainValues) {
+    EXPECT_EQ((R(6.0) / R(3.0)).v(), 2.0);
+    EXPECT_EQ((R(0.0) / R(5.0)).v(), 0.0);
+    EXPECT_EQ((R(2.0) * R(3.5) - R(1.0) + R(0.5)).v(), 6.5);
+    EXPECT_EQ((-R(2.0)).v(), -2.0);
+    EXPECT_EQ(rtl::pierwiastek(R(4.0)).v(), 2.0);
+    EXPECT_EQ(rtl::pierwiastek(R(0.0)).v(), 0.0);
+    EXPECT_EQ(rtl::potega(R(0.0), R(0.3)).v(), 0.0);
+    EXPECT_DOUBLE_EQ(rtl::potega(R(5.8), R(0.3)).v(), std::pow(5.8, 0.3));
+    EXPECT_EQ(rtl::modul(R(-3.0)).v(), 3.0);
+    EXPECT_EQ(rtl::wieksza(R(1.0), R(2.0)).v(), 2.0);
+    EXPECT_EQ(rtl::mniejsza(R(1.0), R(2.0)).v(), 1.0);
+    EXPECT_EQ(rtl::sprawdz(1.5), 1.5);
+    EXPECT_TRUE(R(1.0) < R(2.0));
+    EXPECT_TRUE(R(2.0) <= R(2.0));
+    EXPECT_TRUE(R(2.0) == R(2.0));
+    EXPECT_DOUBLE_EQ(rtl::Pi, std::acos(-1.0));
+}
+
+// ---------------------------------------------------------------------------
+// Pixels: nearest integer, halves to the even neighbour.
+
+struct TZaokraglenie {
+    double wartosc;
+    std::int32_t wynik;
+};
+
+void PrintTo(const TZaokraglenie &p, std::ostream *os) {
+    *os << std::to_string(p.wartosc);
+}
+
+class Zaokraglij : public ::testing::TestWithParam<TZaokraglenie> {};
+
+TEST_P(Zaokraglij, HalvesToEven) {
+    EXPECT_EQ(rtl::Zaokraglij(GetParam().wartosc), GetParam().wynik);
+}
+
+INSTANTIATE_TEST_SUITE_P(Przyklady, Zaokraglij,
+                         ::testing::Values(TZaokraglenie{0.5, 0}, TZaokraglenie{1.5, 2},
+                                           TZaokraglenie{2.5, 2}, TZaokraglenie{-0.5, 0},
+                                           TZaokraglenie{-1.5, -2}, TZaokraglenie{-2.5, -2},
+                                           TZaokraglenie{262.5, 262}, TZaokraglenie{263.5, 264},
+                                           TZaokraglenie{2.4999, 2}, TZaokraglenie{2.5000001, 3},
+                                           TZaokraglenie{0.49999999999999994, 0},
+                                           TZaokraglenie{-7.6, -8}, TZaokraglenie{0.0, 0},
+                                           TZaokraglenie{2147483647.0, 2147483647}));
+
+TEST(Zaokraglij, OutOfRangeIsAnInvalidOperation) {
+    EXPECT_EQ(Komunikat_Bledu([] { (void)rtl::Zaokraglij(1e10); }), rtl::kNiedozwolonaOperacja);
+    EXPECT_EQ(Komunikat_Bledu([] { (void)rtl::Zaokraglij(-1e10); }), rtl::kNiedozwolonaOperacja);
+}
+
+} // namespace
