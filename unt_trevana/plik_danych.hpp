@@ -6,6 +6,7 @@
 
 #include "obliczenia.hpp"
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -15,8 +16,8 @@ namespace trevana {
 
 // One input set as the window saves and loads it.
 struct TDanePliku {
-    std::int32_t Typ_Przekroju = 0; // line 1: 0 rectangle, 1 T, 2 double-T, 3 circle
-    std::int32_t Usztywniony = 1;   // line 2 as read: 1 braced, 0 unbraced, other: keep
+    std::int32_t Typ_Przekroju = 0;          // line 1: 0 rectangle, 1 T, 2 double-T, 3 circle
+    std::int32_t Usztywniony = 1;            // line 2 as read: 1 braced, 0 unbraced, other: keep
     bool Bez_Obciazenia_Poprzecznego = true; // line 3
     bool K1_K2_Uzytkownika = false;          // line 4
     // Lines 5..24 (the 20 edit texts), line 25 (lbe_licz_pret_, the count n
@@ -24,7 +25,16 @@ struct TDanePliku {
     TTekstyWejscia Teksty;
 };
 
-// The lines of the file, without line ends, in file order.
+// Lines 5..24 in file order, each with the name of its input field.
+struct TPoleTekstu {
+    const char *Nazwa;
+    std::string TTekstyWejscia::*Pole;
+};
+extern const std::array<TPoleTekstu, 20> Pola_Tekstow;
+
+// The lines of the file, without line ends, in file order. Raises rtl::TBlad
+// when the bar count is not an integer from 1 to 50 or a text holds a line
+// break (such an input set cannot be written as lines).
 std::vector<std::string> Linie_Pliku(const TDanePliku &dane);
 
 // Reads the lines of a file. Checked whole: returns a complete input set or

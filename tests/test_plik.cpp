@@ -1,0 +1,647 @@
+// The data file: lines of an input set (plik_danych) and files on disk in
+// the Windows-1250 text format and in XML (plik_io).
+#include "plik_danych.hpp"
+#include "plik_io.hpp"
+#include "rtl.hpp"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <QFileInfo>
+#include <cstdlib>
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <optional>
+#include <string>
+#include <sys/resource.h>
+#include <variant>
+#include <vector>
+
+namespace trevana {
+namespace {
+
+using Linie = std::vector<std::string>;
+
+// An input set in which every field has a text of its own.
+TDanePliku Pelne_Dane() {
+    TDanePliku d;
+    d.Typ_Przekroju = 2;
+    d.Usztywniony = 0;
+    d.Bez_Obciazenia_Poprzecznego = false;
+    d.K1_K2_Uzytkownika = true;
+    int k = 0;
+    for (const auto &pole : Pola_Tekstow)
+        d.Teksty.*pole.Pole = "t" + std::to_string(++k) + ",5";
+    d.Teksty.lbe_licz_pret_ = "3";
+    d.Teksty.edt_pret = {{"-0,15", "0,25", "3,14"}, {"0", "", " 1e-2 "}, {"abc", "ż", "7"}};
+    return d;
+}
+
+// Every line of two input sets, compared one by one.
+void Porownaj(const TDanePliku &a, const TDanePliku &b) {
+    EXPECT_EQ(a.Typ_Przekroju, b.Typ_Przekroju);
+    EXPECT_EQ(a.Usztywniony, b.Usztywniony);
+    EXPECT_EQ(a.Bez_Obciazenia_Poprzecznego, b.Bez_Obciazenia_Poprzecznego);
+    EXPECT_EQ(a.K1_K2_Uzytkownika, b.K1_K2_Uzytkownika);
+    for (const auto &pole : Pola_Tekstow)
+        EXPECT_EQ(a.Teksty.*pole.Pole, b.Teksty.*pole.Pole) << pole.Nazwa;
+    EXPECT_EQ(a.Teksty.lbe_licz_pret_, b.Teksty.lbe_licz_pret_);
+    EXPECT_EQ(a.Teksty.edt_pret, b.Teksty.edt_pret);
+}
+
+std::string Blad_Czytania(const Linie &linie) {
+    try {
+        Czytaj_Linie_Pliku(linie);
+    } catch (const rtl::TBlad &e) {
+        return e.what();
+    }
+    ADD_FAILURE() << "the lines were accepted";
+    return {};
+}
+
+// ---------------------------------------------------------------------------
+// Lines of an input set
+
+TEST(LiniePliku, StartUpInputSetGivesTwentyEightLinesInTableOrder) {
+    const Linie oczekiwane = {"0",   "1",   "TRUE", "FALSE", "50",  "1,4", "0,4",
+                              "0,6", "0,2", "0,1",  "0,4",   "0,1", "0,3", "10",
+                              "30",  "0,1", "0,1",  "5",     "300", "0,7", "1,5",
+                              "0",   "435", "200",  "1",     "0",   "0",   "0"};
+    EXPECT_EQ(Linie_Pliku(TDanePliku{}), oczekiwane);
+}
+
+TEST(LiniePliku, LinesFollowTheFieldTable) {
+    const Linie linie = Linie_Pliku(Pelne_Dane());
+    ASSERT_EQ(linie.size(), 25u + 9u);
+    EXPECT_EQ(linie[0], "2");
+    EXPECT_EQ(linie[1], "0");
+    EXPECT_EQ(linie[2], "FALSE");
+    EXPECT_EQ(linie[3], "TRUE");
+    const char *nazwy[] = {"lbe_fck_",   "lbe_wsp_",      "lbe_bd1_",      "lbe_h_",   "lbe_bs_",
+                           "lbe_t1_",    "lbe_bd2_",      "lbe_t2_",       "lbe_r_",   "lbe_M01_",
+                           "lbe_M02_",   "lbe_Teta1_K1_", "lbe_Teta2_K2_", "lbe_L_",   "lbe_NEd_",
+                           "lbe_Md_Mc_", "lbe_pelz_",     "lbe_M0e_",      "lbe_fyd_", "lbe_Es_"};
+    for (std::size_t k = 0; k < 20; ++k) {
+        EXPECT_STREQ(Pola_Tekstow[k].Nazwa, nazwy[k]);
+        EXPECT_EQ(linie[4 + k], "t" + std::to_string(k + 1) + ",5") << nazwy[k];
+    }
+    EXPECT_EQ(linie[24], "3");
+    EXPECT_EQ(Linie(linie.begin() + 25, linie.end()),
+              (Linie{"-0,15", "0,25", "3,14", "0", "", " 1e-2 ", "abc", "ż", "7"}));
+}
+
+TEST(LiniePliku, EveryFieldSurvivesARoundTrip) {
+    const TDanePliku dane = Pelne_Dane();
+    Porownaj(Czytaj_Linie_Pliku(Linie_Pliku(dane)), dane);
+    Porownaj(Czytaj_Linie_Pliku(Linie_Pliku(TDanePliku{})), TDanePliku{});
+}
+
+TEST(LiniePliku, BarRowsMissingFromTheTableAreWrittenEmpty) {
+    TDanePliku d;
+    d.Teksty.lbe_licz_pret_ = "2";
+    const Linie linie = Linie_Pliku(d);
+    ASSERT_EQ(linie.size(), 31u);
+    EXPECT_EQ(Linie(linie.begin() + 28, linie.end()), (Linie{"", "", ""}));
+}
+
+TEST(LiniePliku, InputSetsThatCannotBeWrittenAsLinesAreRefused) {
+    struct Przypadek {
+        std::string licz_pret, tekst, komunikat;
+    };
+    const Przypadek przypadki[] = {
+        {"abc", "50", "''abc'' is not a valid integer value"},
+        {"0", "50", "Cannot save: bar count 0 (expected 1 to 50)"},
+        {"51", "50", "Cannot save: bar count 51 (expected 1 to 50)"},
+        {"1", "5\n0", "The text for line 5 of the data file holds a line break"},
+        {"1", "50\r", "The text for line 5 of the data file holds a line break"},
+    };
+    for (const auto &p : przypadki) {
+        TDanePliku d;
+        d.Teksty.lbe_licz_pret_ = p.licz_pret;
+        d.Teksty.lbe_fck_ = p.tekst;
+        try {
+            Linie_Pliku(d);
+            ADD_FAILURE() << p.komunikat;
+        } catch (const rtl::TBlad &e) {
+            EXPECT_EQ(e.what(), p.komunikat);
+        }
+    }
+    TDanePliku d;
+    d.Teksty.edt_pret[0][2] = "3\n14";
+    try {
+        Linie_Pliku(d);
+        ADD_FAILURE();
+    } catch (const rtl::TBlad &e) {
+        EXPECT_STREQ(e.what(), "The text for line 28 of the data file holds a line break");
+    }
+}
+
+// One line of the start-up file replaced: what is read, or the error.
+struct TZamiana {
+    std::size_t linia; // 1-based
+    std::string tekst;
+    std::variant<std::int32_t, bool, std::string> wynik; // value, or the message (std::string)
+};
+
+class KonwersjeWczytania : public ::testing::TestWithParam<TZamiana> {};
+
+TEST_P(KonwersjeWczytania, LineIsConvertedOrRefused) {
+    const TZamiana &z = GetParam();
+    Linie linie = Linie_Pliku(TDanePliku{});
+    linie[z.linia - 1] = z.tekst;
+    // Enough bar rows for any count that is accepted.
+    for (int k = 0; k < 3 * 49; ++k)
+        linie.push_back("0");
+    if (const auto *komunikat = std::get_if<std::string>(&z.wynik)) {
+        EXPECT_EQ(Blad_Czytania(linie), *komunikat);
+        return;
+    }
+    const TDanePliku d = Czytaj_Linie_Pliku(linie);
+    switch (z.linia) {
+    case 1:
+        EXPECT_EQ(d.Typ_Przekroju, std::get<std::int32_t>(z.wynik));
+        break;
+    case 2:
+        EXPECT_EQ(d.Usztywniony, std::get<std::int32_t>(z.wynik));
+        break;
+    case 3:
+        EXPECT_EQ(d.Bez_Obciazenia_Poprzecznego, std::get<bool>(z.wynik));
+        break;
+    case 4:
+        EXPECT_EQ(d.K1_K2_Uzytkownika, std::get<bool>(z.wynik));
+        break;
+    case 25:
+        EXPECT_EQ(d.Teksty.lbe_licz_pret_, std::to_string(std::get<std::int32_t>(z.wynik)));
+        EXPECT_EQ(d.Teksty.edt_pret.size(),
+                  static_cast<std::size_t>(std::get<std::int32_t>(z.wynik)));
+        break;
+    default:
+        FAIL();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabela, KonwersjeWczytania,
+    ::testing::Values(
+        // Lines 1 and 2: an integer up to the first blank; the rest of the line is ignored.
+        TZamiana{1, "3", 3}, TZamiana{1, "  2 T-section", 2}, TZamiana{1, "\t1\t", 1},
+        TZamiana{1, "+2", 2}, TZamiana{1, "abc", std::string("Invalid numeric input (line 1)")},
+        TZamiana{1, "1,0", std::string("Invalid numeric input (line 1)")},
+        TZamiana{1, "4",
+                 std::string("Not a data file: section type 4 in line 1 (expected 0 to 3)")},
+        TZamiana{1, "-1",
+                 std::string("Not a data file: section type -1 in line 1 (expected 0 to 3)")},
+        TZamiana{1, "99999999999", std::string("Invalid numeric input (line 1)")},
+        TZamiana{2, "0", 0}, TZamiana{2, "7", 7}, TZamiana{2, "1 braced", 1},
+        TZamiana{2, "x1", std::string("Invalid numeric input (line 2)")},
+        // Lines 3 and 4: the whole line as a Boolean.
+        TZamiana{3, "TRUE", true}, TZamiana{3, "true", true}, TZamiana{3, "False", false},
+        TZamiana{3, "1", true}, TZamiana{3, "0", false}, TZamiana{3, "-2,5", true},
+        TZamiana{3, "0,0", false},
+        TZamiana{3, "yes", std::string("'yes' is not a valid boolean value (line 3)")},
+        TZamiana{3, "", std::string("'' is not a valid boolean value (line 3)")},
+        TZamiana{3, " TRUE", std::string("' TRUE' is not a valid boolean value (line 3)")},
+        TZamiana{3, "0.0", std::string("'0.0' is not a valid boolean value (line 3)")},
+        TZamiana{4, "tRuE", true}, TZamiana{4, "FALSE", false},
+        TZamiana{4, "T", std::string("'T' is not a valid boolean value (line 4)")},
+        // Line 25: the whole line as an integer from 1 to 50.
+        TZamiana{25, "1", 1}, TZamiana{25, "50", 50}, TZamiana{25, " 7", 7}, TZamiana{25, "+3", 3},
+        TZamiana{25, "7 ", std::string("''7 '' is not a valid integer value (line 25)")},
+        TZamiana{25, "", std::string("'''' is not a valid integer value (line 25)")},
+        TZamiana{25, "2,0", std::string("''2,0'' is not a valid integer value (line 25)")},
+        TZamiana{25, "0",
+                 std::string("Not a data file: bar count 0 in line 25 (expected 1 to 50)")},
+        TZamiana{25, "51",
+                 std::string("Not a data file: bar count 51 in line 25 (expected 1 to 50)")},
+        TZamiana{25, "-3",
+                 std::string("Not a data file: bar count -3 in line 25 (expected 1 to 50)")}));
+
+TEST(CzytajLiniePliku, TextLinesAreTakenAsTheyStand) {
+    Linie linie = Linie_Pliku(TDanePliku{});
+    linie[4] = "  50 ";
+    linie[5] = "";
+    linie[6] = "0.4";
+    linie[25] = "\t-0,1";
+    const TDanePliku d = Czytaj_Linie_Pliku(linie);
+    EXPECT_EQ(d.Teksty.lbe_fck_, "  50 ");
+    EXPECT_EQ(d.Teksty.lbe_wsp_, "");
+    EXPECT_EQ(d.Teksty.lbe_bd1_, "0.4");
+    EXPECT_EQ(d.Teksty.edt_pret[0][0], "\t-0,1");
+}
+
+TEST(CzytajLiniePliku, MissingTextLinesReadEmpty) {
+    Linie linie = Linie_Pliku(TDanePliku{});
+    linie[24] = "2";
+    linie.resize(29); // bar 2 has only its X
+    const TDanePliku d = Czytaj_Linie_Pliku(linie);
+    EXPECT_EQ(d.Teksty.edt_pret,
+              (std::vector<std::array<std::string, 3>>{{"0", "0", "0"}, {"", "", ""}}));
+    linie[28] = "0,1";
+    EXPECT_EQ(Czytaj_Linie_Pliku(linie).Teksty.edt_pret[1][0], "0,1");
+}
+
+TEST(CzytajLiniePliku, AFileThatEndsBeforeLine25IsRefusedThere) {
+    Linie linie = Linie_Pliku(TDanePliku{});
+    linie.resize(10);
+    EXPECT_EQ(Blad_Czytania(linie),
+              "'''' is not a valid integer value (line 25, past the end of the file)");
+}
+
+TEST(CzytajLiniePliku, AnEmptyFileFailsAtTheFirstBooleanLine) {
+    // Lines 1 and 2 read 0 at the end of the file; line 3 cannot be empty.
+    EXPECT_EQ(Blad_Czytania({}),
+              "'' is not a valid boolean value (line 3, past the end of the file)");
+    EXPECT_EQ(Blad_Czytania({"1"}),
+              "'' is not a valid boolean value (line 3, past the end of the file)");
+}
+
+TEST(CzytajLiniePliku, EmptyLinesBeforeLines1And2ShiftTheLinesAfterThem) {
+    Linie linie = Linie_Pliku(Pelne_Dane());
+    Linie przesuniete = {"", "   ", "\t"};
+    przesuniete.insert(przesuniete.end(), linie.begin(), linie.begin() + 1);
+    przesuniete.push_back("");
+    przesuniete.insert(przesuniete.end(), linie.begin() + 1, linie.end());
+    Porownaj(Czytaj_Linie_Pliku(przesuniete), Pelne_Dane());
+
+    // The line of an error is the line of the file.
+    przesuniete[6] = "maybe";
+    EXPECT_EQ(Blad_Czytania(przesuniete), "'maybe' is not a valid boolean value (line 7)");
+    przesuniete[6] = "FALSE";
+    przesuniete[3] = "9";
+    EXPECT_EQ(Blad_Czytania(przesuniete),
+              "Not a data file: section type 9 in line 4 (expected 0 to 3)");
+}
+
+TEST(CzytajLiniePliku, LinesAfterTheLastBarAreIgnored) {
+    Linie linie = Linie_Pliku(TDanePliku{});
+    linie.push_back("anything");
+    linie.push_back("\xff");
+    Porownaj(Czytaj_Linie_Pliku(linie), TDanePliku{});
+}
+
+TEST(PodzielLinie, SplitsAtLfDroppingTheCrAndWhatFollowsIt) {
+    struct Przypadek {
+        std::string tekst;
+        Linie linie;
+    };
+    const Przypadek przypadki[] = {
+        {"", {}},
+        {"\n", {""}},
+        {"a", {"a"}},
+        {"a\r\nb\r\n", {"a", "b"}},
+        {"a\nb\n", {"a", "b"}},
+        {"a\r\nb", {"a", "b"}},
+        {"a\r\n\r\nb\n", {"a", "", "b"}},
+        {"a\rjunk\nb", {"a", "b"}},
+        {"\r\n", {""}},
+    };
+    for (const auto &p : przypadki)
+        EXPECT_EQ(Podziel_Linie(p.tekst), p.linie) << p.tekst;
+}
+
+TEST(PodzielLinie, JoinedLinesSplitBackAndLfFilesReadTheSame) {
+    const Linie linie = Linie_Pliku(Pelne_Dane());
+    const std::string crlf = Polacz_Linie(linie);
+    EXPECT_EQ(crlf.substr(0, 9), "2\r\n0\r\nFAL");
+    EXPECT_EQ(crlf.substr(crlf.size() - 3), "7\r\n");
+    EXPECT_EQ(Podziel_Linie(crlf), linie);
+    std::string lf;
+    for (const auto &l : linie)
+        lf += l + "\n";
+    Porownaj(Czytaj_Linie_Pliku(Podziel_Linie(lf)), Pelne_Dane());
+    EXPECT_EQ(Polacz_Linie({}), "");
+    EXPECT_EQ(Polacz_Linie({"", "x"}), "\r\n\x78\r\n");
+}
+
+// ---------------------------------------------------------------------------
+// Files on disk
+
+class PlikNaDysku : public ::testing::Test {
+protected:
+    QTemporaryDir katalog;
+    QString Sciezka(const char *nazwa) const { return katalog.filePath(nazwa); }
+
+    static QByteArray Zawartosc(const QString &sciezka) {
+        QFile f(sciezka);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << sciezka.toStdString();
+        return f.readAll();
+    }
+    static void Zapisz_Bajty(const QString &sciezka, const QByteArray &bajty) {
+        QFile f(sciezka);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_EQ(f.write(bajty), bajty.size());
+    }
+    QStringList Pliki() const { return QDir(katalog.path()).entryList(QDir::Files | QDir::Hidden); }
+
+    static std::string Blad_Zapisu(const QString &sciezka, const TDanePliku &d, TFormatPliku f) {
+        try {
+            Zapisz_Plik(sciezka, d, f);
+        } catch (const rtl::TBlad &e) {
+            return e.what();
+        }
+        ADD_FAILURE() << "the save succeeded";
+        return {};
+    }
+    static std::string Blad_Wczytania(const QString &sciezka,
+                                      std::optional<TFormatPliku> f = std::nullopt) {
+        try {
+            Wczytaj_Plik(sciezka, f);
+        } catch (const rtl::TBlad &e) {
+            return e.what();
+        }
+        ADD_FAILURE() << "the load succeeded";
+        return {};
+    }
+};
+
+TEST_F(PlikNaDysku, PolishLettersAreWrittenInWindows1250AndReadBack) {
+    TDanePliku d;
+    d.Teksty.lbe_fck_ = "ąęłóśżź";
+    d.Teksty.lbe_wsp_ = "ĄĘŁÓŚŻŹćńĆŃ€";
+    Zapisz_Plik(Sciezka("pl.txt"), d, TFormatPliku::Tekst);
+    const QByteArray bajty = Zawartosc(Sciezka("pl.txt"));
+    const Linie linie =
+        Podziel_Linie(std::string_view(bajty.constData(), static_cast<std::size_t>(bajty.size())));
+    EXPECT_EQ(linie[4], "\xB9\xEA\xB3\xF3\x9C\xBF\x9F");
+    EXPECT_EQ(linie[5], "\xA5\xCA\xA3\xD3\x8C\xAF\x8F\xE6\xF1\xC6\xD1\x80");
+    EXPECT_TRUE(bajty.startsWith("0\r\n1\r\nTRUE\r\nFALSE\r\n"));
+    EXPECT_TRUE(bajty.endsWith("\r\n1\r\n0\r\n0\r\n0\r\n"));
+    Porownaj(Wczytaj_Plik(Sciezka("pl.txt")), d);
+}
+
+TEST_F(PlikNaDysku, ACharacterOutsideWindows1250IsRefusedAndNothingIsWritten) {
+    TDanePliku d;
+    d.Teksty.lbe_h_ = "0,6 ж";
+    EXPECT_EQ(Blad_Zapisu(Sciezka("x.txt"), d, TFormatPliku::Tekst),
+              "The character 'ж' (U+0436) in line 8 cannot be written in the Windows-1250 code "
+              "page");
+    d.Teksty.lbe_h_ = "\xC3(";
+    EXPECT_EQ(Blad_Zapisu(Sciezka("x.txt"), d, TFormatPliku::Tekst),
+              "Line 8 of the data file is not valid UTF-8 text");
+    EXPECT_TRUE(Pliki().isEmpty());
+}
+
+TEST_F(PlikNaDysku, AByteThatWindows1250DoesNotDefineIsRefused) {
+    Zapisz_Bajty(Sciezka("x.txt"), "0\r\n1\r\nTRUE\r\nFALSE\r\n5\x81\r\n");
+    EXPECT_EQ(Blad_Wczytania(Sciezka("x.txt")),
+              "Byte 0x81 in line 5 is not a Windows-1250 character");
+}
+
+TEST_F(PlikNaDysku, AFailedSaveLeavesTheEarlierFileByteForByte) {
+    const QString sciezka = Sciezka("dane.txt");
+    Zapisz_Plik(sciezka, Pelne_Dane(), TFormatPliku::Tekst);
+    const QByteArray wczesniej = Zawartosc(sciezka);
+
+    // Refused before the file is touched.
+    TDanePliku d;
+    d.Teksty.lbe_L_ = "✓";
+    EXPECT_EQ(Blad_Zapisu(sciezka, d, TFormatPliku::Tekst),
+              "The character '✓' (U+2713) in line 18 cannot be written in the Windows-1250 "
+              "code page");
+    EXPECT_EQ(Zawartosc(sciezka), wczesniej);
+
+    // The disk refuses the writing: a file size limit of 16 bytes makes the
+    // write of the new content fail part-way ("File too large").
+    rlimit stary{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &stary), 0);
+    const auto poprzedni_sygnal = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit maly = stary;
+    maly.rlim_cur = 16;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &maly), 0);
+    std::string komunikat;
+    try {
+        Zapisz_Plik(sciezka, TDanePliku{}, TFormatPliku::Xml);
+    } catch (const rtl::TBlad &e) {
+        komunikat = e.what();
+    }
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &stary), 0);
+    std::signal(SIGXFSZ, poprzedni_sygnal);
+    EXPECT_EQ(komunikat, "File too large");
+    EXPECT_EQ(Zawartosc(sciezka), wczesniej);
+    EXPECT_EQ(Pliki(), QStringList{"dane.txt"}); // no temporary file left behind
+
+    // A folder that does not exist.
+    EXPECT_EQ(Blad_Zapisu(Sciezka("brak/dane.txt"), d, TFormatPliku::Xml),
+              "No such file or directory");
+}
+
+TEST_F(PlikNaDysku, ASaveOntoAFullDeviceReportsTheErrorAndKeepsTheDevice) {
+    // A device has no file to replace: it is written in place, and the error
+    // of the full device is reported, not hidden behind a rename.
+    if (!QFileInfo::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
+    EXPECT_EQ(Blad_Zapisu("/dev/full", Pelne_Dane(), TFormatPliku::Tekst),
+              "No space left on device");
+    EXPECT_FALSE(QFileInfo("/dev/full").isFile());
+}
+
+TEST_F(PlikNaDysku, ASaveOntoAFullDiskLeavesTheEarlierFileByteForByte) {
+    // A small file system of our own, filled up after the first save.
+    const QString punkt = Sciezka("maly");
+    ASSERT_TRUE(QDir().mkpath(punkt));
+    const std::string p = punkt.toStdString();
+    if (std::system(("mount -t tmpfs -o size=16k tmpfs '" + p + "' 2>/dev/null").c_str()) != 0)
+        GTEST_SKIP() << "cannot mount a small tmpfs here";
+    const QString sciezka = punkt + "/dane.txt";
+    Zapisz_Plik(sciezka, Pelne_Dane(), TFormatPliku::Tekst);
+    const QByteArray wczesniej = Zawartosc(sciezka);
+    const int wypelnienie =
+        std::system(("dd if=/dev/zero of='" + p + "/wypelnienie' bs=1k count=64 2>/dev/null").c_str());
+    (void)wypelnienie; // dd fails once the disk is full, as intended
+    const std::string komunikat = Blad_Zapisu(sciezka, Pelne_Dane(), TFormatPliku::Xml);
+    const QByteArray potem = Zawartosc(sciezka);
+    const QStringList pliki = QDir(punkt).entryList(QDir::Files | QDir::Hidden);
+    ASSERT_EQ(std::system(("umount '" + p + "'").c_str()), 0);
+    EXPECT_EQ(komunikat, "No space left on device");
+    EXPECT_EQ(potem, wczesniej);
+    EXPECT_EQ(pliki, (QStringList{"dane.txt", "wypelnienie"})); // no temporary file left
+}
+
+TEST_F(PlikNaDysku, XmlHoldsEveryFieldAndReadsBack) {
+    TDanePliku d = Pelne_Dane();
+    d.Teksty.lbe_fck_ = "<30> & \"35\" 'x' ąę€ ✓";
+    d.Teksty.lbe_wsp_ = "  1,4\t";
+    d.Teksty.edt_pret[1] = {"a\tb", " <&> ", "\""};
+    Zapisz_Plik(Sciezka("d.xml"), d, TFormatPliku::Xml);
+    const QByteArray bajty = Zawartosc(Sciezka("d.xml"));
+    EXPECT_TRUE(
+        bajty.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                         "<trevana-dane wersja=\"1\">\n"
+                         "  <Typ_Przekroju>2</Typ_Przekroju>\n"
+                         "  <Usztywniony>0</Usztywniony>\n"
+                         "  <Bez_Obciazenia_Poprzecznego>FALSE</Bez_Obciazenia_Poprzecznego>\n"
+                         "  <K1_K2_Uzytkownika>TRUE</K1_K2_Uzytkownika>\n"))
+        << bajty.toStdString();
+    EXPECT_TRUE(bajty.contains("<pret X=\"-0,15\" Y=\"0,25\" pole=\"3,14\"/>"));
+    Porownaj(Wczytaj_Plik(Sciezka("d.xml")), d);
+    Porownaj(Wczytaj_Plik(Sciezka("d.xml"), TFormatPliku::Xml), d);
+}
+
+TEST_F(PlikNaDysku, XmlCannotHoldControlCharacters) {
+    TDanePliku d;
+    d.Teksty.edt_pret[0][1] = std::string("1\x01", 2);
+    EXPECT_EQ(Blad_Zapisu(Sciezka("d.xml"), d, TFormatPliku::Xml),
+              "The text of bar 1, Y holds the character U+0001, which an XML data file cannot "
+              "hold");
+    // The text format holds it.
+    Zapisz_Plik(Sciezka("d.txt"), d, TFormatPliku::Tekst);
+    Porownaj(Wczytaj_Plik(Sciezka("d.txt")), d);
+}
+
+TEST_F(PlikNaDysku, TheFormatIsRecognisedByContent) {
+    struct Przypadek {
+        QByteArray bajty;
+        TFormatPliku format;
+    };
+    const Przypadek przypadki[] = {
+        {"<?xml version=\"1.0\"?>", TFormatPliku::Xml},
+        {"<trevana-dane/>", TFormatPliku::Xml},
+        {" \r\n\t<trevana-dane/>", TFormatPliku::Xml},
+        {"\xEF\xBB\xBF<?xml", TFormatPliku::Xml},
+        {"0\r\n1\r\n", TFormatPliku::Tekst},
+        {"\r\n\r\n2", TFormatPliku::Tekst},
+        {"", TFormatPliku::Tekst},
+        {"\xEF\xBB\xBF"
+         "0",
+         TFormatPliku::Tekst},
+    };
+    for (const auto &p : przypadki)
+        EXPECT_EQ(Rozpoznaj_Format(p.bajty), p.format) << p.bajty.toStdString();
+
+    Zapisz_Plik(Sciezka("a.dat"), Pelne_Dane(), TFormatPliku::Xml);
+    Zapisz_Plik(Sciezka("b.xml"), Pelne_Dane(), TFormatPliku::Tekst);
+    Porownaj(Wczytaj_Plik(Sciezka("a.dat")), Pelne_Dane());
+    Porownaj(Wczytaj_Plik(Sciezka("b.xml")), Pelne_Dane());
+    // A format given by the caller is not second-guessed.
+    EXPECT_EQ(Blad_Wczytania(Sciezka("a.dat"), TFormatPliku::Tekst),
+              "Invalid numeric input (line 1)");
+    EXPECT_EQ(Blad_Wczytania(Sciezka("b.xml"), TFormatPliku::Xml),
+              "Byte 0xBF in line 33 is not UTF-8 text, which an XML data file must be");
+    Zapisz_Plik(Sciezka("c.xml"), TDanePliku{}, TFormatPliku::Tekst);
+    EXPECT_EQ(Blad_Wczytania(Sciezka("c.xml"), TFormatPliku::Xml), "Start tag expected (line 1)");
+}
+
+TEST_F(PlikNaDysku, LfAndCrLfFilesLoadTheSame) {
+    const Linie linie = Linie_Pliku(Pelne_Dane());
+    QByteArray lf, crlf;
+    for (const auto &l : linie) {
+        lf += QByteArray::fromStdString(l) + "\n";
+        crlf += QByteArray::fromStdString(l) + "\r\n";
+    }
+    // "ż" of a bar cell in Windows-1250.
+    lf.replace("\xC5\xBC", "\xBF");
+    crlf.replace("\xC5\xBC", "\xBF");
+    Zapisz_Bajty(Sciezka("lf.txt"), lf);
+    Zapisz_Bajty(Sciezka("crlf.txt"), crlf);
+    Porownaj(Wczytaj_Plik(Sciezka("lf.txt")), Pelne_Dane());
+    Porownaj(Wczytaj_Plik(Sciezka("crlf.txt")), Pelne_Dane());
+}
+
+TEST_F(PlikNaDysku, FilesThatCannotBeOpenedOrAreTooLargeAreRefused) {
+    EXPECT_EQ(Blad_Wczytania(Sciezka("brak.txt")), "No such file or directory");
+    EXPECT_EQ(Blad_Wczytania(katalog.path()), "file to open is a directory");
+    QByteArray duzy(Maks_Rozmiar_Pliku + 1, ' ');
+    Zapisz_Bajty(Sciezka("duzy.txt"), duzy);
+    EXPECT_EQ(Blad_Wczytania(Sciezka("duzy.txt")), "Not a data file: larger than 1024 KiB");
+    // Exactly at the limit the content decides.
+    duzy.chop(1);
+    duzy.prepend("<");
+    duzy.chop(1);
+    Zapisz_Bajty(Sciezka("duzy.txt"), duzy);
+    EXPECT_EQ(Blad_Wczytania(Sciezka("duzy.txt")),
+              "Expected '?', '!', or '[a-zA-Z]', but got ' ' (line 1)");
+}
+
+// ---------------------------------------------------------------------------
+// XML that is not a data file
+
+std::string Blad_Xml(const QByteArray &bajty) {
+    try {
+        Czytaj_Bajty(bajty, TFormatPliku::Xml);
+    } catch (const rtl::TBlad &e) {
+        return e.what();
+    }
+    ADD_FAILURE() << "the XML was accepted: " << bajty.toStdString();
+    return {};
+}
+
+// A whole data file with one part replaced.
+QByteArray Xml(const QByteArray &z, const QByteArray &na) {
+    QByteArray bajty = Bajty_Pliku(TDanePliku{}, TFormatPliku::Xml);
+    EXPECT_TRUE(bajty.contains(z)) << z.toStdString();
+    bajty.replace(z, na);
+    return bajty;
+}
+
+TEST(CzytajXml, WrongFilesAreRefusedWithTheLine) {
+    struct Przypadek {
+        QByteArray bajty;
+        std::string komunikat;
+    };
+    const Przypadek przypadki[] = {
+        {"", "Premature end of document (line 1)"},
+        {"<?xml version=\"1.0\"?>\n<inne/>",
+         "Not a data file: root element <inne> (expected <trevana-dane>) (line 2)"},
+        {Xml("wersja=\"1\"", "wersja=\"2\""),
+         "Data file version 2 is not supported (expected 1) (line 2)"},
+        {Xml(" wersja=\"1\"", ""),
+         "Not a data file: <trevana-dane> has no attribute wersja (line 2)"},
+        {Xml("<Typ_Przekroju>0<", "<Typ_Przekroju>4<"),
+         "Not a data file: section type 4 (expected 0 to 3) (line 3)"},
+        {Xml("<Typ_Przekroju>0<", "<Typ_Przekroju>zero<"),
+         "''zero'' is not a valid integer value (line 3)"},
+        {Xml(">TRUE<", ">tak<"), "'tak' is not a valid boolean value (line 5)"},
+        {Xml("  <Usztywniony>1</Usztywniony>\n", ""),
+         "Not a data file: element <Usztywniony> is missing"},
+        {Xml("  <lbe_Es_>200</lbe_Es_>\n", ""), "Not a data file: element <lbe_Es_> is missing"},
+        {Xml("<lbe_Es_>200</lbe_Es_>", "<lbe_Es_>200</lbe_Es_><lbe_Es_>1</lbe_Es_>"),
+         "Element <lbe_Es_> appears twice (line 26)"},
+        {Xml("<lbe_Es_>200</lbe_Es_>", "<lbe_Es_>200</lbe_Es_><inne/>"),
+         "Not a data file: unknown element <inne> (line 26)"},
+        {Xml("<lbe_Es_>200</lbe_Es_>", "<lbe_Es_>2<b/>00</lbe_Es_>"),
+         "Expected character data (line 26)"},
+        {Xml("<lbe_Es_>200</lbe_Es_>", "<lbe_Es_>200</lbe_Es_>tekst"),
+         "Unexpected text 'tekst' (line 27)"},
+        {Xml("    <pret X=\"0\" Y=\"0\" pole=\"0\"/>\n", ""),
+         "Not a data file: bar count 0 (expected 1 to 50) (line 28)"},
+        {Xml(" pole=\"0\"", ""), "Not a data file: <pret> has no attribute pole (line 28)"},
+        {Xml("pole=\"0\"", "pole=\"0\" Z=\"1\""),
+         "Not a data file: <pret> has an unknown attribute (line 28)"},
+        {Xml("pole=\"0\"/>", "pole=\"0\">1</pret>"),
+         "Not a data file: <pret> holds text (line 28)"},
+        {Xml("<pret ", "<bar "), "Not a data file: unknown element <bar> in <prety> (line 28)"},
+        {Xml("</trevana-dane>", "</trevana-dane><x/>"),
+         "Extra content at end of document (line 30)"},
+        {Xml("</trevana-dane>", ""), "Premature end of document (line 31)"},
+        {Xml("<lbe_fck_>50<", "<lbe_fck_>&#1;<"), "Invalid character reference (line 7)"},
+        {Xml("<lbe_fck_>50<", "<lbe_fck_>\xff<"),
+         "Byte 0xFF in line 7 is not UTF-8 text, which an XML data file must be"},
+        {"<!DOCTYPE t [<!ENTITY e \"x\">]><trevana-dane wersja=\"1\"/>",
+         "A data file has no document type declaration or entities (line 1)"},
+    };
+    for (const auto &p : przypadki)
+        EXPECT_EQ(Blad_Xml(p.bajty), p.komunikat) << p.bajty.toStdString();
+}
+
+TEST(CzytajXml, MoreThanFiftyBarsAreRefused) {
+    QByteArray prety;
+    for (int k = 0; k < 51; ++k)
+        prety += "<pret X=\"0\" Y=\"0\" pole=\"1\"/>";
+    EXPECT_EQ(Blad_Xml(Xml("<pret X=\"0\" Y=\"0\" pole=\"0\"/>", prety)),
+              "Not a data file: more than 50 bars (line 28)");
+    prety.chop(static_cast<qsizetype>(sizeof("<pret X=\"0\" Y=\"0\" pole=\"1\"/>") - 1));
+    const TDanePliku d = Czytaj_Bajty(Xml("<pret X=\"0\" Y=\"0\" pole=\"0\"/>", prety));
+    EXPECT_EQ(d.Teksty.lbe_licz_pret_, "50");
+    EXPECT_EQ(d.Teksty.edt_pret.size(), 50u);
+}
+
+TEST(CzytajXml, CommentsAndElementOrderDoNotMatter) {
+    QByteArray bajty = Xml("<Typ_Przekroju>0</Typ_Przekroju>", "<!-- kolo -->");
+    bajty.replace("</trevana-dane>", "<Typ_Przekroju> 3</Typ_Przekroju></trevana-dane><!-- k -->");
+    const TDanePliku d = Czytaj_Bajty(bajty);
+    EXPECT_EQ(d.Typ_Przekroju, 3);
+}
+
+} // namespace
+} // namespace trevana

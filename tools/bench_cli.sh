@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Whole-process timing of trevana-cli --json over many data files.
+# Usage: tools/bench_cli.sh [PROGRAM] [COUNT]  (defaults: build-cli-release's
+# program, 10000 files). Writes COUNT variants of the worked example (length
+# and axial force varied, so first- and second-order results and method
+# errors all occur) into a temporary folder and times the run with hyperfine.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+program="${1:-build-cli-release/prj_trevana_cli/trevana-cli}"
+liczba="${2:-10000}"
+katalog="$(mktemp -d)"
+trap 'rm -rf "$katalog"' EXIT
+
+# Line 18: L, line 19: NEd; CR LF line ends. One awk writes every file.
+tr -d '\r' <examples/przyklad_usztywniony.txt | awk -v n="$liczba" -v kat="$katalog" '
+    { linie[NR] = $0 }
+    END {
+        for (k = 0; k < n; k++) {
+            plik = kat "/d" k ".txt"
+            for (i = 1; i <= NR; i++) {
+                t = linie[i]
+                if (i == 18) t = (2 + k % 25) "," (k % 10)
+                if (i == 19) t = 500 + (k * 37) % 3000
+                printf "%s\r\n", t > plik
+            }
+            close(plik)
+        }
+    }'
+
+"$program" --json "$katalog"/d*.txt | grep -o '"outcome": "[a-z_]*"' | sort | uniq -c || true
+hyperfine --warmup 1 --runs 10 --export-json "$katalog/wynik.json" \
+    -i "$program --json $katalog/d*.txt > /dev/null"
+python3 -c 'import json,sys; r=json.load(open(sys.argv[1]))["results"][0]; print("median %.3f s" % r["median"])' \
+    "$katalog/wynik.json"

@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets with clang (libFuzzer, ASan, UBSan) in build-fuzz
+# and runs each for a bounded time. Usage: tools/fuzz.sh [SECONDS] (default 60).
+# Findings (crash-*, leak-*, timeout-*) are written to build-fuzz/findings/.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+sekundy="${1:-60}"
+bud=build-fuzz
+flagi="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer -g -O1"
+cmake -S . -B "$bud" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DTREVANA_FUZZ=ON -DTREVANA_GUI=OFF -DTREVANA_BENCH=OFF -DTREVANA_WERROR=ON \
+    -DCMAKE_CXX_FLAGS="$flagi" >/dev/null
+cmake --build "$bud" -j2 --target fuzz_plik fuzz_liczby
+mkdir -p "$bud/findings"
+
+# Seeds: the sample data files (text and XML) and a few numbers.
+korpus_plik="$bud/korpus_plik"
+korpus_liczby="$bud/korpus_liczby"
+mkdir -p "$korpus_plik" "$korpus_liczby"
+cp examples/*.txt examples/*.xml "$korpus_plik"/
+for n in "0" "1,5" "-0,25" "3,14" "1e-3" " 2,5E+2 " "0,125" "42,125" "abc" "1.5" "TRUE"; do
+    printf '%s' "$n" >"$korpus_liczby/$(printf '%s' "$n" | md5sum | cut -c1-16)"
+done
+
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+for cel in fuzz_plik fuzz_liczby; do
+    korpus="$bud/korpus_${cel#fuzz_}"
+    echo "== $cel: $sekundy s"
+    dziennik="$bud/findings/$cel.log"
+    status=0
+    "$bud/fuzz/$cel" -max_total_time="$sekundy" -max_len=4096 -timeout=10 -rss_limit_mb=2048 \
+        -print_final_stats=1 -artifact_prefix="$bud/findings/$cel-" "$korpus" >"$dziennik" 2>&1 ||
+        status=$?
+    grep -E '^(stat::|Done|SUMMARY|==[0-9]+==ERROR)|deadly' "$dziennik" || true
+    if [ "$status" -ne 0 ]; then
+        tail -n 40 "$dziennik" >&2
+        echo "$cel: a finding (exit $status), see $bud/findings/" >&2
+        exit 1
+    fi
+done

@@ -1,0 +1,204 @@
+#include "plik_danych.hpp"
+
+#include "rtl.hpp"
+
+#include <cstddef>
+
+namespace trevana {
+
+const std::array<TPoleTekstu, 20> Pola_Tekstow = {{
+    {"lbe_fck_", &TTekstyWejscia::lbe_fck_},
+    {"lbe_wsp_", &TTekstyWejscia::lbe_wsp_},
+    {"lbe_bd1_", &TTekstyWejscia::lbe_bd1_},
+    {"lbe_h_", &TTekstyWejscia::lbe_h_},
+    {"lbe_bs_", &TTekstyWejscia::lbe_bs_},
+    {"lbe_t1_", &TTekstyWejscia::lbe_t1_},
+    {"lbe_bd2_", &TTekstyWejscia::lbe_bd2_},
+    {"lbe_t2_", &TTekstyWejscia::lbe_t2_},
+    {"lbe_r_", &TTekstyWejscia::lbe_r_},
+    {"lbe_M01_", &TTekstyWejscia::lbe_M01_},
+    {"lbe_M02_", &TTekstyWejscia::lbe_M02_},
+    {"lbe_Teta1_K1_", &TTekstyWejscia::lbe_Teta1_K1_},
+    {"lbe_Teta2_K2_", &TTekstyWejscia::lbe_Teta2_K2_},
+    {"lbe_L_", &TTekstyWejscia::lbe_L_},
+    {"lbe_NEd_", &TTekstyWejscia::lbe_NEd_},
+    {"lbe_Md_Mc_", &TTekstyWejscia::lbe_Md_Mc_},
+    {"lbe_pelz_", &TTekstyWejscia::lbe_pelz_},
+    {"lbe_M0e_", &TTekstyWejscia::lbe_M0e_},
+    {"lbe_fyd_", &TTekstyWejscia::lbe_fyd_},
+    {"lbe_Es_", &TTekstyWejscia::lbe_Es_},
+}};
+
+namespace {
+
+bool jest_odstepem(char c) {
+    return static_cast<unsigned char>(c) <= ' ';
+}
+
+bool Poprawna_Liczba_Pretow(std::int32_t n) {
+    return n >= 1 && n <= Maks_Pretow;
+}
+
+std::string Zakres_Pretow() {
+    return "(expected 1 to " + rtl::Tekst_Calkowitej(Maks_Pretow) + ")";
+}
+
+// Reads the lines the way a Pascal text file is read: Readln of a string
+// takes the next line (an empty one past the end of the file); Read of an
+// integer skips blanks and line ends, takes the characters up to the next
+// blank or line end, and Readln then drops the rest of that line.
+class TCzytnik {
+public:
+    explicit TCzytnik(const std::vector<std::string> &linie) : linie_(linie) {}
+
+    // The line the last read took, for messages: "line 3", or
+    // "line 30, past the end of the file".
+    std::string Opis_Linii() const {
+        std::string opis = "line " + rtl::Tekst_Calkowitej(static_cast<std::int64_t>(nr_));
+        if (nr_ > linie_.size()) opis += ", past the end of the file";
+        return opis;
+    }
+    std::string Tekst() {
+        nr_ = poz_ + 1;
+        std::string tekst = poz_ < linie_.size() ? linie_[poz_] : std::string();
+        ++poz_;
+        return tekst;
+    }
+
+    // Read(F, n); Readln(F). 0 at the end of the file.
+    std::int32_t Calkowita() {
+        std::size_t kol = 0;
+        while (poz_ < linie_.size()) {
+            const std::string &l = linie_[poz_];
+            while (kol < l.size() && jest_odstepem(l[kol]))
+                ++kol;
+            if (kol < l.size()) break;
+            ++poz_;
+            kol = 0;
+        }
+        nr_ = poz_ + 1;
+        if (poz_ >= linie_.size()) {
+            ++poz_;
+            return 0;
+        }
+        const std::string &l = linie_[poz_];
+        std::size_t kon = kol;
+        while (kon < l.size() && !jest_odstepem(l[kon]))
+            ++kon;
+        ++poz_;
+        const auto wartosc = rtl::Sprobuj_Calkowita(std::string_view(l).substr(kol, kon - kol));
+        if (!wartosc) throw rtl::TBlad("Invalid numeric input (" + Opis_Linii() + ")");
+        return *wartosc;
+    }
+
+    // Readln(F, s) converted by `zamiana`; its error names the line.
+    template <typename F> auto Zamien(F zamiana) {
+        const std::string tekst = Tekst();
+        try {
+            return zamiana(tekst);
+        } catch (const rtl::TBlad &e) {
+            throw rtl::TBlad(std::string(e.what()) + " (" + Opis_Linii() + ")");
+        }
+    }
+
+private:
+    const std::vector<std::string> &linie_;
+    std::size_t poz_ = 0; // index of the next line to read
+    std::size_t nr_ = 0;  // 1-based number of the line last read
+};
+
+// A text must stay on its line.
+void Dodaj_Linie(std::vector<std::string> &linie, std::string tekst) {
+    if (tekst.find_first_of("\r\n") != std::string::npos)
+        throw rtl::TBlad("The text for line " +
+                         rtl::Tekst_Calkowitej(static_cast<std::int64_t>(linie.size() + 1)) +
+                         " of the data file holds a line break");
+    linie.push_back(std::move(tekst));
+}
+
+} // namespace
+
+std::vector<std::string> Linie_Pliku(const TDanePliku &dane) {
+    const TTekstyWejscia &t = dane.Teksty;
+    const std::int32_t n = rtl::Calkowita(t.lbe_licz_pret_);
+    if (!Poprawna_Liczba_Pretow(n))
+        throw rtl::TBlad("Cannot save: bar count " + rtl::Tekst_Calkowitej(n) + " " +
+                         Zakres_Pretow());
+
+    std::vector<std::string> linie;
+    linie.reserve(25 + 3 * static_cast<std::size_t>(n));
+    linie.push_back(rtl::Tekst_Calkowitej(dane.Typ_Przekroju));
+    linie.push_back(rtl::Tekst_Calkowitej(dane.Usztywniony));
+    linie.emplace_back(rtl::Tekst_Logiczny(dane.Bez_Obciazenia_Poprzecznego));
+    linie.emplace_back(rtl::Tekst_Logiczny(dane.K1_K2_Uzytkownika));
+    for (const auto &pole : Pola_Tekstow)
+        Dodaj_Linie(linie, t.*pole.Pole);
+    linie.push_back(rtl::Tekst_Calkowitej(n));
+    for (std::size_t i = 0; i < static_cast<std::size_t>(n); ++i) {
+        for (std::size_t j = 0; j < 3; ++j) {
+            // Rows past the end of edt_pret are empty cells.
+            Dodaj_Linie(linie, i < t.edt_pret.size() ? t.edt_pret[i][j] : std::string());
+        }
+    }
+    return linie;
+}
+
+TDanePliku Czytaj_Linie_Pliku(const std::vector<std::string> &linie) {
+    TCzytnik czytnik(linie);
+    TDanePliku dane;
+
+    dane.Typ_Przekroju = czytnik.Calkowita();
+    if (dane.Typ_Przekroju < Prostokat || dane.Typ_Przekroju > Kolo)
+        throw rtl::TBlad("Not a data file: section type " +
+                         rtl::Tekst_Calkowitej(dane.Typ_Przekroju) + " in " + czytnik.Opis_Linii() +
+                         " (expected 0 to 3)");
+    dane.Usztywniony = czytnik.Calkowita();
+    dane.Bez_Obciazenia_Poprzecznego =
+        czytnik.Zamien([](const std::string &s) { return rtl::Logiczna(s); });
+    dane.K1_K2_Uzytkownika = czytnik.Zamien([](const std::string &s) { return rtl::Logiczna(s); });
+
+    TTekstyWejscia &t = dane.Teksty;
+    for (const auto &pole : Pola_Tekstow)
+        t.*pole.Pole = czytnik.Tekst();
+
+    const std::int32_t n = czytnik.Zamien([](const std::string &s) { return rtl::Calkowita(s); });
+    if (!Poprawna_Liczba_Pretow(n))
+        throw rtl::TBlad("Not a data file: bar count " + rtl::Tekst_Calkowitej(n) + " in " +
+                         czytnik.Opis_Linii() + " " + Zakres_Pretow());
+    // The window's up-down shows the count it was set to.
+    t.lbe_licz_pret_ = rtl::Tekst_Calkowitej(n);
+
+    t.edt_pret.assign(static_cast<std::size_t>(n), {});
+    for (auto &wiersz : t.edt_pret)
+        for (auto &komorka : wiersz)
+            komorka = czytnik.Tekst();
+    return dane;
+}
+
+std::vector<std::string> Podziel_Linie(std::string_view tekst) {
+    std::vector<std::string> linie;
+    while (!tekst.empty()) {
+        const std::size_t lf = tekst.find('\n');
+        std::string_view linia = tekst.substr(0, lf);
+        tekst.remove_prefix(lf == std::string_view::npos ? tekst.size() : lf + 1);
+        // The text of a line ends at its first CR; the rest up to LF is dropped.
+        linia = linia.substr(0, linia.find('\r'));
+        linie.emplace_back(linia);
+    }
+    return linie;
+}
+
+std::string Polacz_Linie(const std::vector<std::string> &linie) {
+    std::string tekst;
+    std::size_t rozmiar = 0;
+    for (const auto &l : linie)
+        rozmiar += l.size() + 2;
+    tekst.reserve(rozmiar);
+    for (const auto &l : linie) {
+        tekst += l;
+        tekst += "\r\n";
+    }
+    return tekst;
+}
+
+} // namespace trevana
