@@ -1,0 +1,387 @@
+// trevana-cli, run as a separate process on data files that the tests write
+// (and on the sample files); its JSON output and exit status are checked.
+#include <nlohmann/json.hpp>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+using nlohmann::json;
+
+const std::string Program = TREVANA_CLI;
+const std::string Przyklady = TREVANA_PRZYKLADY;
+
+// A temporary folder for the files of one test.
+class TKatalog {
+public:
+    TKatalog() {
+        char wzor[] = "/tmp/trevana-cli-test-XXXXXX";
+        const char *k = mkdtemp(wzor);
+        if (!k) std::abort();
+        sciezka_ = k;
+    }
+    ~TKatalog() {
+        const std::string polecenie = "rm -rf '" + sciezka_ + "'";
+        if (std::system(polecenie.c_str()) != 0) std::perror("rm");
+    }
+    TKatalog(const TKatalog &) = delete;
+    TKatalog &operator=(const TKatalog &) = delete;
+    std::string operator/(const std::string &nazwa) const { return sciezka_ + "/" + nazwa; }
+
+private:
+    std::string sciezka_;
+};
+
+struct TWynik {
+    int kod = -1;
+    std::string wyjscie, bledy;
+};
+
+std::string Czytaj(const std::string &sciezka) {
+    std::ifstream f(sciezka, std::ios::binary);
+    std::ostringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+// Runs the program with `argumenty`, its output and error output into files.
+TWynik Uruchom(const std::vector<std::string> &argumenty) {
+    const TKatalog katalog;
+    const std::string wy = katalog / "stdout", bl = katalog / "stderr";
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const int f1 = open(wy.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        const int f2 = open(bl.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (f1 < 0 || f2 < 0 || dup2(f1, 1) < 0 || dup2(f2, 2) < 0) _exit(127);
+        std::vector<char *> argv{const_cast<char *>(Program.c_str())};
+        for (const auto &a : argumenty)
+            argv.push_back(const_cast<char *>(a.c_str()));
+        argv.push_back(nullptr);
+        execv(Program.c_str(), argv.data());
+        _exit(127);
+    }
+    int status = 0;
+    EXPECT_EQ(waitpid(pid, &status, 0), pid);
+    TWynik w;
+    EXPECT_TRUE(WIFEXITED(status)) << status;
+    w.kod = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    w.wyjscie = Czytaj(wy);
+    w.bledy = Czytaj(bl);
+    return w;
+}
+
+// Runs with --json and returns the array.
+json Json(const std::vector<std::string> &argumenty, int kod) {
+    std::vector<std::string> a{"--json"};
+    a.insert(a.end(), argumenty.begin(), argumenty.end());
+    const TWynik w = Uruchom(a);
+    EXPECT_EQ(w.kod, kod) << w.bledy;
+    EXPECT_EQ(w.bledy, "");
+    const json j = json::parse(w.wyjscie);
+    EXPECT_TRUE(j.is_array());
+    return j;
+}
+
+// A data file in the text format: the start-up lines with some replaced.
+std::string Plik(const TKatalog &k, const std::string &nazwa,
+                 const std::map<std::size_t, std::string> &zmiany,
+                 const std::vector<std::string> &prety = {"0", "0", "0"}) {
+    std::vector<std::string> linie = {
+        "0",   "1",   "TRUE", "FALSE", "50",
+        "1,4", "0,4", "0,6",  "0,2",   "0,1",
+        "0,4", "0,1", "0,3",  "10",    "30",
+        "0,1", "0,1", "5",    "300",   "0,7",
+        "1,5", "0",   "435",  "200",   std::to_string(prety.size() / 3)};
+    linie.insert(linie.end(), prety.begin(), prety.end());
+    for (const auto &[nr, tekst] : zmiany)
+        linie.at(nr - 1) = tekst;
+    std::ofstream f(k / nazwa, std::ios::binary);
+    for (const auto &l : linie)
+        f << l << "\r\n";
+    return k / nazwa;
+}
+
+// The worked example: 0.4 x 0.6 m, eight bars of 3.14 cm² at Y = ±0.25 m.
+const std::vector<std::string> Osiem_Pretow = {"-0,15", "0,25",  "3,14", "-0,05", "0,25",  "3,14",
+                                               "0,05",  "0,25",  "3,14", "0,15",  "0,25",  "3,14",
+                                               "-0,15", "-0,25", "3,14", "-0,05", "-0,25", "3,14",
+                                               "0,05",  "-0,25", "3,14", "0,15",  "-0,25", "3,14"};
+
+const char *Etykiety[] = {"lbl_nierownosc_", "lbl_tekst_MNS_", "lbl_MNS_Med1_",
+                          "lbl_MNS_Med2_",   "lbl_MNS_Mede_",  "lbl_tekst_MNK_",
+                          "lbl_MNK_Med1_",   "lbl_MNK_Med2_",  "lbl_MNK_Mede_"};
+
+TEST(TrevanaCli, WorkedExampleBracedGivesBothMethods) {
+    const json j = Json({Przyklady + "/przyklad_usztywniony.txt"}, 0);
+    ASSERT_EQ(j.size(), 1u);
+    json o = j.at(0);
+    EXPECT_EQ(o["file"], Przyklady + "/przyklad_usztywniony.txt");
+    EXPECT_EQ(o["outcome"], "second_order");
+    EXPECT_FALSE(o.contains("message"));
+    // Numbers read back to the doubles that were computed.
+    EXPECT_EQ(o["Wyniki"]["l0"].get<double>(), 10.0);
+    EXPECT_EQ(o["Wyniki"]["ei"].get<double>(), 0.025);
+    EXPECT_EQ(o["Material"]["fcd"].get<double>(), 30.0 / 1.4);
+    EXPECT_NEAR(o["Wyniki"]["lambda"].get<double>(), 57.73503, 1e-5);
+    EXPECT_NEAR(o["Wyniki"]["Mnoznik"].get<double>(), 2.117436, 1e-6);
+    EXPECT_NEAR(o["Wyniki"]["e2"].get<double>(), 0.0912248, 1e-7);
+    EXPECT_EQ(o["Przesuniecie_SC"].get<double>(), 0.0);
+    EXPECT_EQ(o["Wyniki"].size(), 36u);
+    EXPECT_EQ(o["Przekroj"].size(), 11u);
+    EXPECT_EQ(o["Material"].size(), 8u);
+    EXPECT_EQ(o["Obciazenie"].size(), 9u);
+    json r = o["results"];
+    EXPECT_EQ(r.size(), 6u);
+    EXPECT_NEAR(r["MNS_MEd1"].get<double>(), 82.5, 1e-9);
+    EXPECT_NEAR(r["MNS_MEd2"].get<double>(), 112.5, 1e-9);
+    EXPECT_NEAR(r["MNS_MEde"].get<double>(), 212.80, 0.005);
+    EXPECT_NEAR(r["MNK_MEde"].get<double>(), 328.56, 0.005);
+    const json oczekiwane = {
+        {"lbl_nierownosc_", " >"},
+        {"lbl_tekst_MNS_", "Metoda nominalnej sztywności"},
+        {"lbl_MNS_Med1_", "MEd1 =    82,50 kNm"},
+        {"lbl_MNS_Med2_", "MEd2 =   112,50 kNm"},
+        {"lbl_MNS_Mede_", "MEde =   212,80 kNm"},
+        {"lbl_tekst_MNK_", "Metoda nominalnej krzywizny"},
+        {"lbl_MNK_Med1_", "MEd1 =    82,50 kNm"},
+        {"lbl_MNK_Med2_", "MEd2 =   112,50 kNm"},
+        {"lbl_MNK_Mede_", "MEde =   328,56 kNm"},
+    };
+    EXPECT_EQ(o["captions"], oczekiwane);
+    for (const char *e : Etykiety)
+        EXPECT_EQ(o["visible"][e], true) << e;
+}
+
+TEST(TrevanaCli, WorkedExampleUnbracedHidesTheSpanMoments) {
+    const json j = Json({"--lang", "en", Przyklady + "/przyklad_nieusztywniony.txt"}, 0);
+    json o = j.at(0);
+    EXPECT_EQ(o["outcome"], "second_order");
+    EXPECT_EQ(o["Wyniki"]["l0"].get<double>(), 10.0);
+    const json oczekiwane = {
+        {"lbl_nierownosc_", " >"},
+        {"lbl_tekst_MNS_", "Nominal stiffness"},
+        {"lbl_MNS_Med1_", "MEd1 =   174,69 kNm"},
+        {"lbl_MNS_Med2_", "MEd2 =   238,21 kNm"},
+        {"lbl_MNS_Mede_", "MEde =     0,00 kNm"},
+        {"lbl_tekst_MNK_", "Nominal curvature"},
+        {"lbl_MNK_Med1_", "MEd1 =   310,56 kNm"},
+        {"lbl_MNK_Med2_", "MEd2 =   340,56 kNm"},
+        {"lbl_MNK_Mede_", "MEde =     0,00 kNm"},
+    };
+    EXPECT_EQ(o["captions"], oczekiwane);
+    EXPECT_EQ(o["visible"]["lbl_MNS_Mede_"], false);
+    EXPECT_EQ(o["visible"]["lbl_MNK_Mede_"], false);
+    EXPECT_EQ(o["visible"]["lbl_MNK_Med1_"], true);
+    EXPECT_EQ(o["results"]["MNS_MEde"].get<double>(), 0.0);
+}
+
+TEST(TrevanaCli, StartUpDataGiveTheFirstOrderMoments) {
+    const json j = Json({Przyklady + "/dane_startowe.txt"}, 0);
+    json o = j.at(0);
+    EXPECT_EQ(o["outcome"], "first_order");
+    const double ei = o["Wyniki"]["ei"].get<double>();
+    EXPECT_NEAR(ei, 0.0124895, 1e-7);
+    json r = o["results"];
+    EXPECT_EQ(r.size(), 2u);
+    EXPECT_EQ(r["MEd1"].get<double>(), 10.0 + 300.0 * ei);
+    EXPECT_EQ(r["MEd2"].get<double>(), 30.0 + 300.0 * ei);
+    EXPECT_EQ(o["captions"]["lbl_nierownosc_"], "<=");
+    EXPECT_EQ(o["captions"]["lbl_MNS_Med1_"], "MEd1 =    13,75 kNm");
+    EXPECT_EQ(o["captions"]["lbl_MNS_Med2_"], "MEd2 =    33,75 kNm");
+    // Hidden labels keep the reset captions of the load.
+    EXPECT_EQ(o["captions"]["lbl_MNK_Med1_"], "MEd1 = 0,00 kNm");
+    const std::map<std::string, bool> widoczne = {
+        {"lbl_nierownosc_", true}, {"lbl_tekst_MNS_", false}, {"lbl_MNS_Med1_", true},
+        {"lbl_MNS_Med2_", true},   {"lbl_MNS_Mede_", false},  {"lbl_tekst_MNK_", false},
+        {"lbl_MNK_Med1_", false},  {"lbl_MNK_Med2_", false},  {"lbl_MNK_Mede_", false}};
+    EXPECT_EQ(o["visible"].get<decltype(widoczne)>(), widoczne);
+    EXPECT_EQ(o["Wyniki"]["NB"].get<double>(), 0.0); // not reached: the state's value
+}
+
+TEST(TrevanaCli, SampleFilesGiveTheirOutcomes) {
+    const std::map<std::string, std::string> wyniki = {
+        {"przyklad_usztywniony.txt", "second_order"},
+        {"przyklad_usztywniony.xml", "second_order"},
+        {"przyklad_nieusztywniony.txt", "second_order"},
+        {"dane_startowe.txt", "first_order"},
+        {"teownik.txt", "second_order"},
+        {"dwuteownik.txt", "second_order"},
+        {"kolo.txt", "second_order"},
+        {"blad_ro.txt", "method_error"},
+    };
+    std::vector<std::string> pliki;
+    for (const auto &[nazwa, wynik] : wyniki)
+        pliki.push_back(Przyklady + "/" + nazwa);
+    const json j = Json(pliki, 1);
+    ASSERT_EQ(j.size(), wyniki.size());
+    std::map<std::string, json> wedlug_nazwy;
+    for (const json &o : j)
+        wedlug_nazwy[o.at("file").get<std::string>()] = o;
+    for (const auto &[nazwa, wynik] : wyniki)
+        EXPECT_EQ(wedlug_nazwy[Przyklady + "/" + nazwa]["outcome"], wynik) << nazwa;
+    // The XML form of the worked example computes the same.
+    json tekst = wedlug_nazwy[Przyklady + "/przyklad_usztywniony.txt"];
+    json xml = wedlug_nazwy[Przyklady + "/przyklad_usztywniony.xml"];
+    EXPECT_EQ(tekst["Wyniki"], xml["Wyniki"]);
+    EXPECT_EQ(tekst["captions"], xml["captions"]);
+}
+
+// An outcome other than a result, with the message the window shows in
+// Polish and in English.
+struct TPrzypadek {
+    const char *nazwa;
+    std::map<std::size_t, std::string> zmiany;
+    std::vector<std::string> prety;
+    const char *wynik, *pl, *en;
+};
+
+TEST(TrevanaCli, EveryOutcomeCarriesTheWindowsMessage) {
+    const char *raport = "Podczas działania programu wystąpił błąd: \r\n";
+    const TPrzypadek przypadki[] = {
+        {"momenty",
+         {{14, "60"}, {15, "-50"}},
+         {"0", "0", "0"},
+         "stopped",
+         "Popraw wartości momentów",
+         "Popraw wartości momentów"},
+        {"m0e",
+         {{3, "FALSE"}, {22, "0,000009"}},
+         {"0", "0", "0"},
+         "stopped",
+         "wartość M0e musi być dodatnia",
+         "M0e value must be positive"},
+        {"ro",
+         {{4, "TRUE"}, {16, "0"}, {17, "0"}, {18, "20"}, {19, "2500"}, {5, "30"}},
+         {"0,1", "0,25", "0,5", "0,1", "-0,25", "0,5"},
+         "method_error",
+         "błąd: ro < 0,002, popraw dane",
+         "error: ro < 0,002, change data"},
+        {"ned",
+         {{19, "0"}},
+         {"0", "0", "0"},
+         "error",
+         "Floating point division by zero",
+         "Floating point division by zero"},
+        {"pret",
+         {},
+         {"0", "abc", "0"},
+         "error",
+         "'abc' is not a valid floating point value",
+         "'abc' is not a valid floating point value"},
+        {"bool",
+         {{3, "tak"}},
+         {"0", "0", "0"},
+         "load_error",
+         "'tak' is not a valid boolean value (line 3)",
+         "'tak' is not a valid boolean value (line 3)"},
+        {"typ",
+         {{1, "5"}},
+         {"0", "0", "0"},
+         "load_error",
+         "Not a data file: section type 5 in line 1 (expected 0 to 3)",
+         "Not a data file: section type 5 in line 1 (expected 0 to 3)"},
+    };
+    const TKatalog k;
+    for (const auto &p : przypadki) {
+        const std::string plik = Plik(k, p.nazwa, p.zmiany, p.prety);
+        for (const std::string jezyk : {"pl", "en"}) {
+            const json j = Json({"--lang", jezyk, plik}, 1);
+            json o = j.at(0);
+            EXPECT_EQ(o["outcome"], p.wynik) << p.nazwa;
+            const std::string tekst = jezyk == "pl" ? p.pl : p.en;
+            const std::string wynik = p.wynik;
+            const bool raport_bledu = wynik == "error" || wynik == "load_error";
+            EXPECT_EQ(o["message"], raport_bledu ? raport + tekst : tekst) << p.nazwa;
+            if (wynik == "load_error")
+                EXPECT_EQ(o.size(), 3u) << p.nazwa; // file, outcome, message
+            else
+                EXPECT_EQ(o["results"], json::object()) << p.nazwa;
+        }
+    }
+}
+
+TEST(TrevanaCli, AFileThatCannotBeOpenedIsReportedAndTheOthersStillRun) {
+    const TKatalog k;
+    const std::string brak = k / "brak.txt";
+    const json j = Json({brak, Przyklady + "/dane_startowe.txt", k.operator/("")}, 1);
+    ASSERT_EQ(j.size(), 3u);
+    EXPECT_EQ(j[0], (json{{"file", brak},
+                          {"outcome", "load_error"},
+                          {"message", "Podczas działania programu wystąpił błąd: \r\n"
+                                      "No such file or directory"}}));
+    EXPECT_EQ(j[1]["outcome"], "first_order");
+    EXPECT_EQ(j[2]["outcome"], "load_error");
+    EXPECT_EQ(j[2]["message"],
+              "Podczas działania programu wystąpił błąd: \r\nfile to open is a directory");
+}
+
+TEST(TrevanaCli, AnUnbracedFileHidesTheSpanLabelsAlsoWhenTheRunStops) {
+    const TKatalog k;
+    const json j = Json({Plik(k, "n.txt", {{2, "0"}, {14, "31"}})}, 1);
+    json o = j.at(0);
+    EXPECT_EQ(o["outcome"], "stopped");
+    EXPECT_EQ(o["visible"]["lbl_MNS_Mede_"], false);
+    EXPECT_EQ(o["visible"]["lbl_MNK_Mede_"], false);
+    EXPECT_EQ(o["captions"]["lbl_MNS_Med1_"], "MEd1 = 0,00 kNm");
+    EXPECT_EQ(o["captions"]["lbl_nierownosc_"], " >");
+    EXPECT_EQ(o["Obciazenie"]["M01"].get<double>(), 31.0);
+    EXPECT_EQ(o["Obciazenie"]["L"].get<double>(), 0.0); // not reached: still 0
+}
+
+TEST(TrevanaCli, TheReportShowsTheQuantitiesWithTheDecimalComma) {
+    const TWynik pl = Uruchom({Przyklady + "/przyklad_usztywniony.txt"});
+    EXPECT_EQ(pl.kod, 0);
+    for (const char *tekst :
+         {"Przekrój: Prostokąt", "  Ic = 0,0072 m⁴", "  k1 = 0 (podane)",
+          "  l0 = 0,5·L·√((1 + k1/(0,45 + k1))·(1 + k2/(0,45 + k2))) = 10 m",
+          "  ei = l0 / 400 = 0,025 m", "  A = 1 / (1 + 0,2·φef) = 0,78125",
+          "  n = NEd / (Ac·fcd) = 0,486111",
+          "  λ = 57,735 > λlim = 34,7772: trzeba uwzględnić efekty drugiego rzędu",
+          "Metoda nominalnej sztywności (EN 1992-1-1 5.8.7):", "  NB = π²·EI / l0² = 4737,26 kN",
+          "  MEde =   212,80 kNm", "Metoda nominalnej krzywizny (EN 1992-1-1 5.8.8):",
+          "  e2 = (1/r)·l0² / 10 = 0,0912248 m", "  MEde =   328,56 kNm"})
+        EXPECT_NE(pl.wyjscie.find(tekst), std::string::npos) << tekst;
+
+    const TWynik en = Uruchom({"--lang=en", Przyklady + "/dane_startowe.txt"});
+    EXPECT_EQ(en.kod, 0);
+    for (const char *tekst :
+         {"Section: Rectangle", "Braced member:", "  λ = 28,8434 ≤ λlim = 120,746",
+          "First-order moments with the imperfection:", "  MEd1 =    13,75 kNm"})
+        EXPECT_NE(en.wyjscie.find(tekst), std::string::npos) << tekst;
+    EXPECT_EQ(en.wyjscie.find("Nominal stiffness"), std::string::npos);
+}
+
+TEST(TrevanaCli, UsageErrorsExitWithTwo) {
+    const std::vector<std::vector<std::string>> przypadki = {{},
+                                                             {"--json"},
+                                                             {"--lang"},
+                                                             {"--lang", "de", "x.txt"},
+                                                             {"--lang=", "x.txt"},
+                                                             {"--xml", "x.txt"},
+                                                             {"-j", "x.txt"}};
+    for (const auto &a : przypadki) {
+        const TWynik w = Uruchom(a);
+        EXPECT_EQ(w.kod, 2);
+        EXPECT_EQ(w.wyjscie, "");
+        EXPECT_EQ(w.bledy.rfind("trevana-cli: ", 0), 0u) << w.bledy;
+        EXPECT_NE(w.bledy.find("usage: trevana-cli [--lang pl|en] [--json] FILE..."),
+                  std::string::npos);
+    }
+    // After "--" every argument is a file.
+    const TWynik w = Uruchom({"--json", "--", "--lang"});
+    EXPECT_EQ(w.kod, 1);
+    EXPECT_EQ(json::parse(w.wyjscie).at(0)["outcome"], "load_error");
+}
+
+} // namespace
