@@ -1,0 +1,35 @@
+// The application-wide error report and the application object that hands it
+// every exception leaving an event handler.
+#pragma once
+
+#include "frm_trevana.hpp"
+
+#include <QApplication>
+
+#include <exception>
+
+namespace trevana {
+
+class TExcept {
+public:
+    explicit TExcept(IDialogi &dialogi) : dialogi_(dialogi) {}
+    // "Podczas działania programu wystąpił błąd: ", CR LF, the message; the
+    // same prefix in both languages.
+    void Pokaz_Blad(const std::exception &e) const;
+
+private:
+    IDialogi &dialogi_;
+};
+
+// No exception crosses the event loop: whatever leaves an event handler ends
+// that event and is reported.
+class TAplikacja : public QApplication {
+public:
+    TAplikacja(int &argc, char **argv, const TExcept &except);
+    bool notify(QObject *odbiorca, QEvent *zdarzenie) override;
+
+private:
+    const TExcept &except_;
+};
+
+} // namespace trevana
