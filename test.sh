@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds from nothing, and runs every test: the
+# suite with warnings as errors, the suite again under AddressSanitizer and
+# UndefinedBehaviorSanitizer, and the fuzz targets for a bounded time.
+set -euo pipefail
+cd "$(dirname "$0")"
+tools/setup.sh
+jobs="$(nproc)"
+
+echo "== build and test (warnings are errors)"
+cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DTREVANA_WERROR=ON >/dev/null
+cmake --build build-test -j"$jobs"
+(cd build-test && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$jobs")
+
+echo "== the same suite under ASan and UBSan"
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DTREVANA_WERROR=ON -DTREVANA_SANITIZE=ON \
+    -DTREVANA_BENCH=OFF >/dev/null
+cmake --build build-asan -j"$jobs"
+(cd build-asan && QT_QPA_PLATFORM=offscreen UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+    ctest --output-on-failure -j"$jobs")
+
+echo "== fuzz targets (bounded time)"
+tools/fuzz.sh
