@@ -364,6 +364,9 @@ Tfrm_Trevana::Tfrm_Trevana(IDialogi &dialogi, TRaportBledu raport, QWidget *rodz
     if (const QScreen *ekran = QGuiApplication::primaryScreen())
         move(ekran->availableGeometry().center() - rect().center());
     Utworz_Kontrolki();
+    // The 20 input edits in the order of the input set's fields.
+    for (std::size_t i = 0; i < Pola_Tekstow.size(); ++i)
+        pola_[i] = findChild<TEdycjaOpisana *>(QString::fromLatin1(Pola_Tekstow[i].Nazwa));
     FormCreate();
 }
 
@@ -628,26 +631,8 @@ void Tfrm_Trevana::Aktualizuj_Wiersze() {
 
 TTekstyWejscia Tfrm_Trevana::Teksty_Wejscia() const {
     TTekstyWejscia t;
-    t.lbe_fck_ = S(lbe_fck_->text());
-    t.lbe_wsp_ = S(lbe_wsp_->text());
-    t.lbe_bd1_ = S(lbe_bd1_->text());
-    t.lbe_h_ = S(lbe_h_->text());
-    t.lbe_bs_ = S(lbe_bs_->text());
-    t.lbe_t1_ = S(lbe_t1_->text());
-    t.lbe_bd2_ = S(lbe_bd2_->text());
-    t.lbe_t2_ = S(lbe_t2_->text());
-    t.lbe_r_ = S(lbe_r_->text());
-    t.lbe_M01_ = S(lbe_M01_->text());
-    t.lbe_M02_ = S(lbe_M02_->text());
-    t.lbe_Teta1_K1_ = S(lbe_Teta1_K1_->text());
-    t.lbe_Teta2_K2_ = S(lbe_Teta2_K2_->text());
-    t.lbe_L_ = S(lbe_L_->text());
-    t.lbe_NEd_ = S(lbe_NEd_->text());
-    t.lbe_Md_Mc_ = S(lbe_Md_Mc_->text());
-    t.lbe_pelz_ = S(lbe_pelz_->text());
-    t.lbe_M0e_ = S(lbe_M0e_->text());
-    t.lbe_fyd_ = S(lbe_fyd_->text());
-    t.lbe_Es_ = S(lbe_Es_->text());
+    for (std::size_t i = 0; i < Pola_Tekstow.size(); ++i)
+        t.*Pola_Tekstow[i].Pole = S(pola_[i]->text());
     t.lbe_licz_pret_ = S(lbe_licz_pret_->text());
     t.edt_pret.clear();
     if (prety_utworzone_) {
@@ -1023,28 +1008,8 @@ void Tfrm_Trevana::Wstaw_Dane(const TDanePliku &d) {
     projekt_.Flagi.K1_K2_Uzytkownika = d.K1_K2_Uzytkownika;
     chb_K1_K2_->setChecked(d.K1_K2_Uzytkownika);
     const TTekstyWejscia &t = d.Teksty;
-    const std::pair<QLineEdit *, const std::string *> pola[] = {{lbe_fck_, &t.lbe_fck_},
-                                                                {lbe_wsp_, &t.lbe_wsp_},
-                                                                {lbe_bd1_, &t.lbe_bd1_},
-                                                                {lbe_h_, &t.lbe_h_},
-                                                                {lbe_bs_, &t.lbe_bs_},
-                                                                {lbe_t1_, &t.lbe_t1_},
-                                                                {lbe_bd2_, &t.lbe_bd2_},
-                                                                {lbe_t2_, &t.lbe_t2_},
-                                                                {lbe_r_, &t.lbe_r_},
-                                                                {lbe_M01_, &t.lbe_M01_},
-                                                                {lbe_M02_, &t.lbe_M02_},
-                                                                {lbe_Teta1_K1_, &t.lbe_Teta1_K1_},
-                                                                {lbe_Teta2_K2_, &t.lbe_Teta2_K2_},
-                                                                {lbe_L_, &t.lbe_L_},
-                                                                {lbe_NEd_, &t.lbe_NEd_},
-                                                                {lbe_Md_Mc_, &t.lbe_Md_Mc_},
-                                                                {lbe_pelz_, &t.lbe_pelz_},
-                                                                {lbe_M0e_, &t.lbe_M0e_},
-                                                                {lbe_fyd_, &t.lbe_fyd_},
-                                                                {lbe_Es_, &t.lbe_Es_}};
-    for (const auto &[pole, tekst] : pola)
-        pole->setText(Q(*tekst));
+    for (std::size_t i = 0; i < Pola_Tekstow.size(); ++i)
+        pola_[i]->setText(Q(t.*Pola_Tekstow[i].Pole));
     const int n = std::clamp(static_cast<int>(t.edt_pret.size()), 1, Maks_Pretow);
     wczytywanie_ = true;
     upd_licz_pret_->Ustaw_Pozycje(n);

@@ -255,6 +255,7 @@ private:
     // Bar rows 1..50 (index 0 unused): label and the X, Y, area cells.
     std::array<QLabel *, Maks_Pretow + 1> lbl_pret{};
     std::array<std::array<QLineEdit *, 4>, Maks_Pretow + 1> edt_pret{};
+    std::array<TEdycjaOpisana *, Pola_Tekstow.size()> pola_{}; // in the order of Pola_Tekstow
     bool prety_utworzone_ = false;
     bool wczytywanie_ = false; // a data file is being put into the window
 };
