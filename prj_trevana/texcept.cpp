@@ -2,6 +2,9 @@
 
 #include "obliczenia.hpp"
 #include "rtl.hpp"
+#include "teksty.hpp"
+
+#include <QIcon>
 
 namespace trevana {
 
@@ -22,6 +25,21 @@ bool TAplikacja::notify(QObject *odbiorca, QEvent *zdarzenie) {
         except_.Pokaz_Blad(rtl::TBlad("Unknown exception"));
     }
     return false;
+}
+
+int Uruchom_Program(int &argc, char **argv,
+                    const std::function<void(Tfrm_Trevana &)> &przed_pokazaniem) {
+    TDialogiQt dialogi;
+    const TExcept except(dialogi);
+    TAplikacja aplikacja(argc, argv, except);
+    const auto tytul = Tekst(0, 0);
+    QGuiApplication::setApplicationDisplayName(
+        QString::fromUtf8(tytul.data(), static_cast<qsizetype>(tytul.size())));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/obrazki/logo.png")));
+    Tfrm_Trevana frm_Trevana(dialogi, [&except](const std::exception &e) { except.Pokaz_Blad(e); });
+    if (przed_pokazaniem) przed_pokazaniem(frm_Trevana);
+    frm_Trevana.show();
+    return QApplication::exec();
 }
 
 } // namespace trevana

@@ -7,6 +7,7 @@
 #include <QApplication>
 
 #include <exception>
+#include <functional>
 
 namespace trevana {
 
@@ -31,5 +32,11 @@ public:
 private:
     const TExcept &except_;
 };
+
+// The program's start-up: the error report, the application titled
+// "Wpływ smukłości", the main window; then the event loop until the window is
+// closed. `przed_pokazaniem` (for tools) sees the window before it is shown.
+int Uruchom_Program(int &argc, char **argv,
+                    const std::function<void(Tfrm_Trevana &)> &przed_pokazaniem = {});
 
 } // namespace trevana

@@ -446,8 +446,8 @@ TEST_F(PlikNaDysku, ASaveOntoAFullDiskLeavesTheEarlierFileByteForByte) {
     const QString sciezka = punkt + "/dane.txt";
     Zapisz_Plik(sciezka, Pelne_Dane(), TFormatPliku::Tekst);
     const QByteArray wczesniej = Zawartosc(sciezka);
-    const int wypelnienie =
-        std::system(("dd if=/dev/zero of='" + p + "/wypelnienie' bs=1k count=64 2>/dev/null").c_str());
+    const int wypelnienie = std::system(
+        ("dd if=/dev/zero of='" + p + "/wypelnienie' bs=1k count=64 2>/dev/null").c_str());
     (void)wypelnienie; // dd fails once the disk is full, as intended
     const std::string komunikat = Blad_Zapisu(sciezka, Pelne_Dane(), TFormatPliku::Xml);
     const QByteArray potem = Zawartosc(sciezka);

@@ -2,7 +2,7 @@
 # Installs what building and testing need on Debian 12 (run as root).
 set -euo pipefail
 packages=(
-    cmake g++ make pkg-config
+    cmake g++ make pkg-config git clang-format
     qt6-base-dev qt6-base-dev-tools
     libgtest-dev libbenchmark-dev nlohmann-json3-dev
     clang libclang-rt-14-dev

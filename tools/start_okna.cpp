@@ -2,12 +2,9 @@
 // whole-process figures of start-up time and peak memory, e.g.
 //   xvfb-run -a /usr/bin/time -v trevana-start
 // Prints the time from main() to the end of the window's first paint.
-#include "frm_trevana.hpp"
-#include "teksty.hpp"
 #include "texcept.hpp"
 
 #include <QElapsedTimer>
-#include <QIcon>
 #include <QTimer>
 
 #include <cstdio>
@@ -40,17 +37,7 @@ private:
 int main(int argc, char **argv) {
     QElapsedTimer zegar;
     zegar.start();
-    trevana::TDialogiQt dialogi;
-    const trevana::TExcept except(dialogi);
-    trevana::TAplikacja aplikacja(argc, argv, except);
-    const auto tytul = trevana::Tekst(0, 0);
-    QGuiApplication::setApplicationDisplayName(
-        QString::fromUtf8(tytul.data(), static_cast<qsizetype>(tytul.size())));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/obrazki/logo.png")));
-    trevana::Tfrm_Trevana frm_Trevana(dialogi,
-                                      [&except](const std::exception &e) { except.Pokaz_Blad(e); });
     TPierwszeMalowanie filtr(zegar);
-    frm_Trevana.installEventFilter(&filtr);
-    frm_Trevana.show();
-    return QApplication::exec();
+    return trevana::Uruchom_Program(
+        argc, argv, [&filtr](trevana::Tfrm_Trevana &okno) { okno.installEventFilter(&filtr); });
 }

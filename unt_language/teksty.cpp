@@ -4,15 +4,20 @@ namespace trevana {
 
 const std::array<std::string_view, Liczba_Tekstow> Teksty = {
     // 0: application title
-    "Wpływ smukłości", "Slenderness effect",
+    "Wpływ smukłości",
+    "Slenderness effect",
     // 1: caption of the main window
-    "Wpływ smukłości", "Slenderness effect",
+    "Wpływ smukłości",
+    "Slenderness effect",
     // 2: btn_Obliczenia_
-    "Obliczenia", "Calculate",
+    "Obliczenia",
+    "Calculate",
     // 3: gbx_Dane_
-    "Dane", "Data",
+    "Dane",
+    "Data",
     // 4: gbx_Wyniki_
-    "Wyniki obliczeń", "Results",
+    "Wyniki obliczeń",
+    "Results",
     // 5: information text behind the logo
     "Wpływ smukłości - słupy żelbetowe wg PN-EN 1992-1-1, p. 5.8\r\n"
     "Metoda nominalnej sztywności i metoda nominalnej krzywizny\r\n"
@@ -25,46 +30,68 @@ const std::array<std::string_view, Liczba_Tekstow> Teksty = {
     "Check the results before using them in a design\r\n"
     "Remarks and error reports: trevana@example.org",
     // 6: hint of the logo
-    "Zorvan Tervik, kliknij po info", "Zorvan Tervik, click for info",
+    "Zorvan Tervik, kliknij po info",
+    "Zorvan Tervik, click for info",
     // 7: input check on M0e
-    "wartość M0e musi być dodatnia", "M0e value must be positive",
+    "wartość M0e musi być dodatnia",
+    "M0e value must be positive",
     // 8: error of a second-order method
-    "błąd: %s, popraw dane", "error: %s, change data",
+    "błąd: %s, popraw dane",
+    "error: %s, change data",
     // 9: lbl_Beton_
-    "Beton", "Concrete",
+    "Beton",
+    "Concrete",
     // 10: lbl_Stal_
-    "Stal", "Steel",
+    "Stal",
+    "Steel",
     // 11: lbe_wsp_
-    "częściowy wsp.", "partial coefficient",
+    "częściowy wsp.",
+    "partial coefficient",
     // 12: lbe_licz_pret_
-    "liczba prętów", "number of bars",
+    "liczba prętów",
+    "number of bars",
     // 13: lbl_pole_
-    "pole [cm2]", "section [cm2]",
+    "pole [cm2]",
+    "section [cm2]",
     // 14: btn_Pokaz_
-    "Pokaż przekrój", "Draw section",
+    "Pokaż przekrój",
+    "Draw section",
     // 15: rdb_Usztywn_
-    "słup usztywniony", "braced member",
+    "słup usztywniony",
+    "braced member",
     // 16: rdb_Nieusztywn_
-    "słup nieusztywniony", "unbraced member",
+    "słup nieusztywniony",
+    "unbraced member",
     // 17: btn_Wczytaj_
-    "Wczytaj dane", "Load data",
+    "Wczytaj dane",
+    "Load data",
     // 18: btn_Zapisz_
-    "Zapisz dane", "Save data",
+    "Zapisz dane",
+    "Save data",
     // 19: chb_K1_K2_
-    "k1, k2 podawane przez użytkownika", "k1, k2 defined by user",
+    "k1, k2 podawane przez użytkownika",
+    "k1, k2 defined by user",
     // 20: chb_M0e_
-    "bez obciążenia poprzecznego", "without transverse loading",
+    "bez obciążenia poprzecznego",
+    "without transverse loading",
     // 21: lbe_pelz_
-    "wsp. pełzania", "creep ratio",
+    "wsp. pełzania",
+    "creep ratio",
     // 22: lbl_tekst_MNS_
-    "Metoda nominalnej sztywności", "Nominal stiffness",
+    "Metoda nominalnej sztywności",
+    "Nominal stiffness",
     // 23: lbl_tekst_MNK_
-    "Metoda nominalnej krzywizny", "Nominal curvature",
+    "Metoda nominalnej krzywizny",
+    "Nominal curvature",
     // 24-27: tabs
-    "Prostokąt", "Rectangle",
-    "Teownik", "T-Section",
-    "Dwuteownik", "2T-section",
-    "Koło", "Circle",
+    "Prostokąt",
+    "Rectangle",
+    "Teownik",
+    "T-Section",
+    "Dwuteownik",
+    "2T-section",
+    "Koło",
+    "Circle",
 };
 
 } // namespace trevana

@@ -9,11 +9,15 @@ namespace rtl {
 
 namespace {
 
-bool jest_cyfra(char c) { return c >= '0' && c <= '9'; }
+bool jest_cyfra(char c) {
+    return c >= '0' && c <= '9';
+}
 
 std::string_view bez_odstepow(std::string_view t) {
-    while (!t.empty() && t.front() == ' ') t.remove_prefix(1);
-    while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
+    while (!t.empty() && t.front() == ' ')
+        t.remove_prefix(1);
+    while (!t.empty() && t.back() == ' ')
+        t.remove_suffix(1);
     return t;
 }
 
@@ -46,14 +50,17 @@ std::optional<std::string> norma_liczby(std::string_view t) {
         ++i;
         if (i < t.size() && (t[i] == '+' || t[i] == '-')) wynik += t[i++];
         int cyfry_wykladnika = 0;
-        for (; i < t.size() && jest_cyfra(t[i]); ++i, ++cyfry_wykladnika) wynik += t[i];
+        for (; i < t.size() && jest_cyfra(t[i]); ++i, ++cyfry_wykladnika)
+            wynik += t[i];
         if (cyfry_wykladnika == 0) return std::nullopt;
     }
     if (i != t.size()) return std::nullopt;
     return wynik;
 }
 
-[[noreturn]] void blad(const char *komunikat) { throw TBlad(komunikat); }
+[[noreturn]] void blad(const char *komunikat) {
+    throw TBlad(komunikat);
+}
 
 R wynik(double x) {
     if (std::isnan(x)) blad(kNiedozwolonaOperacja);
@@ -92,7 +99,8 @@ double Liczba(std::string_view tekst) {
 }
 
 std::optional<std::int32_t> Sprobuj_Calkowita(std::string_view tekst) {
-    while (!tekst.empty() && tekst.front() == ' ') tekst.remove_prefix(1);
+    while (!tekst.empty() && tekst.front() == ' ')
+        tekst.remove_prefix(1);
     std::size_t i = 0;
     bool ujemna = false;
     if (i < tekst.size() && (tekst[i] == '+' || tekst[i] == '-')) ujemna = tekst[i++] == '-';
@@ -134,7 +142,9 @@ bool Logiczna(std::string_view tekst) {
     throw TBlad("'" + std::string(tekst) + "' is not a valid boolean value");
 }
 
-const char *Tekst_Logiczny(bool wartosc) { return wartosc ? "TRUE" : "FALSE"; }
+const char *Tekst_Logiczny(bool wartosc) {
+    return wartosc ? "TRUE" : "FALSE";
+}
 
 std::string Format_8_2f(double wartosc) {
     sprawdz(wartosc);
@@ -160,17 +170,23 @@ std::string Format_8_2f(double wartosc) {
                         cyfry[static_cast<std::size_t>(zachowane)] >= '5';
     if (w_gore) {
         std::size_t i = 0;
-        while (i < setki.size() && setki[i] == '9') setki[i++] = '0';
-        if (i == setki.size()) setki.push_back('1');
-        else ++setki[i];
+        while (i < setki.size() && setki[i] == '9')
+            setki[i++] = '0';
+        if (i == setki.size())
+            setki.push_back('1');
+        else
+            ++setki[i];
     }
-    while (setki.size() > 3 && setki.back() == '0') setki.pop_back();
-    while (setki.size() < 3) setki.push_back('0');
+    while (setki.size() > 3 && setki.back() == '0')
+        setki.pop_back();
+    while (setki.size() < 3)
+        setki.push_back('0');
     const bool zero = setki.find_first_not_of('0') == std::string::npos;
 
     std::string tekst;
     if (wartosc < 0 && !zero) tekst.push_back('-');
-    for (std::size_t i = setki.size(); i-- > 2;) tekst.push_back(setki[i]);
+    for (std::size_t i = setki.size(); i-- > 2;)
+        tekst.push_back(setki[i]);
     tekst.push_back(',');
     tekst.push_back(setki[1]);
     tekst.push_back(setki[0]);
@@ -205,7 +221,9 @@ std::string Wstaw(std::string_view wzor, double liczba) {
     return wynik;
 }
 
-std::string Tekst_Calkowitej(std::int64_t wartosc) { return std::to_string(wartosc); }
+std::string Tekst_Calkowitej(std::int64_t wartosc) {
+    return std::to_string(wartosc);
+}
 
 std::int32_t Zaokraglij(double wartosc) {
     sprawdz(wartosc);
@@ -216,9 +234,15 @@ std::int32_t Zaokraglij(double wartosc) {
     return static_cast<std::int32_t>(z);
 }
 
-R operator+(R a, R b) { return wynik(a.v_ + b.v_); }
-R operator-(R a, R b) { return wynik(a.v_ - b.v_); }
-R operator*(R a, R b) { return wynik(a.v_ * b.v_); }
+R operator+(R a, R b) {
+    return wynik(a.v_ + b.v_);
+}
+R operator-(R a, R b) {
+    return wynik(a.v_ - b.v_);
+}
+R operator*(R a, R b) {
+    return wynik(a.v_ * b.v_);
+}
 R operator/(R a, R b) {
     if (b.v_ == 0) blad(a.v_ == 0 ? kNiedozwolonaOperacja : kDzieleniePrzezZero);
     return wynik(a.v_ / b.v_);
@@ -239,10 +263,18 @@ R potega(R x, R y) {
     return wynik(std::pow(x.v(), y.v()));
 }
 
-R modul(R x) { return R(std::fabs(x.v())); }
-R wieksza(R a, R b) { return b > a ? b : a; }
-R mniejsza(R a, R b) { return b < a ? b : a; }
+R modul(R x) {
+    return R(std::fabs(x.v()));
+}
+R wieksza(R a, R b) {
+    return b > a ? b : a;
+}
+R mniejsza(R a, R b) {
+    return b < a ? b : a;
+}
 
-double sprawdz(double x) { return wynik(x).v(); }
+double sprawdz(double x) {
+    return wynik(x).v();
+}
 
 } // namespace rtl

@@ -98,9 +98,9 @@ enum : std::uint8_t { Prostokat = 0, Teownik = 1, Dwuteownik = 2, Kolo = 3 };
 // The whole design state; one object, owned by whoever runs the calculation
 // (the window, the command-line program, a test) and passed down.
 struct TStan {
-    bool Usztywniony = false;        // braced column
-    std::uint8_t Typ_Przekroju = 0;  // 0 rectangle, 1 T, 2 double-T, 3 circle
-    double Przesuniecie_SC = 0;      // m, centroid above mid-height
+    bool Usztywniony = false;       // braced column
+    std::uint8_t Typ_Przekroju = 0; // 0 rectangle, 1 T, 2 double-T, 3 circle
+    double Przesuniecie_SC = 0;     // m, centroid above mid-height
     TPrzekroj Przekroj;
     TMaterial Material;
     TObciazenie Obciazenie;

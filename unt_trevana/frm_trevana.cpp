@@ -903,12 +903,19 @@ std::string Tfrm_Trevana::Klucz_Odswiezenia() const {
 
 void Tfrm_Trevana::Odswiez_Przekroj() {
     Aktualizuj_Wiersze();
-    TRysunek rysunek;
-    try {
+    Rysuj_Z_Odswiezeniem([this](TRysunek &rysunek) {
         trevana::Odswiez_Przekroj(projekt_, Teksty_Wejscia(), rysunek, img_Przekroj_->width(),
                                   img_Przekroj_->height());
+    });
+}
+
+void Tfrm_Trevana::Rysuj_Z_Odswiezeniem(const std::function<void(TRysunek &)> &rysuj) {
+    TRysunek rysunek;
+    try {
+        rysuj(rysunek);
     } catch (const std::exception &e) {
-        // What was drawn before the error stays drawn.
+        // What was drawn before the error stays drawn; the error is kept
+        // with the input it came from, so that repaints report it once.
         img_Przekroj_->Pokaz(rysunek);
         blad_odswiezenia_ = Klucz_Odswiezenia() + '\x1e' + e.what();
         throw;
@@ -933,17 +940,10 @@ void Tfrm_Trevana::Rysuj_Ksztalt() {
 // The calculation run and the results group.
 
 void Tfrm_Trevana::btn_Obliczenia_Click() {
+    // The run starts with the section refresh, which draws.
     Aktualizuj_Wiersze();
-    TRysunek rysunek;
-    try {
-        Obliczenia(projekt_, Teksty_Wejscia(), *this, rysunek);
-    } catch (const std::exception &e) {
-        img_Przekroj_->Pokaz(rysunek);
-        blad_odswiezenia_ = Klucz_Odswiezenia() + '\x1e' + e.what();
-        throw;
-    }
-    img_Przekroj_->Pokaz(rysunek);
-    blad_odswiezenia_.reset();
+    Rysuj_Z_Odswiezeniem(
+        [this](TRysunek &rysunek) { Obliczenia(projekt_, Teksty_Wejscia(), *this, rysunek); });
     Pokaz_Panel();
 }
 

@@ -202,6 +202,7 @@ private:
     void Ustaw_Jezyk();
     void Dopasuj_Napisy();
     void Odswiez_Przekroj();
+    void Rysuj_Z_Odswiezeniem(const std::function<void(TRysunek &)> &rysuj);
     void Rysuj_Ksztalt();
     void Pokaz_Panel();
     std::string Klucz_Odswiezenia() const;

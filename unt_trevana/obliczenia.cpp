@@ -51,7 +51,9 @@ R Moment_Z_Imperfekcja(double M, const TStan &s) {
     return modul(M) + R(s.Obciazenie.NEd) * s.Wyniki.ei;
 }
 
-std::string Podpis(const char *wzor, double wartosc) { return rtl::Wstaw(wzor, wartosc); }
+std::string Podpis(const char *wzor, double wartosc) {
+    return rtl::Wstaw(wzor, wartosc);
+}
 
 } // namespace
 
@@ -76,8 +78,7 @@ void Dane_Poczatkowe(TProjekt &projekt, const TTekstyWejscia &teksty) {
     r.Skala_Y = 1.0;
 }
 
-bool Pobierz_Dane(TStan &s, const TTekstyWejscia &t, const TFlagi &flagi,
-                  IKomunikaty &komunikaty) {
+bool Pobierz_Dane(TStan &s, const TTekstyWejscia &t, const TFlagi &flagi, IKomunikaty &komunikaty) {
     TPrzekroj &P = s.Przekroj;
     TMaterial &M = s.Material;
     TObciazenie &O = s.Obciazenie;
@@ -171,7 +172,8 @@ void Charakterystyki_Przekroju(TStan &s) {
     const auto liczba = static_cast<std::size_t>(s.Liczba_Pretow);
 
     R As = 0;
-    for (std::size_t k = 0; k < liczba; ++k) As = As + s.Prety[k].As;
+    for (std::size_t k = 0; k < liczba; ++k)
+        As = As + s.Prety[k].As;
     P.As = As.v();
 
     R Is = 0;
@@ -199,9 +201,9 @@ void Charakterystyki_Przekroju(TStan &s) {
     }
     case Dwuteownik: {
         P.Ac = (bd1 * t1 + (h - t1 - t2) * bs + bd2 * t2).v();
-        const R d1 = SC - (h - t1) / 2; // top flange centroid
+        const R d1 = SC - (h - t1) / 2;  // top flange centroid
         const R dw = SC - (t2 - t1) / 2; // web centroid
-        const R d2 = SC - (t2 - h) / 2; // bottom flange centroid
+        const R d2 = SC - (t2 - h) / 2;  // bottom flange centroid
         P.Ic = (szescian(t1) * bd1 / 12 + d1 * d1 * (bd1 * t1) + szescian(h - t1 - t2) * bs / 12 +
                 dw * dw * (bs * (h - t1 - t2)) + szescian(t2) * bd2 / 12 + d2 * d2 * (bd2 * t2))
                    .v();
@@ -282,7 +284,7 @@ void Oblicz_MNS(TStan &s, TWynikiMetod &metody) {
     if (W.ro < 0.002) throw rtl::TBlad("ro < 0,002");
     W.Ks = 1;
     W.Kc = (R(W.k1_s) * W.k2_s / (1 + R(W.fi_ef))).v();
-    W.Ecd = (R(M.Ecm) / 1.2).v(); // γcE = 1.2
+    W.Ecd = (R(M.Ecm) / 1.2).v();                                              // γcE = 1.2
     W.EI = (R(W.Ecd) * 1000 * W.Kc * P.Ic + R(M.Es) * 1000 * W.Ks * P.Is).v(); // MNm²
 
     // Buckling load and moment magnification, EN 1992-1-1 5.8.7.3 (β = 1).

@@ -86,11 +86,15 @@ private:
         Rysuj_Osie();
         if (s_.Typ_Przekroju == Kolo) {
             const double r = s_.Przekroj.r;
-            Dodaj({TPrymityw::TRodzaj::Elipsa, {Piksel({-r, -r}), Piksel({r, r})}, Czarny,
-                   std::nullopt, {}});
+            Dodaj({TPrymityw::TRodzaj::Elipsa,
+                   {Piksel({-r, -r}), Piksel({r, r})},
+                   Czarny,
+                   std::nullopt,
+                   {}});
         } else {
             TPrymityw lamana{TPrymityw::TRodzaj::Lamana, {}, Czarny, std::nullopt, {}};
-            for (const TPunktModelu &p : punkty) lamana.Punkty.push_back(Piksel(p));
+            for (const TPunktModelu &p : punkty)
+                lamana.Punkty.push_back(Piksel(p));
             Dodaj(std::move(lamana));
         }
         Rysuj_Prety();
@@ -112,8 +116,11 @@ private:
         Dodaj({TPrymityw::TRodzaj::Lamana, {{x0, y0}, {W_ - 5, y0}}, Szary, std::nullopt, {}});
         Dodaj({TPrymityw::TRodzaj::Tekst, {{W_ - 10, y0}}, Szary, std::nullopt, "x"});
         Dodaj({TPrymityw::TRodzaj::Lamana, {{x0, y0}, {x0, 5}}, Szary, std::nullopt, {}});
-        Dodaj({TPrymityw::TRodzaj::Tekst, {{Na_Int(std::int64_t{x0} + 5), 5}}, Szary,
-               std::nullopt, "y"});
+        Dodaj({TPrymityw::TRodzaj::Tekst,
+               {{Na_Int(std::int64_t{x0} + 5), 5}},
+               Szary,
+               std::nullopt,
+               "y"});
     }
 
     // Each bar as a disc of its true area; rows with no positive area are

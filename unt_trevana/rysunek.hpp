@@ -12,12 +12,12 @@ namespace trevana {
 
 // Drawing frame: the scale and where the model origin lies in the image.
 struct TRamka {
-    std::int32_t Poczatek_X = 0; // px, column of the origin
-    std::int32_t Poczatek_Y = 0; // px, height of the origin above the bottom edge
+    std::int32_t Poczatek_X = 0;                   // px, column of the origin
+    std::int32_t Poczatek_Y = 0;                   // px, height of the origin above the bottom edge
     double Xmin = 0, Ymin = 0, Xmax = 0, Ymax = 0; // m, extent of the section
-    double Skala = 1.0;   // px/m, the smaller of the next two
-    double Skala_X = 1.0; // px/m, (W - 10) / (Xmax - Xmin)
-    double Skala_Y = 1.0; // px/m, (H - 10) / (Ymax - Ymin)
+    double Skala = 1.0;                            // px/m, the smaller of the next two
+    double Skala_X = 1.0;                          // px/m, (W - 10) / (Xmax - Xmin)
+    double Skala_Y = 1.0;                          // px/m, (H - 10) / (Ymax - Ymin)
 };
 
 struct TKolor {
@@ -44,8 +44,8 @@ struct TPrymityw {
     };
     TRodzaj Rodzaj = TRodzaj::Lamana;
     std::vector<TPunkt> Punkty;
-    TKolor Pioro = Czarny;         // pen (line, outline, text)
-    std::optional<TKolor> Pedzel;  // fill; none = hollow
+    TKolor Pioro = Czarny;        // pen (line, outline, text)
+    std::optional<TKolor> Pedzel; // fill; none = hollow
     std::string Napis;
 };
 
