@@ -48,7 +48,6 @@ void Zastosuj_Dane(TProjekt &p, TTekstyWejscia &teksty, const TDanePliku &dane) 
     p.Stan.Typ_Przekroju = static_cast<std::uint8_t>(dane.Typ_Przekroju);
     TRysunek rysunek;
     try {
-        Rysuj_Ksztalt(p, teksty, rysunek);
         Odswiez_Przekroj(p, teksty, rysunek);
     } catch (const rtl::TBlad &) {
         // reported by the run below
