@@ -380,7 +380,8 @@ private:
         const TWyniki &w = s_.Wyniki;
         Naglowek(std::string(trevana::Tekst(23, jezyk_)) + " (EN 1992-1-1 5.8.8):");
         W("is", w.i_s, "m", "√(Is / As)");
-        W("d", w.d, "m", "h/2 + is");
+        // For the circle the section height is the diameter 2·r.
+        W("d", w.d, "m", s_.Typ_Przekroju == Kolo ? "r + is" : "h/2 + is");
         W("ω", w.omega, "", "As·fyd / (Ac·fcd)");
         W("nu", w.n_u, "", "1 + ω");
         W("nbal", w.n_bal);
