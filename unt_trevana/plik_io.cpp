@@ -27,6 +27,21 @@ std::string Nr(qint64 wartosc) {
     return rtl::Tekst_Calkowitej(wartosc);
 }
 
+// "0x81": a byte of a file, for messages.
+std::string Bajt(char c) {
+    char tekst[8];
+    std::snprintf(tekst, sizeof tekst, "0x%02X",
+                  static_cast<unsigned>(static_cast<unsigned char>(c)));
+    return tekst;
+}
+
+// "U+0436": a character's code point, for messages.
+std::string Kod_Znaku(char32_t kod) {
+    char tekst[16];
+    std::snprintf(tekst, sizeof tekst, "U+%04X", static_cast<unsigned>(kod));
+    return tekst;
+}
+
 // ---------------------------------------------------------------------------
 // The Windows-1250 code page, through glibc's iconv.
 
@@ -71,9 +86,7 @@ std::string Opis_Znaku(std::string_view tekst) {
     char32_t kod = dlugosc == 1 ? b0 : b0 & (0x7Fu >> dlugosc);
     for (std::size_t i = 1; i < dlugosc; ++i)
         kod = (kod << 6) | (static_cast<unsigned char>(tekst[i]) & 0x3Fu);
-    char u[16];
-    std::snprintf(u, sizeof u, "U+%04X", static_cast<unsigned>(kod));
-    return "'" + std::string(tekst.substr(0, dlugosc)) + "' (" + u + ")";
+    return "'" + std::string(tekst.substr(0, dlugosc)) + "' (" + Kod_Znaku(kod) + ")";
 }
 
 // Whether a text is valid UTF-8.
@@ -108,13 +121,9 @@ TDanePliku Czytaj_Tekst(const QByteArray &bajty) {
     TKonwerter konwerter("UTF-8", Cp1250);
     std::string wynik;
     for (std::size_t i = 0; i < linie.size(); ++i) {
-        if (const auto blad = konwerter.Konwertuj(linie[i], wynik)) {
-            char bajt[8];
-            std::snprintf(bajt, sizeof bajt, "0x%02X",
-                          static_cast<unsigned>(static_cast<unsigned char>(linie[i][*blad])));
-            throw TBlad(std::string("Byte ") + bajt + " in line " + Nr(static_cast<qint64>(i + 1)) +
-                        " is not a Windows-1250 character");
-        }
+        if (const auto blad = konwerter.Konwertuj(linie[i], wynik))
+            throw TBlad("Byte " + Bajt(linie[i][*blad]) + " in line " +
+                        Nr(static_cast<qint64>(i + 1)) + " is not a Windows-1250 character");
         linie[i] = wynik;
     }
     return Czytaj_Linie_Pliku(linie);
@@ -140,12 +149,9 @@ QString Tekst_Xml(const std::string &tekst, const std::string &opis) {
     if (!Poprawny_Utf8(tekst)) throw TBlad("The text of " + opis + " is not valid UTF-8 text");
     const QString wynik = QString::fromStdString(tekst);
     for (const char32_t c : wynik.toUcs4()) {
-        if (!Znak_Xml(c) || c == 0xA || c == 0xD) {
-            char u[16];
-            std::snprintf(u, sizeof u, "U+%04X", static_cast<unsigned>(c));
-            throw TBlad("The text of " + opis + " holds the character " + u +
+        if (!Znak_Xml(c) || c == 0xA || c == 0xD)
+            throw TBlad("The text of " + opis + " holds the character " + Kod_Znaku(c) +
                         ", which an XML data file cannot hold");
-        }
     }
     return wynik;
 }
@@ -191,10 +197,7 @@ void Sprawdz_Utf8(const QByteArray &bajty) {
     if (const auto blad = TKonwerter("UTF-8", "UTF-8").Konwertuj(tekst, wynik)) {
         const auto linia =
             std::count(tekst.begin(), tekst.begin() + static_cast<std::ptrdiff_t>(*blad), '\n') + 1;
-        char bajt[8];
-        std::snprintf(bajt, sizeof bajt, "0x%02X",
-                      static_cast<unsigned>(static_cast<unsigned char>(tekst[*blad])));
-        throw TBlad(std::string("Byte ") + bajt + " in line " + Nr(linia) +
+        throw TBlad("Byte " + Bajt(tekst[*blad]) + " in line " + Nr(linia) +
                     " is not UTF-8 text, which an XML data file must be");
     }
 }
@@ -251,17 +254,21 @@ private:
         throw TBlad(komunikat + " (line " + Nr(r_.lineNumber()) + ")");
     }
 
+    // The XML reader's own error, without its closing full stop.
+    [[noreturn]] void Blad_Czytnika() {
+        std::string tekst = r_.errorString().toStdString();
+        if (!tekst.empty() && tekst.back() == '.') tekst.pop_back();
+        Blad(tekst);
+    }
+
     // The next token that matters: white space, comments and processing
     // instructions are skipped; other text, a DTD and errors are refused.
     QXmlStreamReader::TokenType Nastepny() {
         for (;;) {
             const auto typ = r_.readNext();
             switch (typ) {
-            case QXmlStreamReader::Invalid: {
-                std::string tekst = r_.errorString().toStdString();
-                if (!tekst.empty() && tekst.back() == '.') tekst.pop_back();
-                Blad(tekst);
-            }
+            case QXmlStreamReader::Invalid:
+                Blad_Czytnika();
             case QXmlStreamReader::StartDocument:
             case QXmlStreamReader::Comment:
             case QXmlStreamReader::ProcessingInstruction:
@@ -280,11 +287,7 @@ private:
 
     std::string Tekst_Elementu() {
         const QString tekst = r_.readElementText(QXmlStreamReader::ErrorOnUnexpectedElement);
-        if (r_.hasError()) {
-            std::string opis = r_.errorString().toStdString();
-            if (!opis.empty() && opis.back() == '.') opis.pop_back();
-            Blad(opis);
-        }
+        if (r_.hasError()) Blad_Czytnika();
         return tekst.toStdString();
     }
 
