@@ -112,11 +112,6 @@ QColor Kolor(TKolor k) {
     return {k.r, k.g, k.b};
 }
 
-bool Rowne(const TPrymityw &a, const TPrymityw &b) {
-    return a.Rodzaj == b.Rodzaj && a.Punkty == b.Punkty && a.Pioro == b.Pioro &&
-           a.Pedzel == b.Pedzel && a.Napis == b.Napis;
-}
-
 // The rectangle spanned by two corners given in either order.
 QRect Prostokat_Z_Rogow(TPunkt a, TPunkt b) {
     return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
@@ -314,9 +309,7 @@ TObraz::TObraz(QWidget *rodzic) : QWidget(rodzic) {
 }
 
 void TObraz::Pokaz(const TRysunek &rysunek) {
-    if (rysunek.size() == rysunek_.size() &&
-        std::equal(rysunek.begin(), rysunek.end(), rysunek_.begin(), Rowne) && !obraz_.isNull())
-        return;
+    if (rysunek == rysunek_ && !obraz_.isNull()) return;
     rysunek_ = rysunek;
     obraz_ = QImage(size(), QImage::Format_RGB32);
     obraz_.fill(Qt::white);

@@ -47,6 +47,7 @@ struct TPrymityw {
     TKolor Pioro = Czarny;        // pen (line, outline, text)
     std::optional<TKolor> Pedzel; // fill; none = hollow
     std::string Napis;
+    friend bool operator==(const TPrymityw &, const TPrymityw &) = default;
 };
 
 using TRysunek = std::vector<TPrymityw>;
