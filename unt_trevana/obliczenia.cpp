@@ -27,16 +27,26 @@ const std::string &Komorka(const TTekstyWejscia &teksty, int wiersz, int kolumna
     return teksty.edt_pret[i][static_cast<std::size_t>(kolumna - 1)];
 }
 
-// Reads the seven dimensions, each with the text the field opens with as
-// its fallback.
+// The seven dimensions: each field's text and its fallback, the text the
+// field opens with.
+struct TWymiar {
+    double TPrzekroj::*Pole;
+    std::string TTekstyWejscia::*Tekst;
+    double Domyslna;
+};
+constexpr TWymiar Wymiary[] = {
+    {&TPrzekroj::bd1, &TTekstyWejscia::lbe_bd1_, 0.4},
+    {&TPrzekroj::bd2, &TTekstyWejscia::lbe_bd2_, 0.4},
+    {&TPrzekroj::bs, &TTekstyWejscia::lbe_bs_, 0.2},
+    {&TPrzekroj::h, &TTekstyWejscia::lbe_h_, 0.6},
+    {&TPrzekroj::t1, &TTekstyWejscia::lbe_t1_, 0.1},
+    {&TPrzekroj::t2, &TTekstyWejscia::lbe_t2_, 0.1},
+    {&TPrzekroj::r, &TTekstyWejscia::lbe_r_, 0.3},
+};
+
 void Czytaj_Geometrie(TPrzekroj &P, const TTekstyWejscia &t) {
-    P.bd1 = Liczba_Lub(t.lbe_bd1_, 0.4);
-    P.bd2 = Liczba_Lub(t.lbe_bd2_, 0.4);
-    P.bs = Liczba_Lub(t.lbe_bs_, 0.2);
-    P.h = Liczba_Lub(t.lbe_h_, 0.6);
-    P.t1 = Liczba_Lub(t.lbe_t1_, 0.1);
-    P.t2 = Liczba_Lub(t.lbe_t2_, 0.1);
-    P.r = Liczba_Lub(t.lbe_r_, 0.3);
+    for (const TWymiar &w : Wymiary)
+        P.*w.Pole = Liczba_Lub(t.*w.Tekst, w.Domyslna);
 }
 
 // Relative flexibility of one end restraint, EN 1992-1-1 5.8.3.2 (3):
@@ -56,6 +66,11 @@ std::string Podpis(const char *wzor, double wartosc) {
 }
 
 } // namespace
+
+void Czytaj_Wymiar(TPrzekroj &P, const TTekstyWejscia &teksty, double TPrzekroj::*pole) {
+    for (const TWymiar &w : Wymiary)
+        if (w.Pole == pole) P.*pole = Liczba_Lub(teksty.*w.Tekst, w.Domyslna);
+}
 
 std::string Tekst_Raportu_Bledu(const std::string &komunikat) {
     return std::string(Prefiks_Bledu) + "\r\n" + komunikat;

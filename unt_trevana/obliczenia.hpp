@@ -105,6 +105,10 @@ inline constexpr int Wysokosc_Obrazu = 328;
 // (fallbacks when not numbers) and the starting drawing frame.
 void Dane_Poczatkowe(TProjekt &projekt, const TTekstyWejscia &teksty);
 
+// Reads one dimension of the section from its field, with the text the field
+// opens with as the fallback when the text is not a number.
+void Czytaj_Wymiar(TPrzekroj &P, const TTekstyWejscia &teksty, double TPrzekroj::*pole);
+
 // Input acquisition, all steps in order; false when a check refused the input
 // (its message has been shown). A bar cell or bar count that is not a number,
 // a bar count outside 1..50 and floating-point faults raise rtl::TBlad.

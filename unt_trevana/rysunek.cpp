@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <span>
 
 namespace trevana {
 
@@ -185,33 +186,32 @@ void Odswiez_Przekroj(TProjekt &projekt, const TTekstyWejscia &teksty, TRysunek 
                       int szerokosc, int wysokosc) {
     TStan &s = projekt.Stan;
     TPrzekroj &P = s.Przekroj;
-    using rtl::Liczba_Lub;
     // The dimensions of the active shape, each with its default.
+    using W = double TPrzekroj::*;
+    static constexpr W prostokat[] = {&TPrzekroj::bd1, &TPrzekroj::h};
+    static constexpr W teownik[] = {&TPrzekroj::bd1, &TPrzekroj::bs, &TPrzekroj::h, &TPrzekroj::t1};
+    static constexpr W dwuteownik[] = {&TPrzekroj::bd1, &TPrzekroj::bd2, &TPrzekroj::bs,
+                                       &TPrzekroj::h,   &TPrzekroj::t1,  &TPrzekroj::t2};
+    static constexpr W kolo[] = {&TPrzekroj::r};
+    std::span<const W> pola;
     switch (s.Typ_Przekroju) {
     case Prostokat:
-        P.bd1 = Liczba_Lub(teksty.lbe_bd1_, 0.4);
-        P.h = Liczba_Lub(teksty.lbe_h_, 0.6);
+        pola = prostokat;
         break;
     case Teownik:
-        P.bd1 = Liczba_Lub(teksty.lbe_bd1_, 0.4);
-        P.bs = Liczba_Lub(teksty.lbe_bs_, 0.2);
-        P.h = Liczba_Lub(teksty.lbe_h_, 0.6);
-        P.t1 = Liczba_Lub(teksty.lbe_t1_, 0.1);
+        pola = teownik;
         break;
     case Dwuteownik:
-        P.bd1 = Liczba_Lub(teksty.lbe_bd1_, 0.4);
-        P.bd2 = Liczba_Lub(teksty.lbe_bd2_, 0.4);
-        P.bs = Liczba_Lub(teksty.lbe_bs_, 0.2);
-        P.h = Liczba_Lub(teksty.lbe_h_, 0.6);
-        P.t1 = Liczba_Lub(teksty.lbe_t1_, 0.1);
-        P.t2 = Liczba_Lub(teksty.lbe_t2_, 0.1);
+        pola = dwuteownik;
         break;
     case Kolo:
-        P.r = Liczba_Lub(teksty.lbe_r_, 0.3);
+        pola = kolo;
         break;
     default:
         break;
     }
+    for (const W pole : pola)
+        Czytaj_Wymiar(P, teksty, pole);
     s.Przesuniecie_SC = Przesuniecie_Srodka_Ciezkosci(s);
     Rysuj_Ksztalt(projekt, teksty, rysunek, szerokosc, wysokosc);
 }
