@@ -1,7 +1,7 @@
 // The engineering core: acquisition with the section properties, and one whole
 // calculation run, both from the texts of the input fields with 50 bars.
-#include "obliczenia.hpp"
-#include "rtl.hpp"
+#include "rdzen/unt_rtl/rtl.hpp"
+#include "rdzen/unt_trevana/obliczenia.hpp"
 
 #include <benchmark/benchmark.h>
 

@@ -1,6 +1,6 @@
 // Texts -> numbers (decimal comma) and numbers -> "%8.2f": no crash, no
 // undefined behaviour, and results that agree with each other.
-#include "rtl.hpp"
+#include "rdzen/unt_rtl/rtl.hpp"
 
 #include <cmath>
 #include <cstdint>

@@ -1,9 +1,9 @@
 // Every byte sequence is either a whole input set or refused with
 // rtl::TBlad; an input set that was read is written back and reads the same.
 // Any other exception, a crash or a sanitizer report is a finding.
-#include "plik_danych.hpp"
-#include "plik_io.hpp"
-#include "rtl.hpp"
+#include "pliki/plik_io.hpp"
+#include "rdzen/unt_rtl/rtl.hpp"
+#include "rdzen/unt_trevana/plik_danych.hpp"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,8 +1,8 @@
-#include "texcept.hpp"
+#include "prj_trevana/texcept.hpp"
 
-#include "obliczenia.hpp"
-#include "rtl.hpp"
-#include "teksty.hpp"
+#include "rdzen/unt_language/teksty.hpp"
+#include "rdzen/unt_rtl/rtl.hpp"
+#include "rdzen/unt_trevana/obliczenia.hpp"
 
 #include <QIcon>
 

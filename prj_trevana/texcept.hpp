@@ -2,7 +2,7 @@
 // every exception leaving an event handler.
 #pragma once
 
-#include "frm_trevana.hpp"
+#include "okno/frm_trevana.hpp"
 
 #include <QApplication>
 

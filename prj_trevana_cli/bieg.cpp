@@ -1,7 +1,7 @@
-#include "bieg.hpp"
+#include "prj_trevana_cli/bieg.hpp"
 
-#include "plik_io.hpp"
-#include "rtl.hpp"
+#include "pliki/plik_io.hpp"
+#include "rdzen/unt_rtl/rtl.hpp"
 
 #include <QFile>
 #include <vector>

@@ -5,8 +5,8 @@
 // one JSON array with an object per file). Exit status: 0 when every file
 // gave a first- or second-order result, 1 when any did not, 2 for a usage
 // error.
-#include "bieg.hpp"
-#include "raport.hpp"
+#include "prj_trevana_cli/bieg.hpp"
+#include "prj_trevana_cli/raport.hpp"
 
 #include <algorithm>
 #include <cstdio>

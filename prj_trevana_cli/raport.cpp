@@ -1,7 +1,7 @@
-#include "raport.hpp"
+#include "prj_trevana_cli/raport.hpp"
 
-#include "rtl.hpp"
-#include "teksty.hpp"
+#include "rdzen/unt_language/teksty.hpp"
+#include "rdzen/unt_rtl/rtl.hpp"
 
 #include <cstdio>
 #include <sstream>

@@ -2,7 +2,7 @@
 // hand, or one JSON object.
 #pragma once
 
-#include "bieg.hpp"
+#include "prj_trevana_cli/bieg.hpp"
 
 #include <nlohmann/json.hpp>
 #include <string>

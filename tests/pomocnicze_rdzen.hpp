@@ -3,9 +3,9 @@
 // prove which fields a step wrote.
 #pragma once
 
-#include "obliczenia.hpp"
-#include "rtl.hpp"
-#include "struktury.hpp"
+#include "rdzen/unt_rtl/rtl.hpp"
+#include "rdzen/unt_struktury/struktury.hpp"
+#include "rdzen/unt_trevana/obliczenia.hpp"
 
 #include <gtest/gtest.h>
 

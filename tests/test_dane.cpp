@@ -1,6 +1,6 @@
 // Input acquisition (Pobierz_Dane) and the bilingual text table.
-#include "pomocnicze_rdzen.hpp"
-#include "teksty.hpp"
+#include "rdzen/unt_language/teksty.hpp"
+#include "tests/pomocnicze_rdzen.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The nominal stiffness method (EN 1992-1-1 5.8.7), the nominal curvature
 // method (5.8.8) and the calculation run with the results group.
-#include "pomocnicze_rdzen.hpp"
-#include "teksty.hpp"
+#include "rdzen/unt_language/teksty.hpp"
+#include "tests/pomocnicze_rdzen.hpp"
 
 #include <gtest/gtest.h>
 

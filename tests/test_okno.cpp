@@ -2,11 +2,11 @@
 // presses, tabs, the bar table, the section picture, the calculation run,
 // the language switch and the data file buttons. Message boxes and file
 // dialogs are answered by a recorder behind the window's dialog seam.
-#include "frm_trevana.hpp"
-#include "plik_io.hpp"
-#include "rtl.hpp"
-#include "teksty.hpp"
-#include "texcept.hpp"
+#include "okno/frm_trevana.hpp"
+#include "pliki/plik_io.hpp"
+#include "prj_trevana/texcept.hpp"
+#include "rdzen/unt_language/teksty.hpp"
+#include "rdzen/unt_rtl/rtl.hpp"
 
 #include <QAbstractButton>
 #include <QCheckBox>

@@ -1,8 +1,8 @@
 // The data file: lines of an input set (plik_danych) and files on disk in
 // the Windows-1250 text format and in XML (plik_io).
-#include "plik_danych.hpp"
-#include "plik_io.hpp"
-#include "rtl.hpp"
+#include "pliki/plik_io.hpp"
+#include "rdzen/unt_rtl/rtl.hpp"
+#include "rdzen/unt_trevana/plik_danych.hpp"
 
 #include <QDir>
 #include <QFile>

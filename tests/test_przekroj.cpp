@@ -1,5 +1,5 @@
 // Section properties: the centroid offset and Ac, As, Ic, Is of the four shapes.
-#include "pomocnicze_rdzen.hpp"
+#include "tests/pomocnicze_rdzen.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The run-time layer: texts <-> numbers with the decimal comma, "%8.2f",
 // checked floating-point arithmetic, rounding of pixels.
-#include "rtl.hpp"
+#include "rdzen/unt_rtl/rtl.hpp"
 
 #include <gtest/gtest.h>
 

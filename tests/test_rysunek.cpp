@@ -1,6 +1,6 @@
 // The section drawing as a list of primitives: frame, axes, outlines, bars,
 // and the errors of a refresh.
-#include "pomocnicze_rdzen.hpp"
+#include "tests/pomocnicze_rdzen.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Effective length, imperfection and the slenderness criterion
 // (EN 1992-1-1 5.8.3): Dlugosc_Efektywna and Smuklosc_Graniczna.
-#include "pomocnicze_rdzen.hpp"
+#include "tests/pomocnicze_rdzen.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Draws the program's own pictures: the Polish and the English flag of the
 // language switch and the logo. Run once when a picture changes:
-//   QT_QPA_PLATFORM=offscreen trevana-obrazki prj_trevana/obrazki
+//   QT_QPA_PLATFORM=offscreen trevana-obrazki okno/obrazki
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>

@@ -2,7 +2,7 @@
 // whole-process figures of start-up time and peak memory, e.g.
 //   xvfb-run -a /usr/bin/time -v trevana-start
 // Prints the time from main() to the end of the window's first paint.
-#include "texcept.hpp"
+#include "prj_trevana/texcept.hpp"
 
 #include <QElapsedTimer>
 #include <QTimer>

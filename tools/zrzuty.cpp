@@ -2,8 +2,8 @@
 // and once with the results of a slender braced column:
 //   QT_QPA_PLATFORM=offscreen trevana-zrzuty OUTPUT_DIR
 // writes okno_<pl|en>_<tab>.png and okno_wyniki_<pl|en>.png.
-#include "frm_trevana.hpp"
-#include "texcept.hpp"
+#include "okno/frm_trevana.hpp"
+#include "prj_trevana/texcept.hpp"
 
 #include <QDir>
 #include <QLabel>

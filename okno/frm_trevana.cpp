@@ -1,8 +1,8 @@
-#include "frm_trevana.hpp"
+#include "okno/frm_trevana.hpp"
 
-#include "plik_io.hpp"
-#include "rtl.hpp"
-#include "teksty.hpp"
+#include "pliki/plik_io.hpp"
+#include "rdzen/unt_language/teksty.hpp"
+#include "rdzen/unt_rtl/rtl.hpp"
 
 #include <QApplication>
 #include <QCheckBox>

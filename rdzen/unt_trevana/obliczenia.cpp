@@ -1,7 +1,7 @@
-#include "obliczenia.hpp"
+#include "rdzen/unt_trevana/obliczenia.hpp"
 
-#include "rtl.hpp"
-#include "teksty.hpp"
+#include "rdzen/unt_language/teksty.hpp"
+#include "rdzen/unt_rtl/rtl.hpp"
 
 #include <cmath>
 #include <exception>

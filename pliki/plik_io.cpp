@@ -1,6 +1,6 @@
-#include "plik_io.hpp"
+#include "pliki/plik_io.hpp"
 
-#include "rtl.hpp"
+#include "rdzen/unt_rtl/rtl.hpp"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
-#include "plik_danych.hpp"
+#include "rdzen/unt_trevana/plik_danych.hpp"
 
-#include "rtl.hpp"
+#include "rdzen/unt_rtl/rtl.hpp"
 
 #include <cstddef>
 

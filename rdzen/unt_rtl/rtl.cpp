@@ -1,4 +1,4 @@
-#include "rtl.hpp"
+#include "rdzen/unt_rtl/rtl.hpp"
 
 #include <charconv>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "teksty.hpp"
+#include "rdzen/unt_language/teksty.hpp"
 
 namespace trevana {
 

@@ -1,7 +1,7 @@
-#include "rysunek.hpp"
+#include "rdzen/unt_trevana/rysunek.hpp"
 
-#include "obliczenia.hpp"
-#include "rtl.hpp"
+#include "rdzen/unt_rtl/rtl.hpp"
+#include "rdzen/unt_trevana/obliczenia.hpp"
 
 #include <algorithm>
 #include <limits>

@@ -4,8 +4,8 @@
 // the state of the results group. Plain C++: no widget is seen here.
 #pragma once
 
-#include "rysunek.hpp"
-#include "struktury.hpp"
+#include "rdzen/unt_struktury/struktury.hpp"
+#include "rdzen/unt_trevana/rysunek.hpp"
 
 #include <array>
 #include <cstdint>

@@ -4,7 +4,7 @@
 // fields, line 25 the bar count n (1..50), then X, Y and area of bars 1..n.
 #pragma once
 
-#include "obliczenia.hpp"
+#include "rdzen/unt_trevana/obliczenia.hpp"
 
 #include <array>
 #include <cstdint>

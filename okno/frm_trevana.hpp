@@ -5,9 +5,9 @@
 // copies the results group's captions and visibility onto its labels.
 #pragma once
 
-#include "obliczenia.hpp"
-#include "plik_danych.hpp"
-#include "rysunek.hpp"
+#include "rdzen/unt_trevana/obliczenia.hpp"
+#include "rdzen/unt_trevana/plik_danych.hpp"
+#include "rdzen/unt_trevana/rysunek.hpp"
 
 #include <QImage>
 #include <QLineEdit>

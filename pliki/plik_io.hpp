@@ -4,7 +4,7 @@
 // Uses Qt Core only (no widgets, no display).
 #pragma once
 
-#include "plik_danych.hpp"
+#include "rdzen/unt_trevana/plik_danych.hpp"
 
 #include <QByteArray>
 #include <QString>
