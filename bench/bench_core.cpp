@@ -1,7 +1,7 @@
 // The engineering core: acquisition with the section properties, and one whole
 // calculation run, both from the texts of the input fields with 50 bars.
 #include "rdzen/unt_rtl/rtl.hpp"
-#include "rdzen/unt_trevana/obliczenia.hpp"
+#include "rdzen/unt_trevana/model_okna.hpp"
 
 #include <benchmark/benchmark.h>
 
@@ -40,14 +40,16 @@ TTekstyWejscia Teksty_50_Pretow() {
         const double y = (k % 2 == 0) ? 0.25 : -0.25;
         prety.push_back({Tekst(x), Tekst(y), std::string("1,0")});
     }
-    return TTekstyWejscia{.lbe_fck_ = "30",
-                          .lbe_M01_ = "20",
-                          .lbe_M02_ = "50",
-                          .lbe_L_ = "10",
-                          .lbe_NEd_ = "2500",
-                          .lbe_pelz_ = "2",
-                          .lbe_licz_pret_ = "50",
-                          .edt_pret = std::move(prety)};
+    TTekstyWejscia t;
+    t[TPole::lbe_fck_] = "30";
+    t[TPole::lbe_M01_] = "20";
+    t[TPole::lbe_M02_] = "50";
+    t[TPole::lbe_L_] = "10";
+    t[TPole::lbe_NEd_] = "2500";
+    t[TPole::lbe_pelz_] = "2";
+    t.lbe_licz_pret_ = "50";
+    t.edt_pret = std::move(prety);
+    return t;
 }
 
 void BM_Pobierz_Dane_I_Charakterystyki(benchmark::State &state) {
@@ -66,23 +68,28 @@ void BM_Pobierz_Dane_I_Charakterystyki(benchmark::State &state) {
 }
 BENCHMARK(BM_Pobierz_Dane_I_Charakterystyki);
 
+// "Obliczenia" in the window model, from the texts of the fields: the
+// section refresh (with its drawing when `rysuj`), acquisition and both
+// methods.
 void BM_Obliczenia(benchmark::State &state) {
     const TTekstyWejscia teksty = Teksty_50_Pretow();
     TCisza cisza;
-    TProjekt projekt;
-    Dane_Poczatkowe(projekt, teksty);
-    TRysunek rysunek;
+    TModelOkna model(cisza, state.range(0) != 0);
+    for (const TOpisPola &p : Pola)
+        model.Wpisz(p.Pole, teksty[p.Pole]);
+    TDanePliku dane = model.Dane_Pliku();
+    dane.Teksty = teksty;
+    model.Wczytaj(dane);
     TWynikBiegu wynik = TWynikBiegu::Zatrzymany;
     for (auto _ : state) {
-        rysunek.clear();
-        wynik = Obliczenia(projekt, teksty, cisza, rysunek);
+        wynik = model.btn_Obliczenia_Click();
         benchmark::DoNotOptimize(wynik);
-        benchmark::DoNotOptimize(projekt.Metody.MNK_MEde);
+        benchmark::DoNotOptimize(model.Projekt().Metody.MNK_MEde);
     }
     if (wynik != TWynikBiegu::Drugi_Rzad || cisza.pokazane != 0)
         state.SkipWithError("the run did not reach both methods");
 }
-BENCHMARK(BM_Obliczenia);
+BENCHMARK(BM_Obliczenia)->ArgName("rysuj")->Arg(1)->Arg(0);
 
 } // namespace
 

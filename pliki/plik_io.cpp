@@ -157,9 +157,10 @@ QString Tekst_Xml(const std::string &tekst, const std::string &opis) {
 }
 
 QByteArray Bajty_Xml(const TDanePliku &dane) {
-    // The same checks and bar rows as the text format.
-    const std::vector<std::string> linie = Linie_Pliku(dane);
+    // The same checks as the text format; so the count is 1 to 50.
+    Linie_Pliku(dane);
     const TTekstyWejscia &t = dane.Teksty;
+    const auto n = static_cast<std::size_t>(rtl::Calkowita(t.lbe_licz_pret_));
 
     QByteArray bajty;
     QXmlStreamWriter w(&bajty);
@@ -173,15 +174,19 @@ QByteArray Bajty_Xml(const TDanePliku &dane) {
     w.writeTextElement("Bez_Obciazenia_Poprzecznego",
                        rtl::Tekst_Logiczny(dane.Bez_Obciazenia_Poprzecznego));
     w.writeTextElement("K1_K2_Uzytkownika", rtl::Tekst_Logiczny(dane.K1_K2_Uzytkownika));
-    for (const auto &pole : Pola_Tekstow)
-        w.writeTextElement(pole.Nazwa, Tekst_Xml(t.*pole.Pole, pole.Nazwa));
+    for (const TOpisPola &pole : Pola) {
+        const std::string nazwa(pole.Nazwa);
+        w.writeTextElement(QLatin1String(pole.Nazwa), Tekst_Xml(t[pole.Pole], nazwa));
+    }
     w.writeStartElement("prety");
-    for (std::size_t k = 25; k + 2 < linie.size(); k += 3) {
-        const std::string pret = "bar " + Nr(static_cast<qint64>((k - 25) / 3 + 1));
+    const std::array<std::string, 3> pusty{}; // a row missing from the table
+    for (std::size_t i = 0; i < n; ++i) {
+        const auto &wiersz = i < t.edt_pret.size() ? t.edt_pret[i] : pusty;
+        const std::string pret = "bar " + Nr(static_cast<qint64>(i + 1));
         w.writeEmptyElement("pret");
-        w.writeAttribute("X", Tekst_Xml(linie[k], pret + ", X"));
-        w.writeAttribute("Y", Tekst_Xml(linie[k + 1], pret + ", Y"));
-        w.writeAttribute("pole", Tekst_Xml(linie[k + 2], pret + ", area"));
+        w.writeAttribute("X", Tekst_Xml(wiersz[0], pret + ", X"));
+        w.writeAttribute("Y", Tekst_Xml(wiersz[1], pret + ", Y"));
+        w.writeAttribute("pole", Tekst_Xml(wiersz[2], pret + ", area"));
     }
     w.writeEndElement();
     w.writeEndElement();
@@ -240,9 +245,9 @@ public:
                                   "K1_K2_Uzytkownika", "prety"})
             if (!wczytane.count(QString::fromLatin1(nazwa)))
                 throw TBlad(std::string("Not a data file: element <") + nazwa + "> is missing");
-        for (const auto &pole : Pola_Tekstow)
-            if (!wczytane.count(QString::fromLatin1(pole.Nazwa)))
-                throw TBlad(std::string("Not a data file: element <") + pole.Nazwa +
+        for (const TOpisPola &pole : Pola)
+            if (!wczytane.count(QLatin1String(pole.Nazwa)))
+                throw TBlad("Not a data file: element <" + std::string(pole.Nazwa) +
                             "> is missing");
         return dane;
     }
@@ -319,9 +324,9 @@ private:
         } else if (nazwa == QLatin1String("prety")) {
             Prety(dane.Teksty);
         } else {
-            for (const auto &pole : Pola_Tekstow) {
+            for (const TOpisPola &pole : Pola) {
                 if (nazwa == QLatin1String(pole.Nazwa)) {
-                    dane.Teksty.*pole.Pole = Tekst_Elementu();
+                    dane.Teksty[pole.Pole] = Tekst_Elementu();
                     return;
                 }
             }
@@ -338,7 +343,7 @@ private:
                 Blad("Not a data file: unknown element <" + r_.name().toString().toStdString() +
                      "> in <prety>");
             if (t.edt_pret.size() == static_cast<std::size_t>(Maks_Pretow))
-                Blad("Not a data file: more than " + Nr(Maks_Pretow) + " bars");
+                Blad("Not a data file: " + Komunikat_Liczby_Pretow(Maks_Pretow + 1));
             const auto attr = r_.attributes();
             std::array<std::string, 3> wiersz;
             const char *nazwy[] = {"X", "Y", "pole"};
@@ -351,7 +356,7 @@ private:
             if (!Tekst_Elementu().empty()) Blad("Not a data file: <pret> holds text");
             t.edt_pret.push_back(std::move(wiersz));
         }
-        if (t.edt_pret.empty()) Blad("Not a data file: bar count 0 (expected 1 to 50)");
+        if (t.edt_pret.empty()) Blad("Not a data file: " + Komunikat_Liczby_Pretow(0));
         t.lbe_licz_pret_ = Nr(static_cast<qint64>(t.edt_pret.size()));
     }
 };

@@ -32,7 +32,7 @@ int Uruchom_Program(int &argc, char **argv,
     TDialogiQt dialogi;
     const TExcept except(dialogi);
     TAplikacja aplikacja(argc, argv, except);
-    const auto tytul = Tekst(0, 0);
+    const auto tytul = Tekst(TTekst::Tytul_Aplikacji, 0);
     QGuiApplication::setApplicationDisplayName(
         QString::fromUtf8(tytul.data(), static_cast<qsizetype>(tytul.size())));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/obrazki/logo.png")));

@@ -2,7 +2,7 @@
 // started, then the command "Obliczenia".
 #pragma once
 
-#include "rdzen/unt_trevana/obliczenia.hpp"
+#include "rdzen/unt_trevana/model_okna.hpp"
 
 #include <cstdint>
 #include <optional>

@@ -2,6 +2,7 @@
 
 #include "rdzen/unt_language/teksty.hpp"
 #include "rdzen/unt_rtl/rtl.hpp"
+#include "rdzen/unt_trevana/wzory.hpp"
 
 #include <cstdio>
 #include <sstream>
@@ -89,7 +90,7 @@ ordered_json Rekord(const T &rekord, const TPole<T> (&pola)[N]) {
 // First-order moment plus the imperfection moment, as the first-order
 // display computes it [kNm].
 double Moment_Pierwszego_Rzedu(double M, const TStan &s) {
-    return (rtl::modul(M) + rtl::R(s.Obciazenie.NEd) * s.Wyniki.ei).v();
+    return wzory::M0Ed(M, s.Obciazenie.NEd, s.Wyniki.ei);
 }
 
 // The value labels of the results group, by name.
@@ -196,6 +197,16 @@ private:
         o_ << "\n";
     }
 
+    // "  symbol = formula = value unit bound" from the formula's description.
+    void W(const wzory::TWzor &wzor, double wartosc) {
+        o_ << "  " << wzor.Symbol << " = ";
+        if (!wzor.Wzor.empty()) o_ << wzor.Wzor << " = ";
+        o_ << L(wartosc);
+        if (!wzor.Jednostka.empty()) o_ << " " << wzor.Jednostka;
+        if (!wzor.Granica.empty()) o_ << " " << wzor.Granica;
+        o_ << "\n";
+    }
+
     // "  symbol = value unit (description)".
     void Opis(const std::string &symbol, double wartosc, const std::string &jednostka,
               const std::string &opis) {
@@ -215,7 +226,7 @@ private:
     void Przekroj() {
         const TPrzekroj &P = s_.Przekroj;
         Naglowek(std::string(J("Przekrój: ", "Section: ")) +
-                 std::string(trevana::Tekst(24 + s_.Typ_Przekroju, jezyk_)));
+                 std::string(Tekst_Zakladki(s_.Typ_Przekroju, jezyk_)));
         switch (s_.Typ_Przekroju) {
         case Prostokat:
             W("b", P.bd1, "m");
@@ -261,12 +272,12 @@ private:
         Naglowek(J("Materiały:", "Materials:"));
         W("fck", M.fck, "MPa");
         W("γc", M.gamma_c);
-        W("fcd", M.fcd, "MPa", "fck / γc");
-        W("fcm", M.fcm, "MPa", "fck + 8");
-        W("Ecm", M.Ecm, "GPa", "22·(fcm/10)^0,3");
+        W(wzory::Wzor_fcd, M.fcd);
+        W(wzory::Wzor_fcm, M.fcm);
+        W(wzory::Wzor_Ecm, M.Ecm);
         W("fyd", M.fyd, "MPa");
         W("Es", M.Es, "GPa");
-        W("εyd", M.eps_yd, "‰", "fyd / Es");
+        W(wzory::Wzor_eps_yd, M.eps_yd);
     }
 
     void Slup() {
@@ -297,32 +308,31 @@ private:
             Opis("k1", w.k1, "", J("podane", "given"));
             Opis("k2", w.k2, "", J("podane", "given"));
         } else {
-            W("k1", w.k1, "", "θ1/|M01|·Ecm·Ic/L ≥ 0,1");
-            W("k2", w.k2, "", "θ2/|M02|·Ecm·Ic/L ≥ 0,1");
+            W(wzory::Wzor_k1, w.k1);
+            W(wzory::Wzor_k2, w.k2);
         }
         if (s_.Usztywniony)
-            W("l0", w.l0, "m", "0,5·L·√((1 + k1/(0,45 + k1))·(1 + k2/(0,45 + k2)))");
+            W(wzory::Wzor_l0_usztywniony, w.l0);
         else
-            W("l0", w.l0, "m",
-              "L·max(√(1 + 10·k1·k2/(k1 + k2)), (1 + k1/(1 + k1))·(1 + k2/(1 + k2)))");
-        W("ei", w.ei, "m", "l0 / 400");
+            W(wzory::Wzor_l0_nieusztywniony, w.l0);
+        W(wzory::Wzor_ei, w.ei);
     }
 
     void Smuklosc() {
         const TWyniki &w = s_.Wyniki;
         Naglowek(J("Smukłość graniczna (EN 1992-1-1 5.8.3.1):",
                    "Limit slenderness (EN 1992-1-1 5.8.3.1):"));
-        W("φef", w.fi_ef, "", "φ·M0Eqp/M0Ed");
-        W("A", w.A, "", "1 / (1 + 0,2·φef)");
-        W("B", w.B, "", "√(1 + 2·As·fyd/(Ac·fcd))");
-        W("rm", w.rm, "", "M01 / M02");
-        W("C", w.C, "", "1,7 − rm");
-        W("n", w.n, "", "NEd / (Ac·fcd)");
-        W("λlim", w.lambda_lim, "", "20·A·B·C/√n");
-        W("i", w.i, "m", "√(Ic / Ac)");
-        W("λ", w.lambda, "", "l0 / i");
+        W(wzory::Wzor_fi_ef, w.fi_ef);
+        W(wzory::Wzor_A, w.A);
+        W(wzory::Wzor_B, w.B);
+        W(wzory::Wzor_rm, w.rm);
+        W(wzory::Wzor_C, w.C);
+        W(wzory::Wzor_n, w.n);
+        W(wzory::Wzor_lambda_lim, w.lambda_lim);
+        W(wzory::Wzor_i, w.i);
+        W(wzory::Wzor_lambda, w.lambda);
         if (b_.Projekt.Flagi.Bez_Obciazenia_Poprzecznego)
-            W("M0e", w.M0e, "kNm", "max(|0,6·M02 + 0,4·M01|, |0,4·M02|)");
+            W(wzory::Wzor_M0e, w.M0e);
         else
             Opis("M0e", w.M0e, "kNm", J("podany", "given"));
         const bool smukly = w.lambda > w.lambda_lim;
@@ -352,16 +362,17 @@ private:
 
     void MNS() {
         const TWyniki &w = s_.Wyniki;
-        Naglowek(std::string(trevana::Tekst(22, jezyk_)) + " (EN 1992-1-1 5.8.7):");
-        W("ρ", w.ro, "", "As / Ac ≥ 0,002");
-        W("k1", w.k1_s, "", "√(fck/20)");
-        W("k2", w.k2_s, "", "n·λ/170 ≤ 0,20");
-        W("Ks", w.Ks);
-        W("Kc", w.Kc, "", "k1·k2 / (1 + φef)");
-        W("Ecd", w.Ecd, "GPa", "Ecm / 1,2");
-        W("EI", w.EI, "MNm²", "Kc·Ecd·Ic + Ks·Es·Is");
-        W("NB", w.NB, "kN", "π²·EI / l0²");
-        W(J("mnożnik", "factor"), w.Mnoznik, "", "1 + 1/(NB/NEd − 1)");
+        Naglowek(std::string(trevana::Tekst(TTekst::lbl_tekst_MNS_, jezyk_)) +
+                 " (EN 1992-1-1 5.8.7):");
+        W(wzory::Wzor_ro, w.ro);
+        W(wzory::Wzor_k1_s, w.k1_s);
+        W(wzory::Wzor_k2_s, w.k2_s);
+        W(wzory::Wzor_Ks, w.Ks);
+        W(wzory::Wzor_Kc, w.Kc);
+        W(wzory::Wzor_Ecd, w.Ecd);
+        W(wzory::Wzor_EI, w.EI);
+        W(wzory::Wzor_NB, w.NB);
+        W(wzory::Wzor_Mnoznik, w.Mnoznik);
         if (s_.Usztywniony) {
             Moment("MEd1", b_.Projekt.Metody.MNS_MEd1, "|M01| + NEd·ei");
             Moment("MEd2", b_.Projekt.Metody.MNS_MEd2, "|M02| + NEd·ei");
@@ -378,19 +389,19 @@ private:
 
     void MNK() {
         const TWyniki &w = s_.Wyniki;
-        Naglowek(std::string(trevana::Tekst(23, jezyk_)) + " (EN 1992-1-1 5.8.8):");
-        W("is", w.i_s, "m", "√(Is / As)");
-        // For the circle the section height is the diameter 2·r.
-        W("d", w.d, "m", s_.Typ_Przekroju == Kolo ? "r + is" : "h/2 + is");
-        W("ω", w.omega, "", "As·fyd / (Ac·fcd)");
-        W("nu", w.n_u, "", "1 + ω");
-        W("nbal", w.n_bal);
-        W("Kr", w.Kr, "", "(nu − n)/(nu − nbal) ≤ 1");
-        W("β", w.beta, "", "0,35 + fck/200 − λ/150");
-        W("Kφ", w.K_fi, "", "1 + β·φef ≥ 1");
-        W("1/r0", w.r0_inv, "1/m", "εyd / (0,45·d)");
-        W("1/r", w.r_inv, "1/m", "Kr·Kφ·1/r0");
-        W("e2", w.e2, "m", "(1/r)·l0² / 10");
+        Naglowek(std::string(trevana::Tekst(TTekst::lbl_tekst_MNK_, jezyk_)) +
+                 " (EN 1992-1-1 5.8.8):");
+        W(wzory::Wzor_i_s, w.i_s);
+        W(s_.Typ_Przekroju == Kolo ? wzory::Wzor_d_kola : wzory::Wzor_d, w.d);
+        W(wzory::Wzor_omega, w.omega);
+        W(wzory::Wzor_n_u, w.n_u);
+        W(wzory::Wzor_n_bal, w.n_bal);
+        W(wzory::Wzor_Kr, w.Kr);
+        W(wzory::Wzor_beta, w.beta);
+        W(wzory::Wzor_K_fi, w.K_fi);
+        W(wzory::Wzor_r0_inv, w.r0_inv);
+        W(wzory::Wzor_r_inv, w.r_inv);
+        W(wzory::Wzor_e2, w.e2);
         if (s_.Usztywniony) {
             Moment("MEd1", b_.Projekt.Metody.MNK_MEd1, "|M01| + NEd·ei");
             Moment("MEd2", b_.Projekt.Metody.MNK_MEd2, "|M02| + NEd·ei");
@@ -444,13 +455,13 @@ ordered_json Raport_Json(const TBiegPliku &bieg) {
     ordered_json widoczne = ordered_json::object();
     podpisy["lbl_nierownosc_"] = panel.lbl_nierownosc_;
     widoczne["lbl_nierownosc_"] = true;
-    podpisy["lbl_tekst_MNS_"] = std::string(Tekst(22, jezyk));
+    podpisy["lbl_tekst_MNS_"] = std::string(Tekst(TTekst::lbl_tekst_MNS_, jezyk));
     widoczne["lbl_tekst_MNS_"] = panel.lbl_tekst_MNS_;
     for (const auto &e : Etykiety_MNS) {
         podpisy[e.Nazwa] = (panel.*e.Pole).Caption;
         widoczne[e.Nazwa] = (panel.*e.Pole).Visible;
     }
-    podpisy["lbl_tekst_MNK_"] = std::string(Tekst(23, jezyk));
+    podpisy["lbl_tekst_MNK_"] = std::string(Tekst(TTekst::lbl_tekst_MNK_, jezyk));
     widoczne["lbl_tekst_MNK_"] = panel.lbl_tekst_MNK_;
     for (const auto &e : Etykiety_MNK) {
         podpisy[e.Nazwa] = (panel.*e.Pole).Caption;

@@ -78,67 +78,55 @@ TEST(Pobierz_Dane, InitialTextsStoreEveryValue) {
 // The twenty single-value fields: a text that is not a number takes the
 // field's fallback silently; the same value with the decimal comma is read.
 
-struct TPole {
+struct TPrzypadekPola {
     const char *nazwa;
-    std::string TTekstyWejscia::*tekst;
+    TPole pole;
     double (*wartosc)(const TStan &);
     double domyslna;
     const char *poprawny; // a valid text with the decimal comma
     double odczytana;     // its value
 };
 
-void PrintTo(const TPole &p, std::ostream *os) {
+void PrintTo(const TPrzypadekPola &p, std::ostream *os) {
     *os << p.nazwa;
 }
 
-const TPole Pola_Wejscia[] = {
-    {"bd1", &TTekstyWejscia::lbe_bd1_, [](const TStan &s) { return s.Przekroj.bd1; }, 0.4, "0,55",
-     0.55},
-    {"bd2", &TTekstyWejscia::lbe_bd2_, [](const TStan &s) { return s.Przekroj.bd2; }, 0.4, "0,35",
-     0.35},
-    {"bs", &TTekstyWejscia::lbe_bs_, [](const TStan &s) { return s.Przekroj.bs; }, 0.2, "0,25",
-     0.25},
-    {"h", &TTekstyWejscia::lbe_h_, [](const TStan &s) { return s.Przekroj.h; }, 0.6, "0,75", 0.75},
-    {"t1", &TTekstyWejscia::lbe_t1_, [](const TStan &s) { return s.Przekroj.t1; }, 0.1, "0,12",
-     0.12},
-    {"t2", &TTekstyWejscia::lbe_t2_, [](const TStan &s) { return s.Przekroj.t2; }, 0.1, "0,08",
-     0.08},
-    {"r", &TTekstyWejscia::lbe_r_, [](const TStan &s) { return s.Przekroj.r; }, 0.3, "0,45", 0.45},
-    {"fck", &TTekstyWejscia::lbe_fck_, [](const TStan &s) { return s.Material.fck; }, 50.0, "30,5",
-     30.5},
-    {"gamma_c", &TTekstyWejscia::lbe_wsp_, [](const TStan &s) { return s.Material.gamma_c; }, 1.4,
-     "1,5", 1.5},
-    {"fyd", &TTekstyWejscia::lbe_fyd_, [](const TStan &s) { return s.Material.fyd; }, 435.0,
-     "420,5", 420.5},
-    {"Es", &TTekstyWejscia::lbe_Es_, [](const TStan &s) { return s.Material.Es; }, 200.0, "210,5",
-     210.5},
-    {"M01", &TTekstyWejscia::lbe_M01_, [](const TStan &s) { return s.Obciazenie.M01; }, 10.0,
-     "-12,5", -12.5},
-    {"M02", &TTekstyWejscia::lbe_M02_, [](const TStan &s) { return s.Obciazenie.M02; }, 30.0,
-     "-45,5", -45.5},
-    {"teta1", &TTekstyWejscia::lbe_Teta1_K1_, [](const TStan &s) { return s.Obciazenie.teta1; },
-     0.1, "0,015", 0.015},
-    {"teta2", &TTekstyWejscia::lbe_Teta2_K2_, [](const TStan &s) { return s.Obciazenie.teta2; },
-     0.1, "0,025", 0.025},
-    {"L", &TTekstyWejscia::lbe_L_, [](const TStan &s) { return s.Obciazenie.L; }, 5.0, "7,5", 7.5},
-    {"NEd", &TTekstyWejscia::lbe_NEd_, [](const TStan &s) { return s.Obciazenie.NEd; }, 300.0,
-     "1250,5", 1250.5},
-    {"fi", &TTekstyWejscia::lbe_pelz_, [](const TStan &s) { return s.Obciazenie.fi; }, 1.5, "2,25",
-     2.25},
-    {"M0Eqp_M0Ed", &TTekstyWejscia::lbe_Md_Mc_,
-     [](const TStan &s) { return s.Obciazenie.M0Eqp_M0Ed; }, 0.7, "0,65", 0.65},
-    {"M0e", &TTekstyWejscia::lbe_M0e_, [](const TStan &s) { return s.Obciazenie.M0e; }, 0.0, "17,5",
-     17.5},
+const TPrzypadekPola Pola_Wejscia[] = {
+    {"bd1", TPole::lbe_bd1_, [](const TStan &s) { return s.Przekroj.bd1; }, 0.4, "0,55", 0.55},
+    {"bd2", TPole::lbe_bd2_, [](const TStan &s) { return s.Przekroj.bd2; }, 0.4, "0,35", 0.35},
+    {"bs", TPole::lbe_bs_, [](const TStan &s) { return s.Przekroj.bs; }, 0.2, "0,25", 0.25},
+    {"h", TPole::lbe_h_, [](const TStan &s) { return s.Przekroj.h; }, 0.6, "0,75", 0.75},
+    {"t1", TPole::lbe_t1_, [](const TStan &s) { return s.Przekroj.t1; }, 0.1, "0,12", 0.12},
+    {"t2", TPole::lbe_t2_, [](const TStan &s) { return s.Przekroj.t2; }, 0.1, "0,08", 0.08},
+    {"r", TPole::lbe_r_, [](const TStan &s) { return s.Przekroj.r; }, 0.3, "0,45", 0.45},
+    {"fck", TPole::lbe_fck_, [](const TStan &s) { return s.Material.fck; }, 50.0, "30,5", 30.5},
+    {"gamma_c", TPole::lbe_wsp_, [](const TStan &s) { return s.Material.gamma_c; }, 1.4, "1,5",
+     1.5},
+    {"fyd", TPole::lbe_fyd_, [](const TStan &s) { return s.Material.fyd; }, 435.0, "420,5", 420.5},
+    {"Es", TPole::lbe_Es_, [](const TStan &s) { return s.Material.Es; }, 200.0, "210,5", 210.5},
+    {"M01", TPole::lbe_M01_, [](const TStan &s) { return s.Obciazenie.M01; }, 10.0, "-12,5", -12.5},
+    {"M02", TPole::lbe_M02_, [](const TStan &s) { return s.Obciazenie.M02; }, 30.0, "-45,5", -45.5},
+    {"teta1", TPole::lbe_Teta1_K1_, [](const TStan &s) { return s.Obciazenie.teta1; }, 0.1, "0,015",
+     0.015},
+    {"teta2", TPole::lbe_Teta2_K2_, [](const TStan &s) { return s.Obciazenie.teta2; }, 0.1, "0,025",
+     0.025},
+    {"L", TPole::lbe_L_, [](const TStan &s) { return s.Obciazenie.L; }, 5.0, "7,5", 7.5},
+    {"NEd", TPole::lbe_NEd_, [](const TStan &s) { return s.Obciazenie.NEd; }, 300.0, "1250,5",
+     1250.5},
+    {"fi", TPole::lbe_pelz_, [](const TStan &s) { return s.Obciazenie.fi; }, 1.5, "2,25", 2.25},
+    {"M0Eqp_M0Ed", TPole::lbe_Md_Mc_, [](const TStan &s) { return s.Obciazenie.M0Eqp_M0Ed; }, 0.7,
+     "0,65", 0.65},
+    {"M0e", TPole::lbe_M0e_, [](const TStan &s) { return s.Obciazenie.M0e; }, 0.0, "17,5", 17.5},
 };
 
-class Pola_Pojedyncze : public ::testing::TestWithParam<TPole> {};
+class Pola_Pojedyncze : public ::testing::TestWithParam<TPrzypadekPola> {};
 
 TEST_P(Pola_Pojedyncze, NotANumberTakesTheFallbackSilently) {
-    const TPole &p = GetParam();
+    const TPrzypadekPola &p = GetParam();
     for (const char *zly : {"", " ", "0.5", "abc", "1,2,3", ","}) {
         SCOPED_TRACE(std::string("text \"") + zly + "\"");
         TTekstyWejscia teksty;
-        teksty.*p.tekst = zly;
+        teksty[p.pole] = zly;
         TStan stan = testy::Stan_Wartownik();
         TRejestrator rej;
         EXPECT_TRUE(Pobierz_Dane(stan, teksty, TFlagi{}, rej));
@@ -148,9 +136,9 @@ TEST_P(Pola_Pojedyncze, NotANumberTakesTheFallbackSilently) {
 }
 
 TEST_P(Pola_Pojedyncze, DecimalCommaIsRead) {
-    const TPole &p = GetParam();
+    const TPrzypadekPola &p = GetParam();
     TTekstyWejscia teksty;
-    teksty.*p.tekst = p.poprawny;
+    teksty[p.pole] = p.poprawny;
     TStan stan = testy::Stan_Wartownik();
     TRejestrator rej;
     EXPECT_TRUE(Pobierz_Dane(stan, teksty, TFlagi{}, rej));
@@ -163,10 +151,10 @@ INSTANTIATE_TEST_SUITE_P(Dwadziescia, Pola_Pojedyncze, ::testing::ValuesIn(Pola_
 
 TEST(Pobierz_Dane, DerivedMaterialValuesFollowTheInputs) {
     TTekstyWejscia teksty;
-    teksty.lbe_fck_ = "30";
-    teksty.lbe_wsp_ = "1,5";
-    teksty.lbe_fyd_ = "420";
-    teksty.lbe_Es_ = "210";
+    teksty[TPole::lbe_fck_] = "30";
+    teksty[TPole::lbe_wsp_] = "1,5";
+    teksty[TPole::lbe_fyd_] = "420";
+    teksty[TPole::lbe_Es_] = "210";
     TStan stan = testy::Stan_Wartownik();
     TRejestrator rej;
     ASSERT_TRUE(Pobierz_Dane(stan, teksty, TFlagi{}, rej));
@@ -181,8 +169,8 @@ TEST(Pobierz_Dane, DerivedMaterialValuesFollowTheInputs) {
 
 TEST(Pobierz_Dane, EqualEndMomentsPass) {
     TTekstyWejscia teksty;
-    teksty.lbe_M01_ = "-30";
-    teksty.lbe_M02_ = "30";
+    teksty[TPole::lbe_M01_] = "-30";
+    teksty[TPole::lbe_M02_] = "30";
     TStan stan = testy::Stan_Wartownik();
     TRejestrator rej;
     EXPECT_TRUE(Pobierz_Dane(stan, teksty, TFlagi{}, rej));
@@ -193,11 +181,11 @@ TEST(Pobierz_Dane, WrongOrderOfEndMomentsStopsAfterTheMoments) {
     for (const TFlagi flagi : {TFlagi{false, true, 0}, TFlagi{true, false, 1}}) {
         SCOPED_TRACE(flagi.Jezyk);
         TTekstyWejscia teksty;
-        teksty.lbe_bd1_ = "0,5";
-        teksty.lbe_fck_ = "30";
-        teksty.lbe_M01_ = "30,1";
-        teksty.lbe_M02_ = "-30";
-        teksty.lbe_Teta1_K1_ = "0,5";
+        teksty[TPole::lbe_bd1_] = "0,5";
+        teksty[TPole::lbe_fck_] = "30";
+        teksty[TPole::lbe_M01_] = "30,1";
+        teksty[TPole::lbe_M02_] = "-30";
+        teksty[TPole::lbe_Teta1_K1_] = "0,5";
         teksty.lbe_licz_pret_ = "3";
         teksty.edt_pret = {{"1", "1", "1"}, {"1", "1", "1"}, {"1", "1", "1"}};
         TStan stan = testy::Stan_Wartownik();
@@ -250,7 +238,7 @@ class Sprawdzenie_M0e : public ::testing::TestWithParam<TPrzypadekM0e> {};
 TEST_P(Sprawdzenie_M0e, RefusedWithTheMessageOfTheLanguageAndFocus) {
     const auto &p = GetParam();
     TTekstyWejscia teksty;
-    teksty.lbe_M0e_ = p.tekst;
+    teksty[TPole::lbe_M0e_] = p.tekst;
     teksty.lbe_licz_pret_ = "2";
     teksty.edt_pret = {{"0,1", "0,2", "3,14"}, {"-0,1", "-0,2", "2"}};
     TStan stan = testy::Stan_Wartownik();
@@ -280,7 +268,7 @@ INSTANTIATE_TEST_SUITE_P(Przypadki, Sprawdzenie_M0e,
 
 TEST(Pobierz_Dane, SmallestM0eIsAccepted) {
     TTekstyWejscia teksty;
-    teksty.lbe_M0e_ = "0,00001";
+    teksty[TPole::lbe_M0e_] = "0,00001";
     TStan stan = testy::Stan_Wartownik();
     TRejestrator rej;
     EXPECT_TRUE(Pobierz_Dane(stan, teksty, TFlagi{false, false, 0}, rej));
@@ -291,7 +279,7 @@ TEST(Pobierz_Dane, SmallestM0eIsAccepted) {
 TEST(Pobierz_Dane, M0eNotCheckedWithoutTransverseLoad) {
     for (const char *m0e : {"0", "-5"}) {
         TTekstyWejscia teksty;
-        teksty.lbe_M0e_ = m0e;
+        teksty[TPole::lbe_M0e_] = m0e;
         TStan stan = testy::Stan_Wartownik();
         TRejestrator rej;
         EXPECT_TRUE(Pobierz_Dane(stan, teksty, TFlagi{false, true, 0}, rej));
@@ -304,8 +292,8 @@ TEST(Pobierz_Dane, M0eNotCheckedWithoutTransverseLoad) {
 
 TEST(Pobierz_Dane, GivenK1K2AreStoredWithoutBoundAndTetaIsNotRead) {
     TTekstyWejscia teksty;
-    teksty.lbe_Teta1_K1_ = "0,05";
-    teksty.lbe_Teta2_K2_ = "-2";
+    teksty[TPole::lbe_Teta1_K1_] = "0,05";
+    teksty[TPole::lbe_Teta2_K2_] = "-2";
     TStan stan = testy::Stan_Wartownik();
     TRejestrator rej;
     ASSERT_TRUE(Pobierz_Dane(stan, teksty, TFlagi{true, true, 0}, rej));
@@ -318,8 +306,8 @@ TEST(Pobierz_Dane, GivenK1K2AreStoredWithoutBoundAndTetaIsNotRead) {
 
 TEST(Pobierz_Dane, GivenK1K2FallBackToTheFieldDefaults) {
     TTekstyWejscia teksty;
-    teksty.lbe_Teta1_K1_ = "";
-    teksty.lbe_Teta2_K2_ = "0.5";
+    teksty[TPole::lbe_Teta1_K1_] = "";
+    teksty[TPole::lbe_Teta2_K2_] = "0.5";
     TStan stan = testy::Stan_Wartownik();
     TRejestrator rej;
     ASSERT_TRUE(Pobierz_Dane(stan, teksty, TFlagi{true, true, 0}, rej));
@@ -351,7 +339,7 @@ TEST(Pobierz_Dane, BarAreaFromSquareCentimetresToSquareMetres) {
 
 TEST(Pobierz_Dane, BarCellNotANumberStopsWithTheBarsResized) {
     TTekstyWejscia teksty;
-    teksty.lbe_M0e_ = "0"; // would be refused later: the error comes first
+    teksty[TPole::lbe_M0e_] = "0"; // would be refused later: the error comes first
     teksty.lbe_licz_pret_ = "4";
     teksty.edt_pret = {
         {"0,1", "0,2", "3"}, {"0,3", "0,4", "abc"}, {"1", "1", "1"}, {"1", "1", "1"}};
@@ -403,7 +391,7 @@ TEST(Pobierz_Dane, BarCountNotAnInteger) {
     for (const char *zly : {"2,5", "abc", "", "1e1", "2.0"}) {
         SCOPED_TRACE(zly);
         TTekstyWejscia teksty;
-        teksty.lbe_M0e_ = "12,5";
+        teksty[TPole::lbe_M0e_] = "12,5";
         TStan stan = testy::Stan_Wartownik();
         TRejestrator rej;
         teksty.lbe_licz_pret_ = zly;
@@ -426,7 +414,8 @@ TEST(Pobierz_Dane, BarCountOutsideOneToFiftyIsRefused) {
         teksty.edt_pret.assign(60, {"0", "0", "1"});
         TStan stan = testy::Stan_Wartownik();
         TRejestrator rej;
-        EXPECT_THROW(Pobierz_Dane(stan, teksty, TFlagi{}, rej), rtl::TBlad);
+        EXPECT_EQ(Komunikat_Bledu([&] { Pobierz_Dane(stan, teksty, TFlagi{}, rej); }),
+                  std::string("Cannot calculate: the bar count ") + zly + " is outside 1 to 50");
         EXPECT_LE(stan.Prety.size(), static_cast<std::size_t>(Maks_Pretow));
     }
 }
@@ -483,10 +472,10 @@ class Bledy_Materialu : public ::testing::TestWithParam<TBladMaterialu> {};
 TEST_P(Bledy_Materialu, StopsAtTheFaultingStep) {
     const auto &p = GetParam();
     TTekstyWejscia teksty;
-    teksty.lbe_fck_ = p.fck;
-    teksty.lbe_wsp_ = p.wsp;
-    teksty.lbe_fyd_ = p.fyd;
-    teksty.lbe_Es_ = p.Es;
+    teksty[TPole::lbe_fck_] = p.fck;
+    teksty[TPole::lbe_wsp_] = p.wsp;
+    teksty[TPole::lbe_fyd_] = p.fyd;
+    teksty[TPole::lbe_Es_] = p.Es;
     TStan stan = testy::Stan_Wartownik();
     TRejestrator rej;
     EXPECT_EQ(Komunikat_Bledu([&] { Pobierz_Dane(stan, teksty, TFlagi{}, rej); }), p.komunikat);
@@ -519,7 +508,7 @@ INSTANTIATE_TEST_SUITE_P(Przypadki, Bledy_Materialu,
 
 TEST(Pobierz_Dane, FcmZeroGivesEcmZeroWithoutError) {
     TTekstyWejscia teksty;
-    teksty.lbe_fck_ = "-8";
+    teksty[TPole::lbe_fck_] = "-8";
     TStan stan = testy::Stan_Wartownik();
     TRejestrator rej;
     ASSERT_TRUE(Pobierz_Dane(stan, teksty, TFlagi{}, rej));
@@ -529,7 +518,7 @@ TEST(Pobierz_Dane, FcmZeroGivesEcmZeroWithoutError) {
 
 TEST(Pobierz_Dane, FckBelowMinusEightLeavesFcmNegative) {
     TTekstyWejscia teksty;
-    teksty.lbe_fck_ = "-10";
+    teksty[TPole::lbe_fck_] = "-10";
     TStan stan = testy::Stan_Wartownik();
     TRejestrator rej;
     EXPECT_THROW(Pobierz_Dane(stan, teksty, TFlagi{}, rej), rtl::TBlad);
@@ -548,13 +537,13 @@ TEST(Teksty, FiftySixTextsNoneEmpty) {
 }
 
 struct TPara {
-    int para;
+    TTekst para;
     const char *polski;
     const char *angielski;
 };
 
 void PrintTo(const TPara &p, std::ostream *os) {
-    *os << "pair " << p.para;
+    *os << "pair " << static_cast<int>(p.para);
 }
 
 class Pary : public ::testing::TestWithParam<TPara> {};
@@ -563,31 +552,41 @@ TEST_P(Pary, PolishAtEvenEnglishAtOddIndex) {
     const auto &p = GetParam();
     EXPECT_EQ(Tekst(p.para, 0), p.polski);
     EXPECT_EQ(Tekst(p.para, 1), p.angielski);
-    EXPECT_EQ(Teksty[static_cast<std::size_t>(2 * p.para)], p.polski);
-    EXPECT_EQ(Teksty[static_cast<std::size_t>(2 * p.para + 1)], p.angielski);
+    const auto k = static_cast<std::size_t>(p.para);
+    EXPECT_EQ(Teksty[2 * k], p.polski);
+    EXPECT_EQ(Teksty[2 * k + 1], p.angielski);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Tabela, Pary,
     ::testing::Values(
-        TPara{0, "Wpływ smukłości", "Slenderness effect"},
-        TPara{1, "Wpływ smukłości", "Slenderness effect"}, TPara{2, "Obliczenia", "Calculate"},
-        TPara{3, "Dane", "Data"}, TPara{4, "Wyniki obliczeń", "Results"},
-        TPara{6, "Zorvan Tervik, kliknij po info", "Zorvan Tervik, click for info"},
-        TPara{7, "wartość M0e musi być dodatnia", "M0e value must be positive"},
-        TPara{8, "błąd: %s, popraw dane", "error: %s, change data"}, TPara{9, "Beton", "Concrete"},
-        TPara{10, "Stal", "Steel"}, TPara{11, "częściowy wsp.", "partial coefficient"},
-        TPara{12, "liczba prętów", "number of bars"}, TPara{13, "pole [cm2]", "section [cm2]"},
-        TPara{14, "Pokaż przekrój", "Draw section"}, TPara{15, "słup usztywniony", "braced member"},
-        TPara{16, "słup nieusztywniony", "unbraced member"}, TPara{17, "Wczytaj dane", "Load data"},
-        TPara{18, "Zapisz dane", "Save data"},
-        TPara{19, "k1, k2 podawane przez użytkownika", "k1, k2 defined by user"},
-        TPara{20, "bez obciążenia poprzecznego", "without transverse loading"},
-        TPara{21, "wsp. pełzania", "creep ratio"},
-        TPara{22, "Metoda nominalnej sztywności", "Nominal stiffness"},
-        TPara{23, "Metoda nominalnej krzywizny", "Nominal curvature"},
-        TPara{24, "Prostokąt", "Rectangle"}, TPara{25, "Teownik", "T-Section"},
-        TPara{26, "Dwuteownik", "2T-section"}, TPara{27, "Koło", "Circle"}));
+        TPara{TTekst::Tytul_Aplikacji, "Wpływ smukłości", "Slenderness effect"},
+        TPara{TTekst::Tytul_Okna, "Wpływ smukłości", "Slenderness effect"},
+        TPara{TTekst::btn_Obliczenia_, "Obliczenia", "Calculate"},
+        TPara{TTekst::gbx_Dane_, "Dane", "Data"},
+        TPara{TTekst::gbx_Wyniki_, "Wyniki obliczeń", "Results"},
+        TPara{TTekst::Podpowiedz_Logo, "Zorvan Tervik, kliknij po info",
+              "Zorvan Tervik, click for info"},
+        TPara{TTekst::M0e_Dodatnia, "wartość M0e musi być dodatnia", "M0e value must be positive"},
+        TPara{TTekst::Blad_Metody, "błąd: %s, popraw dane", "error: %s, change data"},
+        TPara{TTekst::lbl_Beton_, "Beton", "Concrete"}, TPara{TTekst::lbl_Stal_, "Stal", "Steel"},
+        TPara{TTekst::lbe_wsp_, "częściowy wsp.", "partial coefficient"},
+        TPara{TTekst::lbe_licz_pret_, "liczba prętów", "number of bars"},
+        TPara{TTekst::lbl_pole_, "pole [cm2]", "section [cm2]"},
+        TPara{TTekst::btn_Pokaz_, "Pokaż przekrój", "Draw section"},
+        TPara{TTekst::rdb_Usztywn_, "słup usztywniony", "braced member"},
+        TPara{TTekst::rdb_Nieusztywn_, "słup nieusztywniony", "unbraced member"},
+        TPara{TTekst::btn_Wczytaj_, "Wczytaj dane", "Load data"},
+        TPara{TTekst::btn_Zapisz_, "Zapisz dane", "Save data"},
+        TPara{TTekst::chb_K1_K2_, "k1, k2 podawane przez użytkownika", "k1, k2 defined by user"},
+        TPara{TTekst::chb_M0e_, "bez obciążenia poprzecznego", "without transverse loading"},
+        TPara{TTekst::lbe_pelz_, "wsp. pełzania", "creep ratio"},
+        TPara{TTekst::lbl_tekst_MNS_, "Metoda nominalnej sztywności", "Nominal stiffness"},
+        TPara{TTekst::lbl_tekst_MNK_, "Metoda nominalnej krzywizny", "Nominal curvature"},
+        TPara{TTekst::tsh_Prostokat_, "Prostokąt", "Rectangle"},
+        TPara{TTekst::tsh_Teownik_, "Teownik", "T-Section"},
+        TPara{TTekst::tsh_DwuTeownik_, "Dwuteownik", "2T-section"},
+        TPara{TTekst::tsh_Kolo_, "Koło", "Circle"}));
 
 TEST(Teksty, IndicesZeroAndTwoHoldTheSameText) {
     EXPECT_EQ(Teksty[0], Teksty[2]);
@@ -595,15 +594,16 @@ TEST(Teksty, IndicesZeroAndTwoHoldTheSameText) {
 }
 
 TEST(Teksty, MessagesByIndexPlusLanguage) {
-    EXPECT_EQ(Teksty[14 + 0], "wartość M0e musi być dodatnia");
-    EXPECT_EQ(Teksty[14 + 1], "M0e value must be positive");
-    EXPECT_EQ(rtl::Wstaw(Teksty[16 + 0], "NB < NEd"), "błąd: NB < NEd, popraw dane");
-    EXPECT_EQ(rtl::Wstaw(Teksty[16 + 1], "NB < NEd"), "error: NB < NEd, change data");
+    EXPECT_EQ(Tekst(TTekst::M0e_Dodatnia, 0), "wartość M0e musi być dodatnia");
+    EXPECT_EQ(Tekst(TTekst::M0e_Dodatnia, 1), "M0e value must be positive");
+    EXPECT_EQ(rtl::Wstaw(Tekst(TTekst::Blad_Metody, 0), "NB < NEd"), "błąd: NB < NEd, popraw dane");
+    EXPECT_EQ(rtl::Wstaw(Tekst(TTekst::Blad_Metody, 1), "NB < NEd"),
+              "error: NB < NEd, change data");
 }
 
 TEST(Teksty, InformationTextHasFiveLinesSeparatedByCrLf) {
     for (const std::uint8_t jezyk : {std::uint8_t{0}, std::uint8_t{1}}) {
-        const std::string tekst(Tekst(5, jezyk));
+        const std::string tekst(Tekst(TTekst::Informacja, jezyk));
         std::vector<std::string> linie;
         std::size_t poczatek = 0;
         for (;;) {
@@ -618,7 +618,7 @@ TEST(Teksty, InformationTextHasFiveLinesSeparatedByCrLf) {
             EXPECT_EQ(linia.find_first_of("\r\n"), std::string::npos);
         }
     }
-    EXPECT_NE(Tekst(5, 0), Tekst(5, 1));
+    EXPECT_NE(Tekst(TTekst::Informacja, 0), Tekst(TTekst::Informacja, 1));
 }
 
 } // namespace

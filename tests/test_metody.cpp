@@ -361,23 +361,24 @@ struct TBieg {
     TProjekt projekt;
     TTekstyWejscia teksty;
     TRejestrator rej;
-    TRysunek rysunek;
 
     TBieg() { Dane_Poczatkowe(projekt, teksty); }
+    // "Obliczenia" after the section refresh has read the active shape's
+    // dimensions (the drawing of the refresh is the window model's).
     TWynikBiegu Uruchom() {
-        rysunek.clear();
-        return Obliczenia(projekt, teksty, rej, rysunek);
+        Czytaj_Wymiary(projekt.Stan, teksty);
+        return Oblicz(projekt, teksty, rej);
     }
 };
 
 // The slender braced column: fck 30, 8 bars, NEd 2500, L 10.
 void Smukly(TBieg &b) {
-    b.teksty.lbe_fck_ = "30";
-    b.teksty.lbe_M01_ = "20";
-    b.teksty.lbe_M02_ = "50";
-    b.teksty.lbe_NEd_ = "2500";
-    b.teksty.lbe_pelz_ = "2";
-    b.teksty.lbe_L_ = "10";
+    b.teksty[TPole::lbe_fck_] = "30";
+    b.teksty[TPole::lbe_M01_] = "20";
+    b.teksty[TPole::lbe_M02_] = "50";
+    b.teksty[TPole::lbe_NEd_] = "2500";
+    b.teksty[TPole::lbe_pelz_] = "2";
+    b.teksty[TPole::lbe_L_] = "10";
     b.teksty.lbe_licz_pret_ = "8";
     b.teksty.edt_pret = testy::Osiem_Pretow();
 }
@@ -417,8 +418,6 @@ TEST(Obliczenia, InitialTextsGiveTheFirstOrderDisplay) {
     // the first-order moments are not stored as method results
     EXPECT_EQ(b.projekt.Metody.MNS_MEd1, 0.0);
     EXPECT_EQ(b.projekt.Metody.MNS_MEd2, 0.0);
-    // the refresh ran first and drew the section
-    EXPECT_FALSE(b.rysunek.empty());
 }
 
 TEST(Obliczenia, SlenderBracedShowsBothMethods) {
@@ -444,7 +443,7 @@ TEST(Obliczenia, SlenderBracedShowsBothMethods) {
 TEST(Obliczenia, SlenderUnbracedHidesBothMEdeAndStillSetsTheirCaptions) {
     TBieg b;
     Smukly(b);
-    b.teksty.lbe_L_ = "6";
+    b.teksty[TPole::lbe_L_] = "6";
     b.projekt.Stan.Usztywniony = false;
     b.projekt.Flagi.K1_K2_Uzytkownika = true; // k1 = k2 = 0,1 from the fields
     EXPECT_EQ(b.Uruchom(), TWynikBiegu::Drugi_Rzad);
@@ -464,7 +463,7 @@ TEST(Obliczenia, FirstOrderAfterSlenderHidesTheCurvatureLabels) {
     TBieg b;
     Smukly(b);
     ASSERT_EQ(b.Uruchom(), TWynikBiegu::Drugi_Rzad);
-    b.teksty.lbe_L_ = "3";
+    b.teksty[TPole::lbe_L_] = "3";
     ASSERT_EQ(b.Uruchom(), TWynikBiegu::Pierwszy_Rzad);
     const TPanelWynikow &p = b.projekt.Panel;
     EXPECT_EQ(p.lbl_nierownosc_, "<=");
@@ -484,10 +483,10 @@ TEST(Obliczenia, SlendernessEqualToTheLimitIsFirstOrder) {
     TBieg b;
     b.projekt.Stan.Typ_Przekroju = Kolo;
     b.projekt.Flagi.K1_K2_Uzytkownika = true;
-    b.teksty.lbe_r_ = "1";
-    b.teksty.lbe_Teta1_K1_ = "0";
-    b.teksty.lbe_Teta2_K2_ = "0";
-    b.teksty.lbe_NEd_ = "20000";
+    b.teksty[TPole::lbe_r_] = "1";
+    b.teksty[TPole::lbe_Teta1_K1_] = "0";
+    b.teksty[TPole::lbe_Teta2_K2_] = "0";
+    b.teksty[TPole::lbe_NEd_] = "20000";
     ASSERT_EQ(b.Uruchom(), TWynikBiegu::Pierwszy_Rzad);
     ASSERT_EQ(b.projekt.Stan.Wyniki.i, 0.5);
     const double granica = b.projekt.Stan.Wyniki.lambda_lim;
@@ -497,7 +496,7 @@ TEST(Obliczenia, SlendernessEqualToTheLimitIsFirstOrder) {
     std::string L(tekst);
     for (char &z : L)
         if (z == '.') z = ',';
-    b.teksty.lbe_L_ = L;
+    b.teksty[TPole::lbe_L_] = L;
     b.projekt.Panel = TPanelWynikow{};
     EXPECT_EQ(b.Uruchom(), TWynikBiegu::Pierwszy_Rzad);
     ASSERT_EQ(b.projekt.Stan.Wyniki.lambda, b.projekt.Stan.Wyniki.lambda_lim);
@@ -509,7 +508,7 @@ TEST(Obliczenia, SlendernessEqualToTheLimitIsFirstOrder) {
     L = tekst;
     for (char &z : L)
         if (z == '.') z = ',';
-    b.teksty.lbe_L_ = L;
+    b.teksty[TPole::lbe_L_] = L;
     EXPECT_EQ(b.Uruchom(), TWynikBiegu::Blad_Metody);
     EXPECT_GT(b.projekt.Stan.Wyniki.lambda, b.projekt.Stan.Wyniki.lambda_lim);
 }
@@ -569,8 +568,8 @@ TEST(Obliczenia, CurvatureMethodFailureKeepsStiffnessResultsUnshown) {
     const TPanelWynikow przed = b.projekt.Panel;
     const TWynikiMetod metody_przed = b.projekt.Metody;
 
-    b.teksty.lbe_NEd_ = "3500";
-    b.teksty.lbe_L_ = "5";
+    b.teksty[TPole::lbe_NEd_] = "3500";
+    b.teksty[TPole::lbe_L_] = "5";
     b.teksty.lbe_licz_pret_ = "2";
     b.teksty.edt_pret = {{"0", "0", "10"}, {"0", "0,25", "-0,01"}};
     EXPECT_EQ(b.Uruchom(), TWynikBiegu::Blad_Metody);
@@ -587,7 +586,7 @@ TEST(Obliczenia, CurvatureMethodFailureKeepsStiffnessResultsUnshown) {
 
 TEST(Obliczenia, SlenderWithoutBarsFromTheInitialTexts) {
     TBieg b;
-    b.teksty.lbe_L_ = "25";
+    b.teksty[TPole::lbe_L_] = "25";
     const TPanelWynikow przed = b.projekt.Panel;
     EXPECT_EQ(b.Uruchom(), TWynikBiegu::Blad_Metody);
     EXPECT_EQ(b.rej.Zdarzenia, std::vector<std::string>{"Pokaz: błąd: ro < 0,002, popraw dane"});
@@ -622,15 +621,18 @@ TEST_P(Bledy_Przed_Metodami, PropagateAndLeaveThePanel) {
 INSTANTIATE_TEST_SUITE_P(
     Przypadki, Bledy_Przed_Metodami,
     ::testing::Values(
-        TBladPrzed{"NEd_zero", [](TTekstyWejscia &wej) { wej.lbe_NEd_ = std::string("0"); },
+        TBladPrzed{"NEd_zero", [](TTekstyWejscia &wej) { wej[TPole::lbe_NEd_] = std::string("0"); },
                    "Floating point division by zero"},
-        TBladPrzed{"NEd_negative", [](TTekstyWejscia &wej) { wej.lbe_NEd_ = std::string("-100"); },
+        TBladPrzed{"NEd_negative",
+                   [](TTekstyWejscia &wej) { wej[TPole::lbe_NEd_] = std::string("-100"); },
                    "Invalid floating point operation"},
         TBladPrzed{"bar_cell", [](TTekstyWejscia &wej) { wej.edt_pret[3][1] = std::string("abc"); },
                    "'abc' is not a valid floating point value"},
-        TBladPrzed{"gamma_c_zero", [](TTekstyWejscia &wej) { wej.lbe_wsp_ = std::string("0"); },
+        TBladPrzed{"gamma_c_zero",
+                   [](TTekstyWejscia &wej) { wej[TPole::lbe_wsp_] = std::string("0"); },
                    "Floating point division by zero"},
-        TBladPrzed{"width_zero", [](TTekstyWejscia &wej) { wej.lbe_bd1_ = std::string("0"); },
+        TBladPrzed{"width_zero",
+                   [](TTekstyWejscia &wej) { wej[TPole::lbe_bd1_] = std::string("0"); },
                    "Floating point division by zero"},
         TBladPrzed{"bar_count", [](TTekstyWejscia &wej) { wej.lbe_licz_pret_ = std::string("x"); },
                    "''x'' is not a valid integer value"}),
@@ -643,7 +645,7 @@ TEST(Obliczenia, OverflowIsAnErrorNeverAnInfinity) {
     const TPanelWynikow przed = b.projekt.Panel;
 
     // l0 · l0 of the buckling load overflows inside the guarded block
-    b.teksty.lbe_L_ = "1e306";
+    b.teksty[TPole::lbe_L_] = "1e306";
     EXPECT_EQ(b.Uruchom(), TWynikBiegu::Blad_Metody);
     EXPECT_EQ(b.rej.Zdarzenia,
               std::vector<std::string>{"Pokaz: błąd: Floating point overflow, popraw dane"});
@@ -651,7 +653,7 @@ TEST(Obliczenia, OverflowIsAnErrorNeverAnInfinity) {
 
     // the slenderness l0 / i overflows before the methods
     b.rej.Zdarzenia.clear();
-    b.teksty.lbe_L_ = "1e308";
+    b.teksty[TPole::lbe_L_] = "1e308";
     EXPECT_EQ(Komunikat_Bledu([&] { b.Uruchom(); }), "Floating point overflow");
     EXPECT_TRUE(std::isfinite(b.projekt.Stan.Wyniki.l0));
     testy::Sprawdz_Panel(b.projekt.Panel, przed);
@@ -662,14 +664,14 @@ TEST(Obliczenia, RefusedInputLeavesThePanel) {
     Smukly(b);
     ASSERT_EQ(b.Uruchom(), TWynikBiegu::Drugi_Rzad);
     const TPanelWynikow przed = b.projekt.Panel;
-    b.teksty.lbe_M01_ = "50,1";
+    b.teksty[TPole::lbe_M01_] = "50,1";
     EXPECT_EQ(b.Uruchom(), TWynikBiegu::Zatrzymany);
     EXPECT_EQ(b.rej.Zdarzenia, std::vector<std::string>{"Pokaz: Popraw wartości momentów"});
     testy::Sprawdz_Panel(b.projekt.Panel, przed);
 
     b.rej.Zdarzenia.clear();
-    b.teksty.lbe_M01_ = "20";
-    b.teksty.lbe_M0e_ = "0";
+    b.teksty[TPole::lbe_M01_] = "20";
+    b.teksty[TPole::lbe_M0e_] = "0";
     b.projekt.Flagi.Bez_Obciazenia_Poprzecznego = false;
     b.projekt.Flagi.Jezyk = 1;
     EXPECT_EQ(b.Uruchom(), TWynikBiegu::Zatrzymany);
@@ -682,7 +684,7 @@ TEST(Obliczenia, GivenM0eEntersTheSpanMoments) {
     TBieg b;
     Smukly(b);
     b.projekt.Flagi.Bez_Obciazenia_Poprzecznego = false;
-    b.teksty.lbe_M0e_ = "60";
+    b.teksty[TPole::lbe_M0e_] = "60";
     ASSERT_EQ(b.Uruchom(), TWynikBiegu::Drugi_Rzad);
     EXPECT_EQ(b.projekt.Stan.Wyniki.M0e, 60.0);
     const TWyniki &w = b.projekt.Stan.Wyniki;

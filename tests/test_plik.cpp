@@ -32,8 +32,8 @@ TDanePliku Pelne_Dane() {
     d.Bez_Obciazenia_Poprzecznego = false;
     d.K1_K2_Uzytkownika = true;
     int k = 0;
-    for (const auto &pole : Pola_Tekstow)
-        d.Teksty.*pole.Pole = "t" + std::to_string(++k) + ",5";
+    for (const TOpisPola &pole : Pola)
+        d.Teksty[pole.Pole] = "t" + std::to_string(++k) + ",5";
     d.Teksty.lbe_licz_pret_ = "3";
     d.Teksty.edt_pret = {{"-0,15", "0,25", "3,14"}, {"0", "", " 1e-2 "}, {"abc", "ż", "7"}};
     return d;
@@ -45,8 +45,8 @@ void Porownaj(const TDanePliku &a, const TDanePliku &b) {
     EXPECT_EQ(a.Usztywniony, b.Usztywniony);
     EXPECT_EQ(a.Bez_Obciazenia_Poprzecznego, b.Bez_Obciazenia_Poprzecznego);
     EXPECT_EQ(a.K1_K2_Uzytkownika, b.K1_K2_Uzytkownika);
-    for (const auto &pole : Pola_Tekstow)
-        EXPECT_EQ(a.Teksty.*pole.Pole, b.Teksty.*pole.Pole) << pole.Nazwa;
+    for (const TOpisPola &pole : Pola)
+        EXPECT_EQ(a.Teksty[pole.Pole], b.Teksty[pole.Pole]) << pole.Nazwa;
     EXPECT_EQ(a.Teksty.lbe_licz_pret_, b.Teksty.lbe_licz_pret_);
     EXPECT_EQ(a.Teksty.edt_pret, b.Teksty.edt_pret);
 }
@@ -84,7 +84,8 @@ TEST(LiniePliku, LinesFollowTheFieldTable) {
                            "lbe_M02_",   "lbe_Teta1_K1_", "lbe_Teta2_K2_", "lbe_L_",   "lbe_NEd_",
                            "lbe_Md_Mc_", "lbe_pelz_",     "lbe_M0e_",      "lbe_fyd_", "lbe_Es_"};
     for (std::size_t k = 0; k < 20; ++k) {
-        EXPECT_STREQ(Pola_Tekstow[k].Nazwa, nazwy[k]);
+        EXPECT_EQ(Pola[k].Nazwa, nazwy[k]);
+        EXPECT_EQ(Pola[k].Linia, static_cast<int>(5 + k));
         EXPECT_EQ(linie[4 + k], "t" + std::to_string(k + 1) + ",5") << nazwy[k];
     }
     EXPECT_EQ(linie[24], "3");
@@ -112,15 +113,15 @@ TEST(LiniePliku, InputSetsThatCannotBeWrittenAsLinesAreRefused) {
     };
     const Przypadek przypadki[] = {
         {"abc", "50", "''abc'' is not a valid integer value"},
-        {"0", "50", "Cannot save: bar count 0 (expected 1 to 50)"},
-        {"51", "50", "Cannot save: bar count 51 (expected 1 to 50)"},
+        {"0", "50", "Cannot save: the bar count 0 is outside 1 to 50"},
+        {"51", "50", "Cannot save: the bar count 51 is outside 1 to 50"},
         {"1", "5\n0", "The text for line 5 of the data file holds a line break"},
         {"1", "50\r", "The text for line 5 of the data file holds a line break"},
     };
     for (const auto &p : przypadki) {
         TDanePliku d;
         d.Teksty.lbe_licz_pret_ = p.licz_pret;
-        d.Teksty.lbe_fck_ = p.tekst;
+        d.Teksty[TPole::lbe_fck_] = p.tekst;
         try {
             Linie_Pliku(d);
             ADD_FAILURE() << p.komunikat;
@@ -212,11 +213,11 @@ INSTANTIATE_TEST_SUITE_P(
         TZamiana{25, "", std::string("'''' is not a valid integer value (line 25)")},
         TZamiana{25, "2,0", std::string("''2,0'' is not a valid integer value (line 25)")},
         TZamiana{25, "0",
-                 std::string("Not a data file: bar count 0 in line 25 (expected 1 to 50)")},
+                 std::string("Not a data file: the bar count 0 is outside 1 to 50 (line 25)")},
         TZamiana{25, "51",
-                 std::string("Not a data file: bar count 51 in line 25 (expected 1 to 50)")},
+                 std::string("Not a data file: the bar count 51 is outside 1 to 50 (line 25)")},
         TZamiana{25, "-3",
-                 std::string("Not a data file: bar count -3 in line 25 (expected 1 to 50)")}));
+                 std::string("Not a data file: the bar count -3 is outside 1 to 50 (line 25)")}));
 
 TEST(CzytajLiniePliku, TextLinesAreTakenAsTheyStand) {
     Linie linie = Linie_Pliku(TDanePliku{});
@@ -225,9 +226,9 @@ TEST(CzytajLiniePliku, TextLinesAreTakenAsTheyStand) {
     linie[6] = "0.4";
     linie[25] = "\t-0,1";
     const TDanePliku d = Czytaj_Linie_Pliku(linie);
-    EXPECT_EQ(d.Teksty.lbe_fck_, "  50 ");
-    EXPECT_EQ(d.Teksty.lbe_wsp_, "");
-    EXPECT_EQ(d.Teksty.lbe_bd1_, "0.4");
+    EXPECT_EQ(d.Teksty[TPole::lbe_fck_], "  50 ");
+    EXPECT_EQ(d.Teksty[TPole::lbe_wsp_], "");
+    EXPECT_EQ(d.Teksty[TPole::lbe_bd1_], "0.4");
     EXPECT_EQ(d.Teksty.edt_pret[0][0], "\t-0,1");
 }
 
@@ -358,8 +359,8 @@ protected:
 
 TEST_F(PlikNaDysku, PolishLettersAreWrittenInWindows1250AndReadBack) {
     TDanePliku d;
-    d.Teksty.lbe_fck_ = "ąęłóśżź";
-    d.Teksty.lbe_wsp_ = "ĄĘŁÓŚŻŹćńĆŃ€";
+    d.Teksty[TPole::lbe_fck_] = "ąęłóśżź";
+    d.Teksty[TPole::lbe_wsp_] = "ĄĘŁÓŚŻŹćńĆŃ€";
     Zapisz_Plik(Sciezka("pl.txt"), d, TFormatPliku::Tekst);
     const QByteArray bajty = Zawartosc(Sciezka("pl.txt"));
     const Linie linie =
@@ -373,11 +374,11 @@ TEST_F(PlikNaDysku, PolishLettersAreWrittenInWindows1250AndReadBack) {
 
 TEST_F(PlikNaDysku, ACharacterOutsideWindows1250IsRefusedAndNothingIsWritten) {
     TDanePliku d;
-    d.Teksty.lbe_h_ = "0,6 ж";
+    d.Teksty[TPole::lbe_h_] = "0,6 ж";
     EXPECT_EQ(Blad_Zapisu(Sciezka("x.txt"), d, TFormatPliku::Tekst),
               "The character 'ж' (U+0436) in line 8 cannot be written in the Windows-1250 code "
               "page");
-    d.Teksty.lbe_h_ = "\xC3(";
+    d.Teksty[TPole::lbe_h_] = "\xC3(";
     EXPECT_EQ(Blad_Zapisu(Sciezka("x.txt"), d, TFormatPliku::Tekst),
               "Line 8 of the data file is not valid UTF-8 text");
     EXPECT_TRUE(Pliki().isEmpty());
@@ -396,7 +397,7 @@ TEST_F(PlikNaDysku, AFailedSaveLeavesTheEarlierFileByteForByte) {
 
     // Refused before the file is touched.
     TDanePliku d;
-    d.Teksty.lbe_L_ = "✓";
+    d.Teksty[TPole::lbe_L_] = "✓";
     EXPECT_EQ(Blad_Zapisu(sciezka, d, TFormatPliku::Tekst),
               "The character '✓' (U+2713) in line 18 cannot be written in the Windows-1250 "
               "code page");
@@ -460,8 +461,8 @@ TEST_F(PlikNaDysku, ASaveOntoAFullDiskLeavesTheEarlierFileByteForByte) {
 
 TEST_F(PlikNaDysku, XmlHoldsEveryFieldAndReadsBack) {
     TDanePliku d = Pelne_Dane();
-    d.Teksty.lbe_fck_ = "<30> & \"35\" 'x' ąę€ ✓";
-    d.Teksty.lbe_wsp_ = "  1,4\t";
+    d.Teksty[TPole::lbe_fck_] = "<30> & \"35\" 'x' ąę€ ✓";
+    d.Teksty[TPole::lbe_wsp_] = "  1,4\t";
     d.Teksty.edt_pret[1] = {"a\tb", " <&> ", "\""};
     Zapisz_Plik(Sciezka("d.xml"), d, TFormatPliku::Xml);
     const QByteArray bajty = Zawartosc(Sciezka("d.xml"));
@@ -604,7 +605,7 @@ TEST(CzytajXml, WrongFilesAreRefusedWithTheLine) {
         {Xml("<lbe_Es_>200</lbe_Es_>", "<lbe_Es_>200</lbe_Es_>tekst"),
          "Unexpected text 'tekst' (line 27)"},
         {Xml("    <pret X=\"0\" Y=\"0\" pole=\"0\"/>\n", ""),
-         "Not a data file: bar count 0 (expected 1 to 50) (line 28)"},
+         "Not a data file: the bar count 0 is outside 1 to 50 (line 28)"},
         {Xml(" pole=\"0\"", ""), "Not a data file: <pret> has no attribute pole (line 28)"},
         {Xml("pole=\"0\"", "pole=\"0\" Z=\"1\""),
          "Not a data file: <pret> has an unknown attribute (line 28)"},
@@ -629,7 +630,7 @@ TEST(CzytajXml, MoreThanFiftyBarsAreRefused) {
     for (int k = 0; k < 51; ++k)
         prety += "<pret X=\"0\" Y=\"0\" pole=\"1\"/>";
     EXPECT_EQ(Blad_Xml(Xml("<pret X=\"0\" Y=\"0\" pole=\"0\"/>", prety)),
-              "Not a data file: more than 50 bars (line 28)");
+              "Not a data file: the bar count 51 is outside 1 to 50 (line 28)");
     prety.chop(static_cast<qsizetype>(sizeof("<pret X=\"0\" Y=\"0\" pole=\"1\"/>") - 1));
     const TDanePliku d = Czytaj_Bajty(Xml("<pret X=\"0\" Y=\"0\" pole=\"0\"/>", prety));
     EXPECT_EQ(d.Teksty.lbe_licz_pret_, "50");

@@ -1,5 +1,6 @@
 // The section drawing as a list of primitives: frame, axes, outlines, bars,
 // and the errors of a refresh.
+#include "rdzen/unt_trevana/rysunek.hpp"
 #include "tests/pomocnicze_rdzen.hpp"
 
 #include <gtest/gtest.h>
@@ -20,15 +21,28 @@ using namespace trevana;
 using testy::Komunikat_Bledu;
 using R = TPrymityw::TRodzaj;
 
+// The window's design state, texts and drawing frame.
 struct TOkno {
     TProjekt projekt;
     TTekstyWejscia teksty;
     TRysunek rysunek;
+    TRamka ramka;
 
-    TOkno() { Dane_Poczatkowe(projekt, teksty); }
+    TOkno() {
+        Dane_Poczatkowe(projekt, teksty);
+        ramka = Ramka_Poczatkowa(projekt.Stan.Przekroj);
+    }
+    // The section refresh: the active shape's dimensions with the centroid
+    // offset, then the drawing.
     void Odswiez() {
         rysunek.clear();
-        Odswiez_Przekroj(projekt, teksty, rysunek);
+        Czytaj_Wymiary(projekt.Stan, teksty);
+        Rysuj_Przekroj(projekt.Stan, teksty, ramka, &rysunek);
+    }
+    // The drawing alone, from the dimensions held (the tab switch).
+    void Rysuj() {
+        rysunek.clear();
+        Rysuj_Przekroj(projekt.Stan, teksty, ramka, &rysunek);
     }
     void Typ(std::uint8_t typ) { projekt.Stan.Typ_Przekroju = typ; }
 };
@@ -65,7 +79,7 @@ void Sprawdz_Obrys(const TPrymityw &p, const std::vector<TPunkt> &punkty) {
 TEST(Rysunek, DefaultRectangle) {
     TOkno o;
     o.Odswiez();
-    const TRamka &f = o.projekt.Ramka;
+    const TRamka &f = o.ramka;
     EXPECT_DOUBLE_EQ(f.Skala_X, 920.0);
     EXPECT_DOUBLE_EQ(f.Skala_Y, 530.0);
     EXPECT_DOUBLE_EQ(f.Skala, 530.0);
@@ -126,9 +140,9 @@ TEST(Rysunek, DoubleT) {
 TEST(Rysunek, DoubleTWithWiderBottomFlangeTakesTheScaleFromIt) {
     TOkno o;
     o.Typ(Dwuteownik);
-    o.teksty.lbe_bd2_ = "0,8";
+    o.teksty[TPole::lbe_bd2_] = "0,8";
     o.Odswiez();
-    const TRamka &f = o.projekt.Ramka;
+    const TRamka &f = o.ramka;
     EXPECT_DOUBLE_EQ(f.Xmin, -0.4);
     EXPECT_DOUBLE_EQ(f.Xmax, 0.4);
     EXPECT_DOUBLE_EQ(f.Skala_X, 460.0);
@@ -156,7 +170,7 @@ TEST(Rysunek, Circle) {
     TOkno o;
     o.Typ(Kolo);
     o.Odswiez();
-    const TRamka &f = o.projekt.Ramka;
+    const TRamka &f = o.ramka;
     EXPECT_NEAR(f.Skala_X, 613.33, 5e-3);
     EXPECT_DOUBLE_EQ(f.Skala_Y, 530.0);
     EXPECT_DOUBLE_EQ(f.Skala, 530.0);
@@ -199,19 +213,19 @@ TEST(Rysunek, BarsWithoutPositiveAreaAreNotDrawn) {
 // of the outline at ±50,5 px: halves go to the even neighbour.
 TEST(Rysunek, PixelsRoundHalvesToEven) {
     TOkno o;
-    o.teksty.lbe_bd1_ = "0,39453125";
-    o.teksty.lbe_h_ = "1,2421875";
+    o.teksty[TPole::lbe_bd1_] = "0,39453125";
+    o.teksty[TPole::lbe_h_] = "1,2421875";
     o.Odswiez();
-    EXPECT_DOUBLE_EQ(o.projekt.Ramka.Skala, 256.0);
-    EXPECT_EQ(o.projekt.Ramka.Poczatek_X, 189);
-    EXPECT_EQ(o.projekt.Ramka.Poczatek_Y, 164);
+    EXPECT_DOUBLE_EQ(o.ramka.Skala, 256.0);
+    EXPECT_EQ(o.ramka.Poczatek_X, 189);
+    EXPECT_EQ(o.ramka.Poczatek_Y, 164);
     ASSERT_EQ(o.rysunek.size(), 6u);
     Sprawdz_Obrys(o.rysunek[5], {{139, 5}, {239, 5}, {239, 323}, {139, 323}, {139, 5}});
 }
 
 TEST(Rysunek, ZeroWidthLeavesOnlyTheWhiteBackground) {
     TOkno o;
-    o.teksty.lbe_bd1_ = "0";
+    o.teksty[TPole::lbe_bd1_] = "0";
     EXPECT_EQ(Komunikat_Bledu([&] { o.Odswiez(); }), "Floating point division by zero");
     ASSERT_EQ(o.rysunek.size(), 1u);
     EXPECT_EQ(o.rysunek[0].Rodzaj, R::Wypelnienie);
@@ -222,7 +236,7 @@ TEST(Rysunek, ZeroWidthLeavesOnlyTheWhiteBackground) {
 TEST(Rysunek, ZeroRadius) {
     TOkno o;
     o.Typ(Kolo);
-    o.teksty.lbe_r_ = "0";
+    o.teksty[TPole::lbe_r_] = "0";
     EXPECT_EQ(Komunikat_Bledu([&] { o.Odswiez(); }), "Floating point division by zero");
     EXPECT_EQ(o.rysunek.size(), 1u);
 }
@@ -230,10 +244,10 @@ TEST(Rysunek, ZeroRadius) {
 TEST(Rysunek, ZeroAreaTSectionFailsBeforeDrawing) {
     TOkno o;
     o.Typ(Teownik);
-    o.teksty.lbe_bd1_ = "-0,25";
-    o.teksty.lbe_bs_ = "0,25";
-    o.teksty.lbe_h_ = "0,5";
-    o.teksty.lbe_t1_ = "0,25";
+    o.teksty[TPole::lbe_bd1_] = "-0,25";
+    o.teksty[TPole::lbe_bs_] = "0,25";
+    o.teksty[TPole::lbe_h_] = "0,5";
+    o.teksty[TPole::lbe_t1_] = "0,25";
     EXPECT_EQ(Komunikat_Bledu([&] { o.Odswiez(); }), "Floating point division by zero");
     EXPECT_TRUE(o.rysunek.empty());
 }
@@ -264,7 +278,7 @@ TEST(Rysunek, BadCellInARowWhoseAreaIsNotDrawnStillFails) {
 TEST(Rysunek, LettersInTheHeightTakeTheDefault) {
     TOkno o;
     o.projekt.Stan.Przekroj.h = 1.5;
-    o.teksty.lbe_h_ = "abc";
+    o.teksty[TPole::lbe_h_] = "abc";
     o.Odswiez();
     EXPECT_EQ(o.projekt.Stan.Przekroj.h, 0.6);
     ASSERT_EQ(o.rysunek.size(), 6u);
@@ -275,9 +289,9 @@ TEST(Rysunek, RefreshReadsOnlyTheActiveShapesFields) {
     TOkno o;
     o.projekt.Stan.Przekroj.bs = 0.75;
     o.projekt.Stan.Przekroj.r = 0.75;
-    o.teksty.lbe_bs_ = "0,3";
-    o.teksty.lbe_r_ = "0,4";
-    o.teksty.lbe_bd1_ = "0,5";
+    o.teksty[TPole::lbe_bs_] = "0,3";
+    o.teksty[TPole::lbe_r_] = "0,4";
+    o.teksty[TPole::lbe_bd1_] = "0,5";
     o.Odswiez();
     EXPECT_EQ(o.projekt.Stan.Przekroj.bd1, 0.5);
     EXPECT_EQ(o.projekt.Stan.Przekroj.bs, 0.75);
@@ -291,10 +305,9 @@ TEST(Rysunek, RefreshReadsOnlyTheActiveShapesFields) {
 
 TEST(Rysunek, TabSwitchDrawsFromTheStoredDimensions) {
     TOkno o;
-    o.teksty.lbe_t1_ = "0,3"; // not read by the shape routine
+    o.teksty[TPole::lbe_t1_] = "0,3"; // not read by the shape routine
     o.Typ(Teownik);
-    o.rysunek.clear();
-    Rysuj_Ksztalt(o.projekt, o.teksty, o.rysunek);
+    o.Rysuj();
     EXPECT_EQ(o.projekt.Stan.Przekroj.t1, 0.1);
     ASSERT_EQ(o.rysunek.size(), 6u);
     Sprawdz_Obrys(o.rysunek[5], {{83, 5},

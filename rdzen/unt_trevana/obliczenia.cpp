@@ -2,6 +2,7 @@
 
 #include "rdzen/unt_language/teksty.hpp"
 #include "rdzen/unt_rtl/rtl.hpp"
+#include "rdzen/unt_trevana/wzory.hpp"
 
 #include <cmath>
 #include <exception>
@@ -9,12 +10,7 @@
 namespace trevana {
 
 using rtl::Liczba;
-using rtl::Liczba_Lub;
-using rtl::modul;
-using rtl::pierwiastek;
-using rtl::potega;
 using rtl::R;
-using rtl::wieksza;
 
 namespace {
 
@@ -27,38 +23,31 @@ const std::string &Komorka(const TTekstyWejscia &teksty, int wiersz, int kolumna
     return teksty.edt_pret[i][static_cast<std::size_t>(kolumna - 1)];
 }
 
-// The seven dimensions: each field's text and its fallback, the text the
-// field opens with.
+// The seven dimensions and their fields.
 struct TWymiar {
-    double TPrzekroj::*Pole;
-    std::string TTekstyWejscia::*Tekst;
-    double Domyslna;
+    double TPrzekroj::*Wymiar;
+    TPole Pole;
 };
-constexpr TWymiar Wymiary[] = {
-    {&TPrzekroj::bd1, &TTekstyWejscia::lbe_bd1_, 0.4},
-    {&TPrzekroj::bd2, &TTekstyWejscia::lbe_bd2_, 0.4},
-    {&TPrzekroj::bs, &TTekstyWejscia::lbe_bs_, 0.2},
-    {&TPrzekroj::h, &TTekstyWejscia::lbe_h_, 0.6},
-    {&TPrzekroj::t1, &TTekstyWejscia::lbe_t1_, 0.1},
-    {&TPrzekroj::t2, &TTekstyWejscia::lbe_t2_, 0.1},
-    {&TPrzekroj::r, &TTekstyWejscia::lbe_r_, 0.3},
-};
+constexpr TWymiar bd1{&TPrzekroj::bd1, TPole::lbe_bd1_};
+constexpr TWymiar bd2{&TPrzekroj::bd2, TPole::lbe_bd2_};
+constexpr TWymiar bs{&TPrzekroj::bs, TPole::lbe_bs_};
+constexpr TWymiar h{&TPrzekroj::h, TPole::lbe_h_};
+constexpr TWymiar t1{&TPrzekroj::t1, TPole::lbe_t1_};
+constexpr TWymiar t2{&TPrzekroj::t2, TPole::lbe_t2_};
+constexpr TWymiar r{&TPrzekroj::r, TPole::lbe_r_};
 
-void Czytaj_Geometrie(TPrzekroj &P, const TTekstyWejscia &t) {
-    for (const TWymiar &w : Wymiary)
-        P.*w.Pole = Liczba_Lub(t.*w.Tekst, w.Domyslna);
-}
+// All seven, in the order acquisition reads them.
+constexpr TWymiar Wszystkie_Wymiary[] = {bd1, bd2, bs, h, t1, t2, r};
+// The dimensions of each shape, in the order the section refresh reads them.
+constexpr TWymiar Wymiary_Prostokata[] = {bd1, h};
+constexpr TWymiar Wymiary_Teownika[] = {bd1, bs, h, t1};
+constexpr TWymiar Wymiary_Dwuteownika[] = {bd1, bd2, bs, h, t1, t2};
+constexpr TWymiar Wymiary_Kola[] = {r};
 
-// Relative flexibility of one end restraint, EN 1992-1-1 5.8.3.2 (3):
-// k = θ / M · EI / l with EI = Ecm · Ic [kNm²]; at least 0.1.
-double Podatnosc(double teta, double M, const TStan &s) {
-    const R k = R(teta) / modul(M) * s.Material.Ecm * s.Przekroj.Ic / s.Obciazenie.L * 1000000.0;
-    return k <= 0.1 ? 0.1 : k.v();
-}
-
-// First-order moment plus the imperfection moment NEd · ei [kNm].
-R Moment_Z_Imperfekcja(double M, const TStan &s) {
-    return modul(M) + R(s.Obciazenie.NEd) * s.Wyniki.ei;
+template <std::size_t N>
+void Czytaj(TPrzekroj &P, const TTekstyWejscia &t, const TWymiar (&wymiary)[N]) {
+    for (const TWymiar &w : wymiary)
+        P.*w.Wymiar = Wartosc(t, w.Pole);
 }
 
 std::string Podpis(const char *wzor, double wartosc) {
@@ -66,11 +55,6 @@ std::string Podpis(const char *wzor, double wartosc) {
 }
 
 } // namespace
-
-void Czytaj_Wymiar(TPrzekroj &P, const TTekstyWejscia &teksty, double TPrzekroj::*pole) {
-    for (const TWymiar &w : Wymiary)
-        if (w.Pole == pole) P.*pole = Liczba_Lub(teksty.*w.Tekst, w.Domyslna);
-}
 
 std::string Tekst_Raportu_Bledu(const std::string &komunikat) {
     return std::string(Prefiks_Bledu) + "\r\n" + komunikat;
@@ -80,40 +64,49 @@ void Dane_Poczatkowe(TProjekt &projekt, const TTekstyWejscia &teksty) {
     TStan &s = projekt.Stan;
     s.Usztywniony = true;
     s.Typ_Przekroju = Prostokat;
-    Czytaj_Geometrie(s.Przekroj, teksty);
-    TRamka &r = projekt.Ramka;
-    r.Xmin = -s.Przekroj.bd1 / 2;
-    r.Xmax = s.Przekroj.bd1 / 2;
-    r.Ymin = -s.Przekroj.h / 2;
-    r.Ymax = s.Przekroj.h / 2;
-    r.Poczatek_X = 0;
-    r.Poczatek_Y = 0;
-    r.Skala = 1.0;
-    r.Skala_X = 1.0;
-    r.Skala_Y = 1.0;
+    Czytaj(s.Przekroj, teksty, Wszystkie_Wymiary);
+}
+
+void Czytaj_Wymiary(TStan &s, const TTekstyWejscia &teksty) {
+    switch (s.Typ_Przekroju) {
+    case Prostokat:
+        Czytaj(s.Przekroj, teksty, Wymiary_Prostokata);
+        break;
+    case Teownik:
+        Czytaj(s.Przekroj, teksty, Wymiary_Teownika);
+        break;
+    case Dwuteownik:
+        Czytaj(s.Przekroj, teksty, Wymiary_Dwuteownika);
+        break;
+    case Kolo:
+        Czytaj(s.Przekroj, teksty, Wymiary_Kola);
+        break;
+    default:
+        break;
+    }
+    s.Przesuniecie_SC = Przesuniecie_Srodka_Ciezkosci(s);
 }
 
 bool Pobierz_Dane(TStan &s, const TTekstyWejscia &t, const TFlagi &flagi, IKomunikaty &komunikaty) {
-    TPrzekroj &P = s.Przekroj;
     TMaterial &M = s.Material;
     TObciazenie &O = s.Obciazenie;
 
     // Steps 1-7: geometry, all seven fields whatever the shape.
-    Czytaj_Geometrie(P, t);
+    Czytaj(s.Przekroj, t, Wszystkie_Wymiary);
 
-    // Steps 8-13: materials and the derived values (EN 1992-1-1 Table 3.1).
-    M.fck = Liczba_Lub(t.lbe_fck_, 50);
-    M.gamma_c = Liczba_Lub(t.lbe_wsp_, 1.4);
-    M.fcd = (R(M.fck) / M.gamma_c).v();
-    M.fcm = (R(M.fck) + 8).v();
-    M.Ecm = (22 * potega(0.1 * R(M.fcm), 0.3)).v();
-    M.fyd = Liczba_Lub(t.lbe_fyd_, 435);
-    M.Es = Liczba_Lub(t.lbe_Es_, 200);
-    M.eps_yd = (R(M.fyd) / M.Es).v(); // MPa / GPa = per mille
+    // Steps 8-13: materials and the derived values.
+    M.fck = Wartosc(t, TPole::lbe_fck_);
+    M.gamma_c = Wartosc(t, TPole::lbe_wsp_);
+    M.fcd = wzory::fcd(M.fck, M.gamma_c);
+    M.fcm = wzory::fcm(M.fck);
+    M.Ecm = wzory::Ecm(M.fcm);
+    M.fyd = Wartosc(t, TPole::lbe_fyd_);
+    M.Es = Wartosc(t, TPole::lbe_Es_);
+    M.eps_yd = wzory::eps_yd(M.fyd, M.Es);
 
     // Steps 14-16: end moments, |M02| >= |M01|.
-    O.M01 = Liczba_Lub(t.lbe_M01_, 10);
-    O.M02 = Liczba_Lub(t.lbe_M02_, 30);
+    O.M01 = Wartosc(t, TPole::lbe_M01_);
+    O.M02 = Wartosc(t, TPole::lbe_M02_);
     if (std::fabs(O.M02) < std::fabs(O.M01)) {
         komunikaty.Pokaz("Popraw wartości momentów");
         return false;
@@ -121,25 +114,24 @@ bool Pobierz_Dane(TStan &s, const TTekstyWejscia &t, const TFlagi &flagi, IKomun
 
     // Steps 17-18: end rotations, or k1 and k2 as the user gives them.
     if (flagi.K1_K2_Uzytkownika) {
-        s.Wyniki.k1 = Liczba_Lub(t.lbe_Teta1_K1_, 0.1);
-        s.Wyniki.k2 = Liczba_Lub(t.lbe_Teta2_K2_, 0.1);
+        s.Wyniki.k1 = Wartosc(t, TPole::lbe_Teta1_K1_);
+        s.Wyniki.k2 = Wartosc(t, TPole::lbe_Teta2_K2_);
     } else {
-        O.teta1 = Liczba_Lub(t.lbe_Teta1_K1_, 0.1);
-        O.teta2 = Liczba_Lub(t.lbe_Teta2_K2_, 0.1);
+        O.teta1 = Wartosc(t, TPole::lbe_Teta1_K1_);
+        O.teta2 = Wartosc(t, TPole::lbe_Teta2_K2_);
     }
 
     // Steps 19-23: member and loading.
-    O.L = Liczba_Lub(t.lbe_L_, 5);
-    O.NEd = Liczba_Lub(t.lbe_NEd_, 300);
-    O.fi = Liczba_Lub(t.lbe_pelz_, 1.5);
-    O.M0Eqp_M0Ed = Liczba_Lub(t.lbe_Md_Mc_, 0.7);
-    O.M0e = Liczba_Lub(t.lbe_M0e_, 0);
+    O.L = Wartosc(t, TPole::lbe_L_);
+    O.NEd = Wartosc(t, TPole::lbe_NEd_);
+    O.fi = Wartosc(t, TPole::lbe_pelz_);
+    O.M0Eqp_M0Ed = Wartosc(t, TPole::lbe_Md_Mc_);
+    O.M0e = Wartosc(t, TPole::lbe_M0e_);
 
     // Step 24: the bar count; the bar table has rows 1 to 50 only.
     const std::int32_t liczba = rtl::Calkowita(t.lbe_licz_pret_);
     if (liczba < 1 || liczba > Maks_Pretow)
-        throw rtl::TBlad("Liczba prętów " + rtl::Tekst_Calkowitej(liczba) +
-                         " jest spoza zakresu od 1 do 50");
+        throw rtl::TBlad("Cannot calculate: " + Komunikat_Liczby_Pretow(liczba));
     s.Liczba_Pretow = liczba;
     s.Prety.resize(static_cast<std::size_t>(liczba));
 
@@ -153,7 +145,7 @@ bool Pobierz_Dane(TStan &s, const TTekstyWejscia &t, const TFlagi &flagi, IKomun
 
     // Step 26: a given M0e must be positive.
     if (!flagi.Bez_Obciazenia_Poprzecznego && O.M0e < 0.00001) {
-        komunikaty.Pokaz(std::string(Tekst(7, flagi.Jezyk)));
+        komunikaty.Pokaz(std::string(Tekst(TTekst::M0e_Dodatnia, flagi.Jezyk)));
         komunikaty.Fokus_M0e();
         return false;
     }
@@ -236,25 +228,13 @@ void Charakterystyki_Przekroju(TStan &s) {
 void Dlugosc_Efektywna(TStan &s, const TFlagi &flagi) {
     TWyniki &W = s.Wyniki;
     const TObciazenie &O = s.Obciazenie;
-
-    // Relative flexibilities of the end restraints, unless the user gives them.
     if (!flagi.K1_K2_Uzytkownika) {
-        W.k1 = Podatnosc(O.teta1, O.M01, s);
-        W.k2 = Podatnosc(O.teta2, O.M02, s);
+        W.k1 = wzory::k(O.teta1, O.M01, s.Material.Ecm, s.Przekroj.Ic, O.L);
+        W.k2 = wzory::k(O.teta2, O.M02, s.Material.Ecm, s.Przekroj.Ic, O.L);
     }
-    const R k1 = W.k1, k2 = W.k2;
-
-    // Effective length, EN 1992-1-1 5.8.3.2 (3) braced, (4) unbraced.
-    if (s.Usztywniony) {
-        W.l0 = (0.5 * R(O.L) * pierwiastek((1 + k1 / (0.45 + k1)) * (1 + k2 / (0.45 + k2)))).v();
-    } else {
-        const R wyraz1 = pierwiastek(1 + 10 * k1 * k2 / (k1 + k2));
-        const R wyraz2 = (1 + k1 / (1 + k1)) * (1 + k2 / (1 + k2));
-        W.l0 = (R(O.L) * wieksza(wyraz1, wyraz2)).v();
-    }
-
-    // Geometric imperfection, EN 1992-1-1 5.2 (7): ei = l0 / 400.
-    W.ei = (R(W.l0) / 400).v();
+    W.l0 = s.Usztywniony ? wzory::l0_usztywniony(O.L, W.k1, W.k2)
+                         : wzory::l0_nieusztywniony(O.L, W.k1, W.k2);
+    W.ei = wzory::ei(W.l0);
 }
 
 void Smuklosc_Graniczna(TStan &s, const TFlagi &flagi) {
@@ -263,26 +243,20 @@ void Smuklosc_Graniczna(TStan &s, const TFlagi &flagi) {
     const TMaterial &M = s.Material;
     const TPrzekroj &P = s.Przekroj;
 
-    // Limit slenderness, EN 1992-1-1 5.8.3.1 (5.13N).
-    W.fi_ef = (R(O.fi) * O.M0Eqp_M0Ed).v();
-    W.A = (1 / (0.2 * R(W.fi_ef) + 1)).v();
-    W.B = pierwiastek(2 * R(P.As) * M.fyd / (R(P.Ac) * M.fcd) + 1).v();
-    W.rm = (R(O.M01) / O.M02).v();
-    W.C = (1.7 - R(W.rm)).v();
-    W.n = (R(O.NEd) / (R(P.Ac) * M.fcd * 1000)).v();
-    W.lambda_lim = (20 * R(W.A) * W.B * W.C / pierwiastek(W.n)).v();
+    W.fi_ef = wzory::fi_ef(O.fi, O.M0Eqp_M0Ed);
+    W.A = wzory::A(W.fi_ef);
+    W.B = wzory::B(P.As, M.fyd, P.Ac, M.fcd);
+    W.rm = wzory::rm(O.M01, O.M02);
+    W.C = wzory::C(W.rm);
+    W.n = wzory::n(O.NEd, P.Ac, M.fcd);
+    W.lambda_lim = wzory::lambda_lim(W.A, W.B, W.C, W.n);
 
-    // Slenderness, EN 1992-1-1 5.8.3.2 (1): λ = l0 / i.
     W.I_lambda = P.Ic;
     W.A_lambda = P.Ac;
-    W.i = pierwiastek(R(W.I_lambda) / W.A_lambda).v();
-    W.lambda = (R(W.l0) / W.i).v();
+    W.i = wzory::i(W.I_lambda, W.A_lambda);
+    W.lambda = wzory::lambda(W.l0, W.i);
 
-    // Equivalent first-order moment, EN 1992-1-1 5.8.8.2 (2).
-    if (flagi.Bez_Obciazenia_Poprzecznego)
-        W.M0e = wieksza(modul(0.6 * R(O.M02) + 0.4 * R(O.M01)), modul(0.4 * R(O.M02))).v();
-    else
-        W.M0e = O.M0e;
+    W.M0e = flagi.Bez_Obciazenia_Poprzecznego ? wzory::M0e(O.M01, O.M02) : O.M0e;
 }
 
 void Oblicz_MNS(TStan &s, TWynikiMetod &metody) {
@@ -291,37 +265,39 @@ void Oblicz_MNS(TStan &s, TWynikiMetod &metody) {
     const TMaterial &M = s.Material;
     const TObciazenie &O = s.Obciazenie;
 
-    // Nominal stiffness, EN 1992-1-1 5.8.7.2.
-    W.ro = (R(P.As) / P.Ac).v();
-    W.k1_s = pierwiastek(R(M.fck) / 20).v();
-    const R k2_s = R(W.n) * W.lambda / 170;
-    W.k2_s = k2_s >= 0.20 ? 0.20 : k2_s.v();
-    if (W.ro < 0.002) throw rtl::TBlad("ro < 0,002");
-    W.Ks = 1;
-    W.Kc = (R(W.k1_s) * W.k2_s / (1 + R(W.fi_ef))).v();
-    W.Ecd = (R(M.Ecm) / 1.2).v();                                              // γcE = 1.2
-    W.EI = (R(W.Ecd) * 1000 * W.Kc * P.Ic + R(M.Es) * 1000 * W.Ks * P.Is).v(); // MNm²
-
-    // Buckling load and moment magnification, EN 1992-1-1 5.8.7.3 (β = 1).
-    W.NB = (R(W.EI) * 1000 * (R(rtl::Pi) * rtl::Pi) / (R(W.l0) * W.l0)).v(); // kN
-    W.Mnoznik = (1 + 1 / (R(W.NB) / O.NEd - 1)).v();
+    W.ro = wzory::ro(P.As, P.Ac);
+    W.k1_s = wzory::k1_s(M.fck);
+    W.k2_s = wzory::k2_s(W.n, W.lambda);
+    if (W.ro < wzory::ro_min) throw rtl::TBlad("ro < 0,002");
+    W.Ks = wzory::Ks;
+    W.Kc = wzory::Kc(W.k1_s, W.k2_s, W.fi_ef);
+    W.Ecd = wzory::Ecd(M.Ecm);
+    W.EI = wzory::EI(W.Kc, W.Ecd, P.Ic, W.Ks, M.Es, P.Is);
+    W.NB = wzory::NB(W.EI, W.l0);
+    W.Mnoznik = wzory::Mnoznik(W.NB, O.NEd);
     if (W.NB < O.NEd) throw rtl::TBlad("NB < NEd");
 
-    const R MEd1 = Moment_Z_Imperfekcja(O.M01, s);
-    const R MEd2 = Moment_Z_Imperfekcja(O.M02, s);
-    const R MEde = Moment_Z_Imperfekcja(W.M0e, s);
+    const double M0Ed1 = wzory::M0Ed(O.M01, O.NEd, W.ei);
+    const double M0Ed2 = wzory::M0Ed(O.M02, O.NEd, W.ei);
+    const double M0Ede = wzory::M0Ed(W.M0e, O.NEd, W.ei);
     if (s.Usztywniony) {
-        const R Mede = MEde * W.Mnoznik;
-        metody.MNS_MEd1 = MEd1.v();
-        metody.MNS_MEd2 = MEd2.v();
-        metody.MNS_MEde = Mede.v();
+        // Braced: the end moments are not magnified.
+        const double MEde = wzory::MEd_MNS(M0Ede, W.Mnoznik);
+        metody.MNS_MEd1 = M0Ed1;
+        metody.MNS_MEd2 = M0Ed2;
+        metody.MNS_MEde = MEde;
     } else {
-        const R Med1 = MEd1 * W.Mnoznik;
-        const R Med2 = MEd2 * W.Mnoznik;
-        metody.MNS_MEd1 = Med1.v();
-        metody.MNS_MEd2 = Med2.v();
+        const double MEd1 = wzory::MEd_MNS(M0Ed1, W.Mnoznik);
+        const double MEd2 = wzory::MEd_MNS(M0Ed2, W.Mnoznik);
+        metody.MNS_MEd1 = MEd1;
+        metody.MNS_MEd2 = MEd2;
         metody.MNS_MEde = 0;
     }
+}
+
+double Polowa_Wysokosci(const TStan &s) {
+    // For the circle the section height is the diameter 2·r.
+    return s.Typ_Przekroju == Kolo ? s.Przekroj.r : (R(s.Przekroj.h) / 2).v();
 }
 
 void Oblicz_MNK(TStan &s, TWynikiMetod &metody) {
@@ -330,38 +306,33 @@ void Oblicz_MNK(TStan &s, TWynikiMetod &metody) {
     const TMaterial &M = s.Material;
     const TObciazenie &O = s.Obciazenie;
 
-    // Nominal curvature, EN 1992-1-1 5.8.8.3.
-    W.i_s = pierwiastek(R(P.Is) / P.As).v();
-    // d = h/2 + is; for the circle the section height is the diameter 2·r.
-    const double polowa_wysokosci = s.Typ_Przekroju == Kolo ? P.r : (R(P.h) / 2).v();
-    W.d = (R(polowa_wysokosci) + W.i_s).v();
-    W.omega = (R(P.As) * M.fyd / (R(P.Ac) * M.fcd)).v();
-    W.n_u = (1 + R(W.omega)).v();
-    W.n_bal = 0.4;
-    const R Kr = (R(W.n_u) - W.n) / (R(W.n_u) - W.n_bal);
-    W.Kr = Kr >= 1 ? 1 : Kr.v();
-    W.beta = (0.35 + R(M.fck) / 200 - R(W.lambda) / 150).v();
-    const R K_fi = 1 + R(W.beta) * W.fi_ef;
-    W.K_fi = K_fi <= 1 ? 1 : K_fi.v();
-    W.r0_inv = (R(M.eps_yd) / 1000 / (0.45 * R(W.d))).v();
-    W.r_inv = (R(W.Kr) * W.K_fi * W.r0_inv).v();
-    W.e2 = (R(W.r_inv) * W.l0 * W.l0 / 10).v(); // c = 10
+    W.i_s = wzory::i_s(P.Is, P.As);
+    W.d = wzory::d(Polowa_Wysokosci(s), W.i_s);
+    W.omega = wzory::omega(P.As, M.fyd, P.Ac, M.fcd);
+    W.n_u = wzory::n_u(W.omega);
+    W.n_bal = wzory::n_bal;
+    W.Kr = wzory::Kr(W.n_u, W.n, W.n_bal);
+    W.beta = wzory::beta(M.fck, W.lambda);
+    W.K_fi = wzory::K_fi(W.beta, W.fi_ef);
+    W.r0_inv = wzory::r0_inv(M.eps_yd, W.d);
+    W.r_inv = wzory::r_inv(W.Kr, W.K_fi, W.r0_inv);
+    W.e2 = wzory::e2(W.r_inv, W.l0);
 
-    // Design moments, EN 1992-1-1 5.8.8.2: M0Ed + M2 with M2 = NEd · e2.
-    const R M2 = R(O.NEd) * W.e2;
-    const R MEd1 = Moment_Z_Imperfekcja(O.M01, s);
-    const R MEd2 = Moment_Z_Imperfekcja(O.M02, s);
-    const R MEde = Moment_Z_Imperfekcja(W.M0e, s);
+    const double M2 = wzory::M2(O.NEd, W.e2);
+    const double M0Ed1 = wzory::M0Ed(O.M01, O.NEd, W.ei);
+    const double M0Ed2 = wzory::M0Ed(O.M02, O.NEd, W.ei);
+    const double M0Ede = wzory::M0Ed(W.M0e, O.NEd, W.ei);
     if (s.Usztywniony) {
-        const R Mede = MEde + M2;
-        metody.MNK_MEd1 = MEd1.v();
-        metody.MNK_MEd2 = MEd2.v();
-        metody.MNK_MEde = Mede.v();
+        // Braced: no second-order part at the ends.
+        const double MEde = wzory::MEd_MNK(M0Ede, M2);
+        metody.MNK_MEd1 = M0Ed1;
+        metody.MNK_MEd2 = M0Ed2;
+        metody.MNK_MEde = MEde;
     } else {
-        const R Med1 = MEd1 + M2;
-        const R Med2 = MEd2 + M2;
-        metody.MNK_MEd1 = Med1.v();
-        metody.MNK_MEd2 = Med2.v();
+        const double MEd1 = wzory::MEd_MNK(M0Ed1, M2);
+        const double MEd2 = wzory::MEd_MNK(M0Ed2, M2);
+        metody.MNK_MEd1 = MEd1;
+        metody.MNK_MEd2 = MEd2;
         metody.MNK_MEde = 0;
     }
 }
@@ -381,8 +352,9 @@ void Pokaz_MEde(TPanelWynikow &panel, bool usztywniony) {
 }
 
 void Wyniki_Pierwszego_Rzedu(TPanelWynikow &panel, const TStan &s) {
-    const R MEd1 = Moment_Z_Imperfekcja(s.Obciazenie.M01, s);
-    const R MEd2 = Moment_Z_Imperfekcja(s.Obciazenie.M02, s);
+    const TObciazenie &O = s.Obciazenie;
+    const double MEd1 = wzory::M0Ed(O.M01, O.NEd, s.Wyniki.ei);
+    const double MEd2 = wzory::M0Ed(O.M02, O.NEd, s.Wyniki.ei);
     panel.lbl_nierownosc_ = "<=";
     panel.lbl_tekst_MNS_ = false;
     panel.lbl_tekst_MNK_ = false;
@@ -392,8 +364,8 @@ void Wyniki_Pierwszego_Rzedu(TPanelWynikow &panel, const TStan &s) {
     panel.lbl_MNK_Med1_.Visible = false;
     panel.lbl_MNK_Med2_.Visible = false;
     panel.lbl_MNK_Mede_.Visible = false;
-    panel.lbl_MNS_Med1_.Caption = Podpis("MEd1 = %8.2f kNm", MEd1.v());
-    panel.lbl_MNS_Med2_.Caption = Podpis("MEd2 = %8.2f kNm", MEd2.v());
+    panel.lbl_MNS_Med1_.Caption = Podpis("MEd1 = %8.2f kNm", MEd1);
+    panel.lbl_MNS_Med2_.Caption = Podpis("MEd2 = %8.2f kNm", MEd2);
 }
 
 namespace {
@@ -422,11 +394,8 @@ void Wyniki_MNK(TPanelWynikow &panel, const TStan &s, const TWynikiMetod &m) {
                   panel.lbl_MNK_Mede_, s.Usztywniony, m.MNK_MEd1, m.MNK_MEd2, m.MNK_MEde);
 }
 
-TWynikBiegu Obliczenia(TProjekt &projekt, const TTekstyWejscia &teksty, IKomunikaty &komunikaty,
-                       TRysunek &rysunek) {
+TWynikBiegu Oblicz(TProjekt &projekt, const TTekstyWejscia &teksty, IKomunikaty &komunikaty) {
     TStan &s = projekt.Stan;
-    rysunek.clear();
-    Odswiez_Przekroj(projekt, teksty, rysunek);
     if (!Pobierz_Dane(s, teksty, projekt.Flagi, komunikaty)) return TWynikBiegu::Zatrzymany;
     Charakterystyki_Przekroju(s);
     Dlugosc_Efektywna(s, projekt.Flagi);
@@ -444,7 +413,7 @@ TWynikBiegu Obliczenia(TProjekt &projekt, const TTekstyWejscia &teksty, IKomunik
             projekt.Panel = panel;
             return TWynikBiegu::Drugi_Rzad;
         } catch (const std::exception &e) {
-            komunikaty.Pokaz(rtl::Wstaw(Tekst(8, projekt.Flagi.Jezyk), e.what()));
+            komunikaty.Pokaz(rtl::Wstaw(Tekst(TTekst::Blad_Metody, projekt.Flagi.Jezyk), e.what()));
             return TWynikBiegu::Blad_Metody;
         }
     }

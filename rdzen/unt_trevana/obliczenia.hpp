@@ -5,7 +5,7 @@
 #pragma once
 
 #include "rdzen/unt_struktury/struktury.hpp"
-#include "rdzen/unt_trevana/rysunek.hpp"
+#include "rdzen/unt_trevana/pola.hpp"
 
 #include <array>
 #include <cstdint>
@@ -13,36 +13,6 @@
 #include <vector>
 
 namespace trevana {
-
-// The texts of the window's input fields, one member per field, named after
-// the field. The defaults are the texts the window opens with.
-struct TTekstyWejscia {
-    std::string lbe_fck_ = "50";
-    std::string lbe_wsp_ = "1,4";
-    std::string lbe_bd1_ = "0,4";
-    std::string lbe_h_ = "0,6";
-    std::string lbe_bs_ = "0,2";
-    std::string lbe_t1_ = "0,1";
-    std::string lbe_bd2_ = "0,4";
-    std::string lbe_t2_ = "0,1";
-    std::string lbe_r_ = "0,3";
-    std::string lbe_M01_ = "10";
-    std::string lbe_M02_ = "30";
-    std::string lbe_Teta1_K1_ = "0,1";
-    std::string lbe_Teta2_K2_ = "0,1";
-    std::string lbe_L_ = "5";
-    std::string lbe_NEd_ = "300";
-    std::string lbe_Md_Mc_ = "0,7";
-    std::string lbe_pelz_ = "1,5";
-    std::string lbe_M0e_ = "0";
-    std::string lbe_fyd_ = "435";
-    std::string lbe_Es_ = "200";
-    // The bar count field.
-    std::string lbe_licz_pret_ = "1";
-    // Bar cells: edt_pret[i - 1][j - 1] is row i, column j (X [m], Y [m],
-    // area [cm²]). Rows past the end read as empty cells.
-    std::vector<std::array<std::string, 3>> edt_pret = {{"0", "0", "0"}};
-};
 
 // The three window fields that the calculation reads.
 struct TFlagi {
@@ -92,22 +62,19 @@ struct TProjekt {
     TStan Stan;
     TFlagi Flagi;
     TWynikiMetod Metody;
-    TRamka Ramka;
     TPanelWynikow Panel;
 };
 
-// Size of the section image of the window [px].
-inline constexpr int Szerokosc_Obrazu = 378;
-inline constexpr int Wysokosc_Obrazu = 328;
-
 // ---------------------------------------------------------------------------
 // Window creation: braced, rectangle, the seven dimensions from their texts
-// (fallbacks when not numbers) and the starting drawing frame.
+// (fallbacks when not numbers).
 void Dane_Poczatkowe(TProjekt &projekt, const TTekstyWejscia &teksty);
 
-// Reads one dimension of the section from its field, with the text the field
-// opens with as the fallback when the text is not a number.
-void Czytaj_Wymiar(TPrzekroj &P, const TTekstyWejscia &teksty, double TPrzekroj::*pole);
+// The calculation's part of the section refresh: re-reads the dimensions of
+// the active shape from their fields (fallbacks when not numbers) and sets
+// the centroid offset. Raises rtl::TBlad when the flanged section's area is
+// zero.
+void Czytaj_Wymiary(TStan &stan, const TTekstyWejscia &teksty);
 
 // Input acquisition, all steps in order; false when a check refused the input
 // (its message has been shown). A bar cell or bar count that is not a number,
@@ -130,6 +97,10 @@ void Smuklosc_Graniczna(TStan &stan, const TFlagi &flagi);
 // Nominal stiffness method (5.8.7); raises "ro < 0,002" and "NB < NEd".
 void Oblicz_MNS(TStan &stan, TWynikiMetod &metody);
 
+// Half the section's height [m] in the effective depth d of the nominal
+// curvature method: h/2, for the circle r (its height is the diameter).
+double Polowa_Wysokosci(const TStan &stan);
+
 // Nominal curvature method (5.8.8).
 void Oblicz_MNK(TStan &stan, TWynikiMetod &metody);
 
@@ -144,20 +115,6 @@ void Wyniki_Pierwszego_Rzedu(TPanelWynikow &panel, const TStan &stan);
 void Wyniki_MNS(TPanelWynikow &panel, const TStan &stan, const TWynikiMetod &metody);
 void Wyniki_MNK(TPanelWynikow &panel, const TStan &stan, const TWynikiMetod &metody);
 
-// ---------------------------------------------------------------------------
-// The section refresh without the window: re-reads the dimensions of the
-// active shape (defaults when not numbers), sets the centroid offset, and
-// draws the section into `rysunek` for an image of szerokosc x wysokosc
-// pixels. Raises rtl::TBlad after drawing what it could (a zero dimension, a
-// bar cell that is not a number).
-void Odswiez_Przekroj(TProjekt &projekt, const TTekstyWejscia &teksty, TRysunek &rysunek,
-                      int szerokosc = Szerokosc_Obrazu, int wysokosc = Wysokosc_Obrazu);
-
-// The shape routine of the current Typ_Przekroju, from the stored dimensions
-// (a tab switch draws this way, without reading the fields).
-void Rysuj_Ksztalt(TProjekt &projekt, const TTekstyWejscia &teksty, TRysunek &rysunek,
-                   int szerokosc = Szerokosc_Obrazu, int wysokosc = Wysokosc_Obrazu);
-
 // How a calculation run ended, when it did not raise an error.
 enum class TWynikBiegu {
     Pierwszy_Rzad, // not slender: first-order moments shown
@@ -166,13 +123,11 @@ enum class TWynikBiegu {
     Blad_Metody,   // a second-order method failed (message shown)
 };
 
-// The command "Obliczenia": refresh, acquisition, section properties,
-// slenderness, then the first-order display or both methods. Errors of the
-// steps before the methods propagate as rtl::TBlad, leaving the state and the
-// results group as far as the run got. `rysunek` receives the refresh's
-// drawing (also when it fails part-way).
-TWynikBiegu Obliczenia(TProjekt &projekt, const TTekstyWejscia &teksty, IKomunikaty &komunikaty,
-                       TRysunek &rysunek);
+// The command "Obliczenia" after its section refresh: acquisition, section
+// properties, slenderness, then the first-order display or both methods.
+// Errors of the steps before the methods propagate as rtl::TBlad, leaving the
+// state and the results group as far as the run got.
+TWynikBiegu Oblicz(TProjekt &projekt, const TTekstyWejscia &teksty, IKomunikaty &komunikaty);
 
 // The prefix of the application-wide error report.
 inline constexpr const char *Prefiks_Bledu = "Podczas działania programu wystąpił błąd: ";

@@ -6,29 +6,6 @@
 
 namespace trevana {
 
-const std::array<TPoleTekstu, 20> Pola_Tekstow = {{
-    {"lbe_fck_", &TTekstyWejscia::lbe_fck_},
-    {"lbe_wsp_", &TTekstyWejscia::lbe_wsp_},
-    {"lbe_bd1_", &TTekstyWejscia::lbe_bd1_},
-    {"lbe_h_", &TTekstyWejscia::lbe_h_},
-    {"lbe_bs_", &TTekstyWejscia::lbe_bs_},
-    {"lbe_t1_", &TTekstyWejscia::lbe_t1_},
-    {"lbe_bd2_", &TTekstyWejscia::lbe_bd2_},
-    {"lbe_t2_", &TTekstyWejscia::lbe_t2_},
-    {"lbe_r_", &TTekstyWejscia::lbe_r_},
-    {"lbe_M01_", &TTekstyWejscia::lbe_M01_},
-    {"lbe_M02_", &TTekstyWejscia::lbe_M02_},
-    {"lbe_Teta1_K1_", &TTekstyWejscia::lbe_Teta1_K1_},
-    {"lbe_Teta2_K2_", &TTekstyWejscia::lbe_Teta2_K2_},
-    {"lbe_L_", &TTekstyWejscia::lbe_L_},
-    {"lbe_NEd_", &TTekstyWejscia::lbe_NEd_},
-    {"lbe_Md_Mc_", &TTekstyWejscia::lbe_Md_Mc_},
-    {"lbe_pelz_", &TTekstyWejscia::lbe_pelz_},
-    {"lbe_M0e_", &TTekstyWejscia::lbe_M0e_},
-    {"lbe_fyd_", &TTekstyWejscia::lbe_fyd_},
-    {"lbe_Es_", &TTekstyWejscia::lbe_Es_},
-}};
-
 namespace {
 
 bool jest_odstepem(char c) {
@@ -37,10 +14,6 @@ bool jest_odstepem(char c) {
 
 bool Poprawna_Liczba_Pretow(std::int32_t n) {
     return n >= 1 && n <= Maks_Pretow;
-}
-
-std::string Zakres_Pretow() {
-    return "(expected 1 to " + rtl::Tekst_Calkowitej(Maks_Pretow) + ")";
 }
 
 // Reads the lines the way a Pascal text file is read: Readln of a string
@@ -121,9 +94,7 @@ void Dodaj_Linie(std::vector<std::string> &linie, std::string tekst) {
 std::vector<std::string> Linie_Pliku(const TDanePliku &dane) {
     const TTekstyWejscia &t = dane.Teksty;
     const std::int32_t n = rtl::Calkowita(t.lbe_licz_pret_);
-    if (!Poprawna_Liczba_Pretow(n))
-        throw rtl::TBlad("Cannot save: bar count " + rtl::Tekst_Calkowitej(n) + " " +
-                         Zakres_Pretow());
+    if (!Poprawna_Liczba_Pretow(n)) throw rtl::TBlad("Cannot save: " + Komunikat_Liczby_Pretow(n));
 
     std::vector<std::string> linie;
     linie.reserve(25 + 3 * static_cast<std::size_t>(n));
@@ -131,8 +102,8 @@ std::vector<std::string> Linie_Pliku(const TDanePliku &dane) {
     linie.push_back(rtl::Tekst_Calkowitej(dane.Usztywniony));
     linie.emplace_back(rtl::Tekst_Logiczny(dane.Bez_Obciazenia_Poprzecznego));
     linie.emplace_back(rtl::Tekst_Logiczny(dane.K1_K2_Uzytkownika));
-    for (const auto &pole : Pola_Tekstow)
-        Dodaj_Linie(linie, t.*pole.Pole);
+    for (const TOpisPola &pole : Pola)
+        Dodaj_Linie(linie, t[pole.Pole]);
     linie.push_back(rtl::Tekst_Calkowitej(n));
     for (std::size_t i = 0; i < static_cast<std::size_t>(n); ++i) {
         for (std::size_t j = 0; j < 3; ++j) {
@@ -158,13 +129,13 @@ TDanePliku Czytaj_Linie_Pliku(const std::vector<std::string> &linie) {
     dane.K1_K2_Uzytkownika = czytnik.Zamien([](const std::string &s) { return rtl::Logiczna(s); });
 
     TTekstyWejscia &t = dane.Teksty;
-    for (const auto &pole : Pola_Tekstow)
-        t.*pole.Pole = czytnik.Tekst();
+    for (const TOpisPola &pole : Pola)
+        t[pole.Pole] = czytnik.Tekst();
 
     const std::int32_t n = czytnik.Zamien([](const std::string &s) { return rtl::Calkowita(s); });
     if (!Poprawna_Liczba_Pretow(n))
-        throw rtl::TBlad("Not a data file: bar count " + rtl::Tekst_Calkowitej(n) + " in " +
-                         czytnik.Opis_Linii() + " " + Zakres_Pretow());
+        throw rtl::TBlad("Not a data file: " + Komunikat_Liczby_Pretow(n) + " (" +
+                         czytnik.Opis_Linii() + ")");
     // The window's up-down shows the count it was set to.
     t.lbe_licz_pret_ = rtl::Tekst_Calkowitej(n);
 

@@ -4,7 +4,7 @@
 // fields, line 25 the bar count n (1..50), then X, Y and area of bars 1..n.
 #pragma once
 
-#include "rdzen/unt_trevana/obliczenia.hpp"
+#include "rdzen/unt_trevana/pola.hpp"
 
 #include <array>
 #include <cstdint>
@@ -24,13 +24,6 @@ struct TDanePliku {
     // as text) and the n bar rows (edt_pret has exactly n rows).
     TTekstyWejscia Teksty;
 };
-
-// Lines 5..24 in file order, each with the name of its input field.
-struct TPoleTekstu {
-    const char *Nazwa;
-    std::string TTekstyWejscia::*Pole;
-};
-extern const std::array<TPoleTekstu, 20> Pola_Tekstow;
 
 // The lines of the file, without line ends, in file order. Raises rtl::TBlad
 // when the bar count is not an integer from 1 to 50 or a text holds a line

@@ -1,11 +1,9 @@
 #include "rdzen/unt_trevana/rysunek.hpp"
 
 #include "rdzen/unt_rtl/rtl.hpp"
-#include "rdzen/unt_trevana/obliczenia.hpp"
 
 #include <algorithm>
 #include <limits>
-#include <span>
 
 namespace trevana {
 
@@ -17,14 +15,15 @@ struct TPunktModelu {
     double x, y; // m
 };
 
-// Draws into `rysunek` for an image of W × H pixels with the frame of the
-// projekt; each routine appends its primitives as it goes, so that a failure
-// leaves what was drawn before it.
+// Draws into `rysunek` for an image of W × H pixels and sets the frame; each
+// routine appends its primitives as it goes, so that a failure leaves what
+// was drawn before it. Without a drawing, every position is still computed
+// (and fails where a drawing would), but nothing is kept.
 class TRysownik {
 public:
-    TRysownik(TProjekt &projekt, const TTekstyWejscia &teksty, TRysunek &rysunek, int W, int H)
-        : s_(projekt.Stan), ramka_(projekt.Ramka), teksty_(teksty), rysunek_(rysunek), W_(W),
-          H_(H) {}
+    TRysownik(const TStan &stan, const TTekstyWejscia &teksty, TRamka &ramka, TRysunek *rysunek,
+              int W, int H)
+        : s_(stan), ramka_(ramka), teksty_(teksty), rysunek_(rysunek), W_(W), H_(H) {}
 
     void Ksztalt() {
         const TPrzekroj &P = s_.Przekroj;
@@ -166,54 +165,31 @@ private:
         return static_cast<int>(v);
     }
 
-    void Dodaj(TPrymityw p) { rysunek_.push_back(std::move(p)); }
+    void Dodaj(TPrymityw p) {
+        if (rysunek_) rysunek_->push_back(std::move(p));
+    }
 
-    TStan &s_;
+    const TStan &s_;
     TRamka &ramka_;
     const TTekstyWejscia &teksty_;
-    TRysunek &rysunek_;
+    TRysunek *rysunek_;
     int W_, H_;
 };
 
 } // namespace
 
-void Rysuj_Ksztalt(TProjekt &projekt, const TTekstyWejscia &teksty, TRysunek &rysunek,
-                   int szerokosc, int wysokosc) {
-    TRysownik(projekt, teksty, rysunek, szerokosc, wysokosc).Ksztalt();
+TRamka Ramka_Poczatkowa(const TPrzekroj &P) {
+    TRamka r;
+    r.Xmin = -P.bd1 / 2;
+    r.Xmax = P.bd1 / 2;
+    r.Ymin = -P.h / 2;
+    r.Ymax = P.h / 2;
+    return r;
 }
 
-void Odswiez_Przekroj(TProjekt &projekt, const TTekstyWejscia &teksty, TRysunek &rysunek,
-                      int szerokosc, int wysokosc) {
-    TStan &s = projekt.Stan;
-    TPrzekroj &P = s.Przekroj;
-    // The dimensions of the active shape, each with its default.
-    using W = double TPrzekroj::*;
-    static constexpr W prostokat[] = {&TPrzekroj::bd1, &TPrzekroj::h};
-    static constexpr W teownik[] = {&TPrzekroj::bd1, &TPrzekroj::bs, &TPrzekroj::h, &TPrzekroj::t1};
-    static constexpr W dwuteownik[] = {&TPrzekroj::bd1, &TPrzekroj::bd2, &TPrzekroj::bs,
-                                       &TPrzekroj::h,   &TPrzekroj::t1,  &TPrzekroj::t2};
-    static constexpr W kolo[] = {&TPrzekroj::r};
-    std::span<const W> pola;
-    switch (s.Typ_Przekroju) {
-    case Prostokat:
-        pola = prostokat;
-        break;
-    case Teownik:
-        pola = teownik;
-        break;
-    case Dwuteownik:
-        pola = dwuteownik;
-        break;
-    case Kolo:
-        pola = kolo;
-        break;
-    default:
-        break;
-    }
-    for (const W pole : pola)
-        Czytaj_Wymiar(P, teksty, pole);
-    s.Przesuniecie_SC = Przesuniecie_Srodka_Ciezkosci(s);
-    Rysuj_Ksztalt(projekt, teksty, rysunek, szerokosc, wysokosc);
+void Rysuj_Przekroj(const TStan &stan, const TTekstyWejscia &teksty, TRamka &ramka,
+                    TRysunek *rysunek, int szerokosc, int wysokosc) {
+    TRysownik(stan, teksty, ramka, rysunek, szerokosc, wysokosc).Ksztalt();
 }
 
 } // namespace trevana

@@ -3,6 +3,9 @@
 // lines of QPainter code and the tests check against known pixels.
 #pragma once
 
+#include "rdzen/unt_struktury/struktury.hpp"
+#include "rdzen/unt_trevana/pola.hpp"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -51,5 +54,23 @@ struct TPrymityw {
 };
 
 using TRysunek = std::vector<TPrymityw>;
+
+// Size of the section image of the window [px].
+inline constexpr int Szerokosc_Obrazu = 378;
+inline constexpr int Wysokosc_Obrazu = 328;
+
+// The starting frame of the window: the extent of the rectangle of the
+// stored dimensions, the origin at 0 and all three scales 1.
+TRamka Ramka_Poczatkowa(const TPrzekroj &przekroj);
+
+// Draws the section of `stan` (its shape and the dimensions it holds) with
+// the bars of the rows in use of the bar table into `rysunek`, for an image
+// of szerokosc x wysokosc pixels, and sets the frame. A zero extent or a bar
+// cell that is not a number raises rtl::TBlad after what was drawn before it.
+// Without a drawing (nullptr) the same positions are computed and checked,
+// and nothing is kept.
+void Rysuj_Przekroj(const TStan &stan, const TTekstyWejscia &teksty, TRamka &ramka,
+                    TRysunek *rysunek, int szerokosc = Szerokosc_Obrazu,
+                    int wysokosc = Wysokosc_Obrazu);
 
 } // namespace trevana

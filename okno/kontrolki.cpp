@@ -1,0 +1,139 @@
+#include "okno/kontrolki.hpp"
+
+#include <QEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOption>
+
+namespace trevana {
+
+QFont Czcionka(int piksele, bool pogrubiona) {
+    QFont f(QStringLiteral("Tahoma"));
+    f.setStyleHint(QFont::SansSerif);
+    f.setPixelSize(piksele);
+    f.setBold(pogrubiona);
+    return f;
+}
+
+QLabel *Etykieta(QWidget *rodzic, const char *nazwa, const QString &tekst, int x, int y) {
+    auto *l = new QLabel(tekst, rodzic);
+    l->setObjectName(QString::fromLatin1(nazwa));
+    l->move(x, y);
+    l->adjustSize();
+    return l;
+}
+void Napis(QLabel *l, const QString &tekst) {
+    if (l->text() == tekst) return;
+    l->setText(tekst);
+    l->adjustSize();
+}
+
+// Paints its own background, so that what happens inside it does not
+// repaint the window itself.
+QFrame *Panel(QWidget *rodzic, const char *nazwa, int x, int y, int w, int h) {
+    auto *p = new QFrame(rodzic);
+    p->setObjectName(QString::fromLatin1(nazwa));
+    p->setFrameShape(QFrame::Panel);
+    p->setFrameShadow(QFrame::Raised);
+    p->setLineWidth(1);
+    p->setAutoFillBackground(true);
+    p->setGeometry(x, y, w, h);
+    return p;
+}
+
+QPushButton *Przycisk(QWidget *rodzic, const char *nazwa, const QString &tekst, int x, int y, int w,
+                      int h) {
+    auto *b = new QPushButton(tekst, rodzic);
+    b->setObjectName(QString::fromLatin1(nazwa));
+    b->setGeometry(x, y, w, h);
+    return b;
+}
+
+// ---------------------------------------------------------------------------
+// Labelled edit.
+
+TEdycjaOpisana::TEdycjaOpisana(QWidget *rodzic, const QString &nazwa, const QString &opis,
+                               const QString &tekst, int x, int y, int szerokosc)
+    : QLineEdit(tekst, rodzic), etykieta_(new QLabel(opis, rodzic)) {
+    setObjectName(nazwa);
+    etykieta_->setObjectName(nazwa + QStringLiteral("label"));
+    etykieta_->setBuddy(this);
+    setAlignment(Qt::AlignCenter);
+    setGeometry(x, y, szerokosc, 21);
+    Umiesc_Etykiete();
+}
+
+void TEdycjaOpisana::Ustaw_Opis(const QString &opis) {
+    etykieta_->setText(opis);
+    Umiesc_Etykiete();
+}
+
+void TEdycjaOpisana::Przesun(int x, int y) {
+    move(x, y);
+    Umiesc_Etykiete();
+}
+
+void TEdycjaOpisana::Umiesc_Etykiete() {
+    etykieta_->adjustSize();
+    etykieta_->move(x(), y() - etykieta_->height() - 3);
+}
+
+void TEdycjaOpisana::setVisible(bool widoczna) {
+    QLineEdit::setVisible(widoczna);
+    etykieta_->setVisible(widoczna);
+}
+
+void TEdycjaOpisana::changeEvent(QEvent *zdarzenie) {
+    if (zdarzenie->type() == QEvent::EnabledChange) etykieta_->setEnabled(isEnabled());
+    QLineEdit::changeEvent(zdarzenie);
+}
+
+void TEdycjaOpisana::moveEvent(QMoveEvent *zdarzenie) {
+    Umiesc_Etykiete();
+    QLineEdit::moveEvent(zdarzenie);
+}
+
+// ---------------------------------------------------------------------------
+// Up-down.
+
+TUpDown::TUpDown(QWidget *rodzic) : QWidget(rodzic) {
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void TUpDown::paintEvent(QPaintEvent *) {
+    QPainter p(this);
+    const int polowa = height() / 2;
+    const QRect gorna(0, 0, width(), polowa);
+    const QRect dolna(0, polowa, width(), height() - polowa);
+    for (int strzalka : {+1, -1}) {
+        QStyleOptionButton przycisk;
+        przycisk.initFrom(this);
+        przycisk.rect = strzalka > 0 ? gorna : dolna;
+        przycisk.state |= wcisnieta_ == strzalka ? QStyle::State_Sunken : QStyle::State_Raised;
+        style()->drawPrimitive(QStyle::PE_PanelButtonBevel, &przycisk, &p, this);
+        QStyleOption grot;
+        grot.initFrom(this);
+        grot.rect = przycisk.rect.adjusted(3, 2, -3, -2);
+        style()->drawPrimitive(strzalka > 0 ? QStyle::PE_IndicatorArrowUp
+                                            : QStyle::PE_IndicatorArrowDown,
+                               &grot, &p, this);
+    }
+}
+
+void TUpDown::mousePressEvent(QMouseEvent *zdarzenie) {
+    if (zdarzenie->button() != Qt::LeftButton) return;
+    wcisnieta_ = zdarzenie->position().y() < height() / 2 ? +1 : -1;
+    update();
+    emit Krok(wcisnieta_);
+}
+
+void TUpDown::mouseReleaseEvent(QMouseEvent *) {
+    wcisnieta_ = 0;
+    update();
+}
+
+} // namespace trevana

@@ -1,0 +1,326 @@
+#include "rdzen/unt_trevana/model_okna.hpp"
+
+#include "rdzen/unt_language/teksty.hpp"
+#include "rdzen/unt_rtl/rtl.hpp"
+
+#include <algorithm>
+#include <initializer_list>
+#include <utility>
+
+namespace trevana {
+
+namespace {
+
+std::string S(std::string_view tekst) {
+    return std::string(tekst);
+}
+
+constexpr std::string_view Teta1 = "teta1 [rad]", Teta2 = "teta2 [rad]";
+constexpr std::string_view K1 = "k1 [-]", K2 = "k2 [-]";
+constexpr std::string_view Tekst_K = "0,1"; // what the k1/k2 option puts into both edits
+
+} // namespace
+
+TModelOkna::TModelOkna(IKomunikaty &komunikaty, bool rysuj, int szerokosc, int wysokosc)
+    : komunikaty_(komunikaty), rysuj_(rysuj), szerokosc_(szerokosc), wysokosc_(wysokosc) {
+    // The design captions are the Polish ones; the panel titles stand where
+    // the layout puts them until a language is chosen.
+    widok_.Jezyk = 0;
+    projekt_.Flagi.Jezyk = 0;
+    Ustaw_Jezyk(0);
+    widok_.lbl_Beton_Left = 38;
+    widok_.lbl_Stal_Left = 119;
+
+    // The fields with their captions; the shapes other than the rectangle
+    // are hidden; M0e is given only with transverse load.
+    for (const TOpisPola &p : Pola)
+        widok_.Pola[static_cast<std::size_t>(p.Pole)].Opis =
+            p.Opis_Tekstu ? S(Tekst(*p.Opis_Tekstu, 0)) : S(p.Opis);
+    for (TPole p : {TPole::lbe_bs_, TPole::lbe_t1_, TPole::lbe_bd2_, TPole::lbe_t2_, TPole::lbe_r_})
+        widok_.Pola[static_cast<std::size_t>(p)].Visible = false;
+    widok_.Pola[static_cast<std::size_t>(TPole::lbe_M0e_)].Enabled = false;
+
+    widok_.pgc_Zakladki_ = Prostokat;
+    widok_.rdb_Usztywn_.Checked = true;
+    widok_.chb_M0e_.Checked = true;
+    projekt_.Flagi.Bez_Obciazenia_Poprzecznego = true;
+    projekt_.Flagi.K1_K2_Uzytkownika = false;
+
+    Dane_Poczatkowe(projekt_, widok_.Teksty);
+    widok_.Ramka = Ramka_Poczatkowa(projekt_.Stan.Przekroj);
+
+    // The 50 bar rows, every cell "0", shown up to the count by the refresh.
+    const std::string zero(Tekst_Komorki);
+    widok_.Teksty.edt_pret.assign(Maks_Pretow, {zero, zero, zero});
+    Odswiez_Przekroj();
+}
+
+void TModelOkna::Wpisz(TPole pole, std::string tekst) {
+    widok_.Teksty[pole] = std::move(tekst);
+}
+
+void TModelOkna::Wpisz_Komorke(int wiersz, int kolumna, std::string tekst) {
+    if (wiersz < 1 || wiersz > Maks_Pretow || kolumna < 1 || kolumna > 3) return;
+    widok_.Teksty
+        .edt_pret[static_cast<std::size_t>(wiersz - 1)][static_cast<std::size_t>(kolumna - 1)] =
+        std::move(tekst);
+}
+
+void TModelOkna::Zmiana_Danych_Click() {
+    Zmiana_Danych(projekt_.Panel);
+}
+
+void TModelOkna::pgc_Zakladki_Change(int indeks) {
+    Przelacz_Zakladke(indeks);
+    // The new shape from the dimensions held, without reading the fields.
+    Rysuj();
+}
+
+void TModelOkna::Przelacz_Zakladke(int indeks) {
+    Zmiana_Danych_Click();
+    widok_.pgc_Zakladki_ = indeks;
+    projekt_.Stan.Typ_Przekroju = static_cast<std::uint8_t>(indeks);
+    auto pole = [this](TPole p) -> TWidokPola & {
+        return widok_.Pola[static_cast<std::size_t>(p)];
+    };
+    const auto pokaz = [&](std::initializer_list<TPole> widoczne,
+                           std::initializer_list<TPole> ukryte) {
+        for (TPole p : widoczne)
+            pole(p).Visible = true;
+        for (TPole p : ukryte)
+            pole(p).Visible = false;
+    };
+    using enum TPole;
+    switch (indeks) {
+    case Prostokat:
+        pole(lbe_bd1_).Opis = "b [m]";
+        pokaz({lbe_bd1_, lbe_h_}, {lbe_bs_, lbe_t1_, lbe_bd2_, lbe_t2_, lbe_r_});
+        break;
+    case Teownik:
+        pole(lbe_bd1_).Opis = "bd [m]";
+        pole(lbe_t1_).Opis = "t [m]";
+        pokaz({lbe_bd1_, lbe_h_, lbe_bs_, lbe_t1_}, {lbe_bd2_, lbe_t2_, lbe_r_});
+        break;
+    case Dwuteownik:
+        pole(lbe_bd1_).Opis = "bd1 [m]";
+        pole(lbe_t1_).Opis = "t1 [m]";
+        pokaz({lbe_bd1_, lbe_h_, lbe_bs_, lbe_t1_, lbe_bd2_, lbe_t2_}, {lbe_r_});
+        break;
+    default:
+        pokaz({lbe_r_}, {lbe_bd1_, lbe_h_, lbe_bs_, lbe_t1_, lbe_bd2_, lbe_t2_});
+        break;
+    }
+}
+
+void TModelOkna::rdb_Usztywn_Click() {
+    Zmiana_Danych_Click();
+    widok_.rdb_Usztywn_.Checked = true;
+    widok_.rdb_Nieusztywn_.Checked = false;
+    projekt_.Stan.Usztywniony = true;
+    Pokaz_MEde(projekt_.Panel, true);
+}
+
+void TModelOkna::rdb_Nieusztywn_Click() {
+    Zmiana_Danych_Click();
+    widok_.rdb_Usztywn_.Checked = false;
+    widok_.rdb_Nieusztywn_.Checked = true;
+    projekt_.Stan.Usztywniony = false;
+    Pokaz_MEde(projekt_.Panel, false);
+}
+
+void TModelOkna::chb_K1_K2_Click(bool zaznaczony) {
+    Zmiana_Danych_Click();
+    widok_.chb_K1_K2_.Checked = zaznaczony;
+    projekt_.Flagi.K1_K2_Uzytkownika = zaznaczony;
+    widok_.Pola[static_cast<std::size_t>(TPole::lbe_Teta1_K1_)].Opis = S(zaznaczony ? K1 : Teta1);
+    widok_.Pola[static_cast<std::size_t>(TPole::lbe_Teta2_K2_)].Opis = S(zaznaczony ? K2 : Teta2);
+    widok_.Teksty[TPole::lbe_Teta1_K1_] = S(Tekst_K);
+    widok_.Teksty[TPole::lbe_Teta2_K2_] = S(Tekst_K);
+}
+
+void TModelOkna::chb_M0e_Click(bool zaznaczony) {
+    widok_.chb_M0e_.Checked = zaznaczony;
+    projekt_.Flagi.Bez_Obciazenia_Poprzecznego = zaznaczony;
+    widok_.Pola[static_cast<std::size_t>(TPole::lbe_M0e_)].Enabled = !zaznaczony;
+}
+
+bool TModelOkna::upd_licz_pret_Krok(int kierunek) {
+    const int pozycja =
+        std::clamp(rtl::Calkowita_Lub(widok_.Teksty.lbe_licz_pret_, 1), 1, Maks_Pretow);
+    const int nowa = std::clamp(pozycja + kierunek, 1, Maks_Pretow);
+    if (nowa == pozycja) return false;
+    // The count field shows the new position; its change refreshes the
+    // section; then the up-down's click marks the results outdated.
+    widok_.Teksty.lbe_licz_pret_ = rtl::Tekst_Calkowitej(nowa);
+    try {
+        Odswiez_Przekroj();
+    } catch (const std::exception &) {
+        Zmiana_Danych_Click();
+        throw;
+    }
+    Zmiana_Danych_Click();
+    return true;
+}
+
+void TModelOkna::btn_Pokaz_Click() {
+    Odswiez_Przekroj();
+}
+
+std::optional<std::string> TModelOkna::FormPaint() {
+    const auto poprzedni = blad_odswiezenia_;
+    try {
+        Odswiez_Przekroj();
+    } catch (const std::exception &e) {
+        if (blad_odswiezenia_ != poprzedni) return std::string(e.what());
+    }
+    return std::nullopt;
+}
+
+TWynikBiegu TModelOkna::btn_Obliczenia_Click() {
+    Odswiez_Przekroj();
+    return Oblicz(projekt_, widok_.Teksty, komunikaty_);
+}
+
+void TModelOkna::img_Polski_Click() {
+    Ustaw_Jezyk(0);
+}
+
+void TModelOkna::img_English_Click() {
+    Ustaw_Jezyk(1);
+}
+
+void TModelOkna::img_LogoZorvan_Click() {
+    komunikaty_.Pokaz(S(Tekst(TTekst::Informacja, widok_.Jezyk)));
+}
+
+void TModelOkna::Ustaw_Jezyk(std::uint8_t j) {
+    widok_.Jezyk = j;
+    projekt_.Flagi.Jezyk = j;
+    TWidok &w = widok_;
+    const auto t = [j](TTekst para) { return S(Tekst(para, j)); };
+    w.Tytul_Aplikacji = t(TTekst::Tytul_Aplikacji);
+    w.Caption = t(TTekst::Tytul_Okna);
+    w.btn_Obliczenia_ = t(TTekst::btn_Obliczenia_);
+    w.gbx_Dane_ = t(TTekst::gbx_Dane_);
+    w.gbx_Wyniki_ = t(TTekst::gbx_Wyniki_);
+    w.img_LogoZorvan_Hint = t(TTekst::Podpowiedz_Logo);
+    w.lbl_Beton_ = t(TTekst::lbl_Beton_);
+    w.lbl_Stal_ = t(TTekst::lbl_Stal_);
+    for (const TOpisPola &p : Pola)
+        if (p.Opis_Tekstu) w.Pola[static_cast<std::size_t>(p.Pole)].Opis = t(*p.Opis_Tekstu);
+    w.lbe_licz_pret_.Opis = t(TTekst::lbe_licz_pret_);
+    w.lbl_pole_ = t(TTekst::lbl_pole_);
+    w.btn_Pokaz_ = t(TTekst::btn_Pokaz_);
+    w.rdb_Usztywn_.Caption = t(TTekst::rdb_Usztywn_);
+    w.rdb_Nieusztywn_.Caption = t(TTekst::rdb_Nieusztywn_);
+    w.btn_Wczytaj_ = t(TTekst::btn_Wczytaj_);
+    w.btn_Zapisz_ = t(TTekst::btn_Zapisz_);
+    w.chb_K1_K2_.Caption = t(TTekst::chb_K1_K2_);
+    w.chb_M0e_.Caption = t(TTekst::chb_M0e_);
+    w.lbl_tekst_MNS_ = t(TTekst::lbl_tekst_MNS_);
+    w.lbl_tekst_MNK_ = t(TTekst::lbl_tekst_MNK_);
+    for (int typ = 0; typ < 4; ++typ)
+        w.Zakladki[static_cast<std::size_t>(typ)] = S(Tekst_Zakladki(typ, j));
+    // The bold panel titles differ in width between the languages.
+    w.lbl_Beton_Left = j == 0 ? 39 : 30;
+    w.lbl_Stal_Left = j == 0 ? 119 : 116;
+}
+
+void TModelOkna::Wczytaj(const TDanePliku &d) {
+    {
+        projekt_.Stan.Typ_Przekroju = static_cast<std::uint8_t>(d.Typ_Przekroju);
+        // A radio button or a check box that changes state runs its click
+        // handler; k1/k2 is set before the texts of lines 16 and 17.
+        if (d.Usztywniony == 0 && !widok_.rdb_Nieusztywn_.Checked)
+            rdb_Nieusztywn_Click();
+        else if (d.Usztywniony == 1 && !widok_.rdb_Usztywn_.Checked)
+            rdb_Usztywn_Click();
+        projekt_.Flagi.Bez_Obciazenia_Poprzecznego = d.Bez_Obciazenia_Poprzecznego;
+        if (widok_.chb_M0e_.Checked != d.Bez_Obciazenia_Poprzecznego)
+            chb_M0e_Click(d.Bez_Obciazenia_Poprzecznego);
+        projekt_.Flagi.K1_K2_Uzytkownika = d.K1_K2_Uzytkownika;
+        if (widok_.chb_K1_K2_.Checked != d.K1_K2_Uzytkownika) chb_K1_K2_Click(d.K1_K2_Uzytkownika);
+        widok_.Teksty.Pola = d.Teksty.Pola;
+        // The up-down takes the count; the rows follow it. The section is
+        // refreshed once, when every text is in.
+        const int n = std::clamp(static_cast<int>(d.Teksty.edt_pret.size()), 1, Maks_Pretow);
+        widok_.Teksty.lbe_licz_pret_ = rtl::Tekst_Calkowitej(n);
+        Aktualizuj_Wiersze();
+        for (std::size_t i = 0; i < static_cast<std::size_t>(n); ++i)
+            widok_.Teksty.edt_pret[i] = d.Teksty.edt_pret[i];
+    }
+    // The tab of line 1, then the refresh, which draws from the loaded
+    // dimensions.
+    Przelacz_Zakladke(d.Typ_Przekroju);
+    Odswiez_Przekroj();
+}
+
+TDanePliku TModelOkna::Dane_Pliku() const {
+    TDanePliku d;
+    d.Typ_Przekroju = projekt_.Stan.Typ_Przekroju;
+    d.Usztywniony = projekt_.Stan.Usztywniony ? 1 : 0;
+    d.Bez_Obciazenia_Poprzecznego = projekt_.Flagi.Bez_Obciazenia_Poprzecznego;
+    d.K1_K2_Uzytkownika = projekt_.Flagi.K1_K2_Uzytkownika;
+    d.Teksty.Pola = widok_.Teksty.Pola;
+    d.Teksty.lbe_licz_pret_ = widok_.Teksty.lbe_licz_pret_;
+    const int n = std::clamp(rtl::Calkowita_Lub(widok_.Teksty.lbe_licz_pret_, 0), 0, Maks_Pretow);
+    d.Teksty.edt_pret.assign(widok_.Teksty.edt_pret.begin(), widok_.Teksty.edt_pret.begin() + n);
+    return d;
+}
+
+void TModelOkna::Zmien_Rozmiar_Obrazu(int szerokosc, int wysokosc) {
+    szerokosc_ = szerokosc;
+    wysokosc_ = wysokosc;
+}
+
+void TModelOkna::Aktualizuj_Wiersze() {
+    widok_.Wiersze =
+        std::clamp(rtl::Calkowita_Lub(widok_.Teksty.lbe_licz_pret_, 4), 0, Maks_Pretow);
+}
+
+void TModelOkna::Odswiez_Przekroj() {
+    // The rows in use, the dimensions of the active shape with the centroid
+    // offset, the drawing. A failure is kept with the input it came from, so
+    // that repaints report it once.
+    try {
+        Aktualizuj_Wiersze();
+        try {
+            Czytaj_Wymiary(projekt_.Stan, widok_.Teksty);
+        } catch (const std::exception &) {
+            widok_.Rysunek.clear();
+            throw;
+        }
+        Rysuj();
+    } catch (const std::exception &e) {
+        blad_odswiezenia_ = Klucz_Odswiezenia() + '\x1e' + e.what();
+        throw;
+    }
+    blad_odswiezenia_.reset();
+}
+
+void TModelOkna::Rysuj() {
+    TRysunek rysunek;
+    try {
+        Rysuj_Przekroj(projekt_.Stan, widok_.Teksty, widok_.Ramka, rysuj_ ? &rysunek : nullptr,
+                       szerokosc_, wysokosc_);
+    } catch (const std::exception &) {
+        widok_.Rysunek = std::move(rysunek);
+        throw;
+    }
+    widok_.Rysunek = std::move(rysunek);
+}
+
+std::string TModelOkna::Klucz_Odswiezenia() const {
+    const TTekstyWejscia &t = widok_.Teksty;
+    std::string klucz(1, static_cast<char>('0' + projekt_.Stan.Typ_Przekroju));
+    using enum TPole;
+    for (TPole p : {lbe_bd1_, lbe_h_, lbe_bs_, lbe_t1_, lbe_bd2_, lbe_t2_, lbe_r_})
+        (klucz += '\x1f') += t[p];
+    (klucz += '\x1f') += t.lbe_licz_pret_;
+    for (int i = 0; i < widok_.Wiersze; ++i)
+        for (const std::string &s : t.edt_pret[static_cast<std::size_t>(i)])
+            (klucz += '\x1f') += s;
+    return klucz;
+}
+
+} // namespace trevana

@@ -1,0 +1,135 @@
+// The window model: what the main window does, as plain C++. It owns the
+// design state, the texts of every field and every caption, visibility and
+// check state the window shows, and offers each user action of the window as
+// a call. A window handler reads its control, calls the model and shows what
+// the model then holds; the command-line program makes the same calls that
+// the window makes for "Wczytaj dane" followed by "Obliczenia".
+//
+// Messages and the focus go through IKomunikaty. An error that would reach
+// the application-wide report is raised as rtl::TBlad, with the model left
+// as far as the action got (a drawing keeps what was drawn before the error).
+#pragma once
+
+#include "rdzen/unt_trevana/obliczenia.hpp"
+#include "rdzen/unt_trevana/plik_danych.hpp"
+#include "rdzen/unt_trevana/pola.hpp"
+#include "rdzen/unt_trevana/rysunek.hpp"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace trevana {
+
+// A labelled edit: its caption and state (its text is in TWidok::Teksty).
+struct TWidokPola {
+    std::string Opis;    // caption of its label
+    bool Visible = true; // the edit and its label
+    bool Enabled = true; // the edit and its label
+};
+
+// A check box or radio button.
+struct TPrzelacznik {
+    std::string Caption;
+    bool Checked = false;
+};
+
+// Everything the main window shows besides the results group, which is
+// TProjekt::Panel.
+struct TWidok {
+    std::uint8_t Jezyk = 0; // 0 Polish, 1 English
+
+    // Captions that follow the language.
+    std::string Tytul_Aplikacji; // the application's title
+    std::string Caption;         // the window's caption
+    std::array<std::string, 4> Zakladki;
+    std::string btn_Obliczenia_, gbx_Dane_, gbx_Wyniki_, btn_Pokaz_, btn_Wczytaj_, btn_Zapisz_,
+        lbl_Beton_, lbl_Stal_, lbl_pole_, lbl_tekst_MNS_, lbl_tekst_MNK_;
+    std::string img_LogoZorvan_Hint;
+    int lbl_Beton_Left = 38; // x inside pnl_Beton_
+    int lbl_Stal_Left = 119; // x inside pnl_Stal_
+
+    int pgc_Zakladki_ = 0; // the active tab: the section shape
+    TPrzelacznik rdb_Usztywn_, rdb_Nieusztywn_, chb_K1_K2_, chb_M0e_;
+
+    // The input fields (in TPole order), the bar count and the 50 bar rows:
+    // texts here, captions and state in Pola and lbe_licz_pret_.
+    TTekstyWejscia Teksty;
+    std::array<TWidokPola, Liczba_Pol> Pola;
+    TWidokPola lbe_licz_pret_;
+    int Wiersze = 0; // bar rows shown: 1 to Wiersze
+
+    TRysunek Rysunek; // the section picture
+    TRamka Ramka;     // its frame
+
+    const TWidokPola &operator[](TPole pole) const { return Pola[static_cast<std::size_t>(pole)]; }
+};
+
+class TModelOkna {
+public:
+    // Window creation for a section image of szerokosc x wysokosc pixels.
+    // Without `rysuj` nothing is kept of the drawings (the command-line
+    // program shows none), though every drawing is still computed and fails
+    // where it would fail on the screen.
+    explicit TModelOkna(IKomunikaty &komunikaty, bool rysuj = true,
+                        int szerokosc = Szerokosc_Obrazu, int wysokosc = Wysokosc_Obrazu);
+
+    const TWidok &Widok() const { return widok_; }
+    const TProjekt &Projekt() const { return projekt_; }
+
+    // Typing into a field or a bar cell (row 1..50, column 1..3): the text is
+    // kept, nothing else happens.
+    void Wpisz(TPole pole, std::string tekst);
+    void Wpisz_Komorke(int wiersz, int kolumna, std::string tekst);
+
+    // A mouse click into one of the edits or the bar cells: the results are
+    // marked outdated.
+    void Zmiana_Danych_Click();
+    // The section tab (0 rectangle .. 3 circle) chosen.
+    void pgc_Zakladki_Change(int indeks);
+    // A bracing radio button that becomes checked.
+    void rdb_Usztywn_Click();
+    void rdb_Nieusztywn_Click();
+    // A check box whose state changes.
+    void chb_K1_K2_Click(bool zaznaczony);
+    void chb_M0e_Click(bool zaznaczony);
+    // One step of the bar count's up-down (an arrow, or a cursor key in the
+    // count field): +1 or -1. False when the count is at its limit.
+    bool upd_licz_pret_Krok(int kierunek);
+    // "Pokaż przekrój" (and Enter in an edit box).
+    void btn_Pokaz_Click();
+    // A repaint of the window: the section refresh. A failing refresh gives
+    // its message only the first time for the same input.
+    std::optional<std::string> FormPaint();
+    // "Obliczenia".
+    TWynikBiegu btn_Obliczenia_Click();
+    // The flags and the logo.
+    void img_Polski_Click();
+    void img_English_Click();
+    void img_LogoZorvan_Click();
+    // "Wczytaj dane" with an input set read whole from a file.
+    void Wczytaj(const TDanePliku &dane);
+    // "Zapisz dane": the input set to write.
+    TDanePliku Dane_Pliku() const;
+    // The section image was resized; the next drawing uses the new size.
+    void Zmien_Rozmiar_Obrazu(int szerokosc, int wysokosc);
+
+private:
+    void Ustaw_Jezyk(std::uint8_t jezyk);
+    void Przelacz_Zakladke(int indeks);
+    void Odswiez_Przekroj();
+    void Aktualizuj_Wiersze();
+    void Rysuj();
+    std::string Klucz_Odswiezenia() const;
+
+    IKomunikaty &komunikaty_;
+    bool rysuj_;
+    int szerokosc_, wysokosc_;
+    TProjekt projekt_;
+    TWidok widok_;
+    // The input and message of the last refresh error shown by a repaint.
+    std::optional<std::string> blad_odswiezenia_;
+};
+
+} // namespace trevana
