@@ -348,9 +348,10 @@ TEST(TrevanaCli, TheReportShowsTheQuantitiesWithTheDecimalComma) {
           "  ei = l0 / 400 = 0,025 m", "  A = 1 / (1 + 0,2·φef) = 0,78125",
           "  n = NEd / (10³·Ac·fcd) = 0,486111",
           "  λ = 57,735 > λlim = 34,7772: trzeba uwzględnić efekty drugiego rzędu",
-          "Metoda nominalnej sztywności (EN 1992-1-1 5.8.7):", "  NB = 10³·π²·EI / l0² = 4737,26 kN",
-          "  MEde =   212,80 kNm", "Metoda nominalnej krzywizny (EN 1992-1-1 5.8.8):",
-          "  e2 = (1/r)·l0² / 10 = 0,0912248 m", "  MEde =   328,56 kNm"})
+          "Metoda nominalnej sztywności (EN 1992-1-1 5.8.7):",
+          "  NB = 10³·π²·EI / l0² = 4737,26 kN", "  MEde =   212,80 kNm",
+          "Metoda nominalnej krzywizny (EN 1992-1-1 5.8.8):", "  e2 = (1/r)·l0² / 10 = 0,0912248 m",
+          "  MEde =   328,56 kNm"})
         EXPECT_NE(pl.wyjscie.find(tekst), std::string::npos) << tekst;
 
     const TWynik en = Uruchom({"--lang=en", Przyklady + "/dane_startowe.txt"});

@@ -10,34 +10,34 @@ namespace trevana {
 
 // The pairs of the table, in table order (the value is the pair's number).
 enum class TTekst : std::uint8_t {
-    Tytul_Aplikacji,     // application title
-    Tytul_Okna,          // caption of the main window
-    btn_Obliczenia_,     // "Obliczenia"
-    gbx_Dane_,           // "Dane"
-    gbx_Wyniki_,         // "Wyniki obliczeń"
-    Informacja,          // information text behind the logo (five lines, CR LF)
-    Podpowiedz_Logo,     // hint of img_LogoZorvan_
-    M0e_Dodatnia,        // message of the input check on M0e
-    Blad_Metody,         // "błąd: %s, popraw dane": an error of a second-order method
-    lbl_Beton_,          // "Beton"
-    lbl_Stal_,           // "Stal"
-    lbe_wsp_,            // "częściowy wsp."
-    lbe_licz_pret_,      // "liczba prętów"
-    lbl_pole_,           // "pole [cm2]"
-    btn_Pokaz_,          // "Pokaż przekrój"
-    rdb_Usztywn_,        // "słup usztywniony"
-    rdb_Nieusztywn_,     // "słup nieusztywniony"
-    btn_Wczytaj_,        // "Wczytaj dane"
-    btn_Zapisz_,         // "Zapisz dane"
-    chb_K1_K2_,          // "k1, k2 podawane przez użytkownika"
-    chb_M0e_,            // "bez obciążenia poprzecznego"
-    lbe_pelz_,           // "wsp. pełzania"
-    lbl_tekst_MNS_,      // "Metoda nominalnej sztywności"
-    lbl_tekst_MNK_,      // "Metoda nominalnej krzywizny"
-    tsh_Prostokat_,      // tab of the rectangle
-    tsh_Teownik_,        // tab of the T-section
-    tsh_DwuTeownik_,     // tab of the double-T section
-    tsh_Kolo_,           // tab of the circle
+    Tytul_Aplikacji, // application title
+    Tytul_Okna,      // caption of the main window
+    btn_Obliczenia_, // "Obliczenia"
+    gbx_Dane_,       // "Dane"
+    gbx_Wyniki_,     // "Wyniki obliczeń"
+    Informacja,      // information text behind the logo (five lines, CR LF)
+    Podpowiedz_Logo, // hint of img_LogoZorvan_
+    M0e_Dodatnia,    // message of the input check on M0e
+    Blad_Metody,     // "błąd: %s, popraw dane": an error of a second-order method
+    lbl_Beton_,      // "Beton"
+    lbl_Stal_,       // "Stal"
+    lbe_wsp_,        // "częściowy wsp."
+    lbe_licz_pret_,  // "liczba prętów"
+    lbl_pole_,       // "pole [cm2]"
+    btn_Pokaz_,      // "Pokaż przekrój"
+    rdb_Usztywn_,    // "słup usztywniony"
+    rdb_Nieusztywn_, // "słup nieusztywniony"
+    btn_Wczytaj_,    // "Wczytaj dane"
+    btn_Zapisz_,     // "Zapisz dane"
+    chb_K1_K2_,      // "k1, k2 podawane przez użytkownika"
+    chb_M0e_,        // "bez obciążenia poprzecznego"
+    lbe_pelz_,       // "wsp. pełzania"
+    lbl_tekst_MNS_,  // "Metoda nominalnej sztywności"
+    lbl_tekst_MNK_,  // "Metoda nominalnej krzywizny"
+    tsh_Prostokat_,  // tab of the rectangle
+    tsh_Teownik_,    // tab of the T-section
+    tsh_DwuTeownik_, // tab of the double-T section
+    tsh_Kolo_,       // tab of the circle
 };
 
 inline constexpr int Liczba_Par = 28;
