@@ -521,7 +521,8 @@ TEST(Pobierz_Dane, FckBelowMinusEightLeavesFcmNegative) {
     teksty[TPole::lbe_fck_] = "-10";
     TStan stan = testy::Stan_Wartownik();
     TRejestrator rej;
-    EXPECT_THROW(Pobierz_Dane(stan, teksty, TFlagi{}, rej), rtl::TBlad);
+    EXPECT_EQ(Komunikat_Bledu([&] { Pobierz_Dane(stan, teksty, TFlagi{}, rej); }),
+              "Invalid floating point operation");
     EXPECT_EQ(stan.Material.fcm, -2.0);
     EXPECT_DOUBLE_EQ(stan.Material.fcd, -10.0 / 1.4);
 }

@@ -208,8 +208,7 @@ private slots:
         d_.komunikaty.clear();
         E("lbe_L_")->setText(QStringLiteral("5"));
         Zapisz_Przyciskiem(Plik(QStringLiteral("brak/dane.txt")));
-        QCOMPARE(d_.komunikaty.size(), 1);
-        QVERIFY(d_.komunikaty[0].startsWith(Prefiks));
+        QCOMPARE(d_.komunikaty, QStringList{Prefiks + QStringLiteral("No such file or directory")});
         QVERIFY(!QFile::exists(Plik(QStringLiteral("brak/dane.txt"))));
         QCOMPARE(Czytaj(sciezka), przedtem);
         d_.komunikaty.clear();

@@ -1,0 +1,93 @@
+// The formula functions against the standard's own tables and bounds.
+#include "rdzen/unt_rtl/rtl.hpp"
+#include "rdzen/unt_trevana/wzory.hpp"
+#include "tests/pomocnicze_rdzen.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+using namespace trevana;
+
+// A row of EN 1992-1-1 Table 3.1 as printed: fck, fcm [MPa] and Ecm [GPa]
+// (Ecm rounded to whole GPa there).
+struct TKlasa {
+    double fck, fcm, Ecm;
+};
+
+void PrintTo(const TKlasa &k, std::ostream *os) {
+    *os << "C" << k.fck;
+}
+
+class Tablica_3_1 : public ::testing::TestWithParam<TKlasa> {};
+
+TEST_P(Tablica_3_1, FcmAndEcmAsPrinted) {
+    const TKlasa &k = GetParam();
+    EXPECT_EQ(wzory::fcm(k.fck), k.fcm);
+    EXPECT_EQ(std::round(wzory::Ecm(wzory::fcm(k.fck))), k.Ecm);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Klasy, Tablica_3_1, ::testing::Values(
+    TKlasa{12, 20, 27}, TKlasa{16, 24, 29}, TKlasa{20, 28, 30}, TKlasa{25, 33, 31},
+    TKlasa{30, 38, 33}, TKlasa{35, 43, 34}, TKlasa{40, 48, 35}, TKlasa{45, 53, 36},
+    TKlasa{50, 58, 37}, TKlasa{55, 63, 38}, TKlasa{60, 68, 39}, TKlasa{70, 78, 41},
+    TKlasa{80, 88, 42}, TKlasa{90, 98, 44}),
+    [](const auto &p) { return "C" + std::to_string(static_cast<int>(p.param.fck)); });
+// clang-format on
+
+// The bounds that the formulas carry, at and around them.
+TEST(Wzory, BoundsOfTheFactors) {
+    // k ≥ 0,1 (θ/|M|·10⁶·Ecm·Ic/L with Ic = 2⁻²⁰ m⁴ gives 10⁶·2⁻²³ exactly)
+    const double Ic = std::ldexp(1.0, -20);
+    EXPECT_EQ(wzory::k(0.5, -4, 1, Ic, 1), 0.11920928955078125);
+    EXPECT_EQ(wzory::k(0.25, -4, 1, Ic, 1), 0.1);
+    EXPECT_EQ(wzory::k(-0.5, 4, 1, Ic, 1), 0.1);
+    // k2 ≤ 0,20
+    EXPECT_EQ(wzory::k2_s(0.5, 68), 0.20);
+    EXPECT_DOUBLE_EQ(wzory::k2_s(0.5, 34), 0.1);
+    // Kr ≤ 1, no lower bound
+    EXPECT_EQ(wzory::Kr(1.2, 0.4, 0.4), 1.0);
+    EXPECT_LT(wzory::Kr(1.2, 1.5, 0.4), 0.0);
+    // Kφ ≥ 1
+    EXPECT_EQ(wzory::K_fi(-0.1, 2), 1.0);
+    EXPECT_DOUBLE_EQ(wzory::K_fi(0.1, 2), 1.2);
+}
+
+// The worked example of the nominal stiffness and curvature methods, step by
+// step through the functions the calculation calls.
+TEST(Wzory, WorkedExampleOfBothMethods) {
+    const double Ecm = wzory::Ecm(wzory::fcm(30));
+    EXPECT_NEAR(Ecm, 32.83657, 5e-6);
+    const double fcd = wzory::fcd(30, 1.4);
+    EXPECT_NEAR(wzory::n(2500, 0.24, fcd), 0.486111, 5e-7);
+    const double Kc = wzory::Kc(wzory::k1_s(30), wzory::k2_s(0.486111, 57.73503), 1.4);
+    const double EI = wzory::EI(Kc, wzory::Ecd(Ecm), 0.0072, wzory::Ks, 200, 0.000157);
+    EXPECT_NEAR(EI, 47.99852, 5e-5);
+    const double NB = wzory::NB(EI, 10);
+    EXPECT_NEAR(NB, 4737.264, 5e-3);
+    EXPECT_NEAR(wzory::Mnoznik(NB, 2500), 2.117436, 5e-6);
+    EXPECT_NEAR(wzory::MEd_MNS(wzory::M0Ed(38, 2500, 0.025), wzory::Mnoznik(NB, 2500)), 212.80,
+                5e-3);
+
+    const double d = wzory::d(0.3, wzory::i_s(0.000157, 0.002512));
+    EXPECT_DOUBLE_EQ(d, 0.55);
+    const double Kr =
+        wzory::Kr(wzory::n_u(wzory::omega(0.002512, 435, 0.24, fcd)), 0.486111, wzory::n_bal);
+    EXPECT_NEAR(Kr, 0.8940136, 5e-7);
+    const double K_fi = wzory::K_fi(wzory::beta(30, 57.73503), 1.4);
+    const double e2 = wzory::e2(wzory::r_inv(Kr, K_fi, wzory::r0_inv(2.175, d)), 10);
+    EXPECT_NEAR(e2, 0.0912248, 5e-7);
+    EXPECT_NEAR(wzory::MEd_MNK(wzory::M0Ed(38, 2500, 0.025), wzory::M2(2500, e2)), 328.56, 5e-3);
+}
+
+TEST(Wzory, FaultsAreTheRunTimeErrors) {
+    EXPECT_EQ(testy::Komunikat_Bledu([] { wzory::fcd(30, 0); }), "Floating point division by zero");
+    EXPECT_EQ(testy::Komunikat_Bledu([] { wzory::lambda_lim(1, 1, 1, -0.1); }),
+              "Invalid floating point operation");
+    EXPECT_EQ(testy::Komunikat_Bledu([] { wzory::Ecm(-2); }), "Invalid floating point operation");
+}
+
+} // namespace
