@@ -542,6 +542,10 @@ void Tfrm_Trevana::btn_Zapisz_Click() {
                 wybor->Typ == 2 ? TFormatPliku::Xml : TFormatPliku::Tekst);
 }
 
+void Tfrm_Trevana::Otworz_Plik(const QString &sciezka) {
+    Obsluz([&] { model_.Wczytaj(Wczytaj_Plik(sciezka)); });
+}
+
 void Tfrm_Trevana::btn_Wczytaj_Click() {
     const auto wybor = dialogi_.Plik(this, Ustawienia_Pliku(false));
     if (!wybor) return;

@@ -33,6 +33,10 @@ public:
     ~Tfrm_Trevana() override;
 
     const TModelOkna &Model() const { return model_; }
+    // Loads an input set as "Wczytaj dane" does (the format recognised by the
+    // content); a file that does not load gives the load's message and leaves
+    // the window as it was.
+    void Otworz_Plik(const QString &sciezka);
     const TProjekt &Projekt() const { return model_.Projekt(); }
     std::uint8_t Jezyk() const { return model_.Widok().Jezyk; }
 

@@ -268,6 +268,25 @@ TDanePliku TModelOkna::Dane_Pliku() const {
     return d;
 }
 
+TDaneRozmieszczenia TModelOkna::Dane_Rozmieszczenia() const {
+    TDaneRozmieszczenia d;
+    d.Typ_Przekroju = projekt_.Stan.Typ_Przekroju;
+    Czytaj_Wszystkie_Wymiary(d.Przekroj, widok_.Teksty);
+    d.NEd = Wartosc(widok_.Teksty, TPole::lbe_NEd_);
+    d.fyd = Wartosc(widok_.Teksty, TPole::lbe_fyd_);
+    d.Jezyk = widok_.Jezyk;
+    return d;
+}
+
+void TModelOkna::Rozmiesc_Prety(const std::vector<std::array<std::string, 3>> &prety) {
+    const int n = std::clamp(static_cast<int>(prety.size()), 1, Maks_Pretow);
+    widok_.Teksty.lbe_licz_pret_ = rtl::Tekst_Calkowitej(n);
+    for (std::size_t i = 0; i < static_cast<std::size_t>(n) && i < prety.size(); ++i)
+        widok_.Teksty.edt_pret[i] = prety[i];
+    Zmiana_Danych_Click();
+    Odswiez_Przekroj();
+}
+
 void TModelOkna::Zmien_Rozmiar_Obrazu(int szerokosc, int wysokosc) {
     szerokosc_ = szerokosc;
     wysokosc_ = wysokosc;

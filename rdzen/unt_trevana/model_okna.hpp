@@ -66,6 +66,15 @@ struct TWidok {
     const TWidokPola &operator[](TPole pole) const { return Pola[static_cast<std::size_t>(pole)]; }
 };
 
+// What the bar arrangement takes from the window.
+struct TDaneRozmieszczenia {
+    std::uint8_t Typ_Przekroju = 0;
+    TPrzekroj Przekroj; // the seven dimensions [m]
+    double NEd = 0;     // kN
+    double fyd = 0;     // MPa
+    std::uint8_t Jezyk = 0;
+};
+
 class TModelOkna {
 public:
     // Window creation for a section image of szerokosc x wysokosc pixels.
@@ -112,6 +121,14 @@ public:
     void Wczytaj(const TDanePliku &dane);
     // "Zapisz dane": the input set to write.
     TDanePliku Dane_Pliku() const;
+    // What the bar arrangement needs of the window: the active shape, the
+    // dimensions of the section from their fields (fallbacks when not
+    // numbers), NEd and fyd from theirs.
+    TDaneRozmieszczenia Dane_Rozmieszczenia() const;
+    // "Rozmieść pręty" confirmed: the bar count and the cells of rows 1..n
+    // replaced (rows past n keep their texts), the results marked outdated,
+    // the section refreshed.
+    void Rozmiesc_Prety(const std::vector<std::array<std::string, 3>> &prety);
     // The section image was resized; the next drawing uses the new size.
     void Zmien_Rozmiar_Obrazu(int szerokosc, int wysokosc);
 

@@ -64,7 +64,11 @@ void Dane_Poczatkowe(TProjekt &projekt, const TTekstyWejscia &teksty) {
     TStan &s = projekt.Stan;
     s.Usztywniony = true;
     s.Typ_Przekroju = Prostokat;
-    Czytaj(s.Przekroj, teksty, Wszystkie_Wymiary);
+    Czytaj_Wszystkie_Wymiary(s.Przekroj, teksty);
+}
+
+void Czytaj_Wszystkie_Wymiary(TPrzekroj &przekroj, const TTekstyWejscia &teksty) {
+    Czytaj(przekroj, teksty, Wszystkie_Wymiary);
 }
 
 void Czytaj_Wymiary(TStan &s, const TTekstyWejscia &teksty) {
@@ -92,7 +96,7 @@ bool Pobierz_Dane(TStan &s, const TTekstyWejscia &t, const TFlagi &flagi, IKomun
     TObciazenie &O = s.Obciazenie;
 
     // Steps 1-7: geometry, all seven fields whatever the shape.
-    Czytaj(s.Przekroj, t, Wszystkie_Wymiary);
+    Czytaj_Wszystkie_Wymiary(s.Przekroj, t);
 
     // Steps 8-13: materials and the derived values.
     M.fck = Wartosc(t, TPole::lbe_fck_);

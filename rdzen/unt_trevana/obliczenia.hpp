@@ -70,6 +70,10 @@ struct TProjekt {
 // (fallbacks when not numbers).
 void Dane_Poczatkowe(TProjekt &projekt, const TTekstyWejscia &teksty);
 
+// The seven dimensions from their fields, whatever the shape (fallbacks when
+// not numbers), as acquisition reads them.
+void Czytaj_Wszystkie_Wymiary(TPrzekroj &przekroj, const TTekstyWejscia &teksty);
+
 // The calculation's part of the section refresh: re-reads the dimensions of
 // the active shape from their fields (fallbacks when not numbers) and sets
 // the centroid offset. Raises rtl::TBlad when the flanged section's area is

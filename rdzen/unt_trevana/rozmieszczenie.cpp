@@ -1,0 +1,806 @@
+#include "rdzen/unt_trevana/rozmieszczenie.hpp"
+
+#include "rdzen/unt_rtl/rtl.hpp"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstddef>
+#include <initializer_list>
+#include <string_view>
+
+namespace trevana {
+
+namespace {
+
+using rtl::R;
+
+// Two lengths agree within this, m (0,01 mm).
+constexpr double Tolerancja = 1e-5;
+// Coordinates closer than this to a mirror image are made its exact mirror, m.
+constexpr double Tolerancja_Symetrii = 1e-9;
+
+// ---------------------------------------------------------------------------
+// Numbers as text.
+
+// |x| as the digits of its shortest decimal text and the power of ten of the
+// first digit: |x| = d1,d2d3... · 10^w.
+struct TDziesietna {
+    std::string cyfry;
+    int w = 0;
+};
+
+TDziesietna Dziesietna(double x) {
+    char bufor[64];
+    const auto wynik =
+        std::to_chars(bufor, bufor + sizeof bufor, std::fabs(x), std::chars_format::scientific);
+    const std::string_view s(bufor, static_cast<std::size_t>(wynik.ptr - bufor));
+    const std::size_t e = s.find('e');
+    TDziesietna d;
+    for (const char z : s.substr(0, e))
+        if (z != '.') d.cyfry.push_back(z);
+    std::string_view wykladnik = s.substr(e + 1);
+    const bool ujemny = wykladnik.front() == '-';
+    if (wykladnik.front() == '+' || wykladnik.front() == '-') wykladnik.remove_prefix(1);
+    std::from_chars(wykladnik.data(), wykladnik.data() + wykladnik.size(), d.w);
+    if (ujemny) d.w = -d.w;
+    return d;
+}
+
+// x rounded, halves away from zero, to the digit of 10^p (fixed place, when
+// cyfry_znaczace is 0) or to cyfry_znaczace significant digits; written with
+// the decimal comma and without trailing zeros.
+std::string Tekst_Zaokraglony(double x, int p, int cyfry_znaczace) {
+    if (!std::isfinite(x)) {
+        char bufor[16];
+        const auto wynik = std::to_chars(bufor, bufor + sizeof bufor, x);
+        return std::string(bufor, wynik.ptr);
+    }
+    TDziesietna d = Dziesietna(x);
+    const int zachowane = cyfry_znaczace > 0 ? cyfry_znaczace : d.w - p + 1;
+    if (zachowane < 0) return "0";
+    if (zachowane < static_cast<int>(d.cyfry.size())) {
+        const bool w_gore = d.cyfry[static_cast<std::size_t>(zachowane)] >= '5';
+        d.cyfry.resize(static_cast<std::size_t>(zachowane));
+        if (w_gore) {
+            std::size_t i = d.cyfry.size();
+            while (i > 0 && d.cyfry[i - 1] == '9')
+                d.cyfry[--i] = '0';
+            if (i == 0) {
+                d.cyfry.insert(d.cyfry.begin(), '1');
+                ++d.w;
+            } else {
+                ++d.cyfry[i - 1];
+            }
+        }
+    }
+    while (!d.cyfry.empty() && d.cyfry.back() == '0')
+        d.cyfry.pop_back();
+    if (d.cyfry.empty()) return "0";
+
+    std::string calkowite, ulamek;
+    if (d.w >= 0) {
+        const auto n = static_cast<std::size_t>(d.w) + 1;
+        calkowite = d.cyfry.substr(0, std::min(n, d.cyfry.size()));
+        calkowite.resize(n, '0');
+        if (d.cyfry.size() > n) ulamek = d.cyfry.substr(n);
+    } else {
+        calkowite = "0";
+        ulamek = std::string(static_cast<std::size_t>(-d.w - 1), '0') + d.cyfry;
+    }
+    std::string tekst = x < 0 ? "-" : "";
+    tekst += calkowite;
+    if (!ulamek.empty()) tekst += "," + ulamek;
+    return tekst;
+}
+
+// Lengths [mm] in messages, to 0,01 mm.
+std::string Tekst_mm(double x) {
+    return Tekst_Zaokraglony(x, -2, 0);
+}
+// Lengths [m] in messages, to 0,1 mm.
+std::string Tekst_m(double x) {
+    return Tekst_Zaokraglony(x, -4, 0);
+}
+// Stresses [MPa] in messages, to 0,01 MPa.
+std::string Tekst_0_01(double x) {
+    return Tekst_Zaokraglony(x, -2, 0);
+}
+std::string Tekst_Liczby_Calkowitej(long long n) {
+    return std::to_string(n);
+}
+
+// ---------------------------------------------------------------------------
+// Messages: a Polish and an English pattern; {1}..{9} stand for the values.
+
+struct TPara {
+    std::string_view pl;
+    std::string_view en;
+};
+
+std::string_view Wybierz(const TPara &para, std::uint8_t Jezyk) {
+    return Jezyk == 0 ? para.pl : para.en;
+}
+
+std::string Komunikat(const TPara &para, std::uint8_t Jezyk,
+                      std::initializer_list<std::string> wartosci = {}) {
+    const std::string_view wzor = Wybierz(para, Jezyk);
+    std::string wynik;
+    for (std::size_t i = 0; i < wzor.size(); ++i) {
+        if (wzor[i] == '{' && i + 2 < wzor.size() && wzor[i + 2] == '}' && wzor[i + 1] >= '1' &&
+            wzor[i + 1] <= '9') {
+            const auto k = static_cast<std::size_t>(wzor[i + 1] - '1');
+            if (k < wartosci.size()) wynik += *(wartosci.begin() + k);
+            i += 2;
+        } else {
+            wynik += wzor[i];
+        }
+    }
+    return wynik;
+}
+
+constexpr TPara Wzor_Typ = {"Nieznany kształt przekroju ({1}).", "Unknown section shape ({1})."};
+constexpr TPara Wzor_Srednica = {"Średnica pręta φ = {1} mm musi być dodatnia.",
+                                 "The bar diameter φ = {1} mm must be positive."};
+constexpr TPara Wzor_Otulina = {"Otulina c = {1} mm nie może być ujemna.",
+                                "The cover c = {1} mm must not be negative."};
+constexpr TPara Wzor_Strzemie = {
+    "Średnica strzemienia φs = {1} mm nie może być ujemna (0 oznacza brak strzemion).",
+    "The link diameter φs = {1} mm must not be negative (0 means no links)."};
+constexpr TPara Wzor_Wymiar = {"Wymiar {1} = {2} m musi być dodatni.",
+                               "The dimension {1} = {2} m must be positive."};
+constexpr TPara Wzor_Polka = {
+    "Grubość półki t1 = {1} m musi być mniejsza niż wysokość przekroju h = {2} m.",
+    "The flange thickness t1 = {1} m must be less than the section height h = {2} m."};
+constexpr TPara Wzor_Polki = {
+    "Suma grubości półek t1 + t2 = {1} m musi być mniejsza niż wysokość przekroju h = {2} m.",
+    "The sum of the flange thicknesses t1 + t2 = {1} m must be less than the section height "
+    "h = {2} m."};
+constexpr TPara Wzor_Liczba_Ujemna = {"Liczba prętów {1} nie może być ujemna; podano {2}.",
+                                      "The number of bars {1} must not be negative; {2} given."};
+constexpr TPara W_Warstwie_Gornej = {"w warstwie górnej", "in the top layer"};
+constexpr TPara W_Warstwie_Dolnej = {"w warstwie dolnej", "in the bottom layer"};
+constexpr TPara Na_Boku = {"na każdym boku", "at each side"};
+constexpr TPara Na_Obwodzie = {"na obwodzie", "round the perimeter"};
+constexpr TPara Na_Okregu = {"na okręgu", "on the circle"};
+constexpr TPara Wzor_Warstwa = {
+    "Warstwa {1} musi mieć 0 albo co najmniej 2 pręty (z prętami narożnymi); podano 1.",
+    "The {1} layer must have 0 or at least 2 bars (the corner bars included); 1 given."};
+constexpr TPara Gorna = {"górna", "top"};
+constexpr TPara Dolna = {"dolna", "bottom"};
+constexpr TPara Wzor_Pret_Boczny = {
+    "Pręty boczne leżą między warstwą górną a dolną, więc obie warstwy muszą mieć pręty.",
+    "Side bars lie between the top and the bottom layer, so both layers must have bars."};
+constexpr TPara Wzor_Obwod = {
+    "Rozmieszczenie na obwodzie wymaga co najmniej 4 prętów (po jednym w każdym narożu); "
+    "podano {1}.",
+    "Bars evenly round the perimeter need at least 4 (one in each corner); {1} given."};
+constexpr TPara Wzor_Kat = {"Kąt początkowy musi być liczbą skończoną.",
+                            "The start angle must be a finite number."};
+constexpr TPara Wzor_Za_Maly = {
+    "Wymiar {1} = {2} m jest za mały dla otuliny: musi być większy niż 2·(c + φs + φ/2) = {3} m.",
+    "The dimension {1} = {2} m is too small for the cover: it must be greater than "
+    "2·(c + φs + φ/2) = {3} m."};
+constexpr TPara Wzor_Promien_Za_Maly = {
+    "Promień r = {1} m jest za mały dla otuliny: musi być większy niż c + φs + φ/2 = {2} m.",
+    "The radius r = {1} m is too small for the cover: it must be greater than "
+    "c + φs + φ/2 = {2} m."};
+constexpr TPara Wzor_Liczba_Pretow = {"Liczba prętów {1} jest poza zakresem od 1 do {2}.",
+                                      "The number of bars {1} is outside the range 1 to {2}."};
+constexpr TPara Wzor_Poza_Obrysem = {"Pręt nr {1} (x = {2} m, y = {3} m) leży poza obrysem betonu.",
+                                     "Bar {1} (x = {2} m, y = {3} m) lies outside the concrete "
+                                     "outline."};
+constexpr TPara Wzor_Otulina_Preta = {
+    "Pręt nr {1} (x = {2} m, y = {3} m) nie ma wymaganej otuliny: jego środek leży {4} mm od {5}, "
+    "a powinien co najmniej c + φs + φ/2 = {6} mm.",
+    "Bar {1} (x = {2} m, y = {3} m) lacks the required cover: its centre is {4} mm from {5}, but "
+    "must be at least c + φs + φ/2 = {6} mm."};
+constexpr TPara Wzor_Rozstaw = {
+    "Pręty nr {1} i {2} leżą za blisko siebie: odstęp w świetle {3} mm jest mniejszy niż "
+    "max(φ; 20 mm) = {4} mm (EN 1992-1-1 8.2(2), bez składnika dg + 5 mm zależnego od "
+    "kruszywa).",
+    "Bars {1} and {2} are too close: the clear distance {3} mm is less than max(φ, 20 mm) = {4} mm "
+    "(EN 1992-1-1 8.2(2), without the aggregate term dg + 5 mm)."};
+constexpr TPara Wzor_As_min = {
+    "Pole zbrojenia As = {1} cm² jest mniejsze niż As,min = max(0,10·NEd/fyd; 0,002·Ac) = "
+    "max({2}; {3}) = {4} cm² (EN 1992-1-1 9.5.2(2)).",
+    "The reinforcement area As = {1} cm² is less than As,min = max(0,10·NEd/fyd; 0,002·Ac) = "
+    "max({2}; {3}) = {4} cm² (EN 1992-1-1 9.5.2(2))."};
+constexpr TPara Wzor_As_max = {
+    "Pole zbrojenia As = {1} cm² jest większe niż As,max = 0,04·Ac = {2} cm² "
+    "(EN 1992-1-1 9.5.2(3), poza miejscami zakładów).",
+    "The reinforcement area As = {1} cm² is greater than As,max = 0,04·Ac = {2} cm² "
+    "(EN 1992-1-1 9.5.2(3), outside lap locations)."};
+constexpr TPara Wzor_fyd = {
+    "Obliczeniowa granica plastyczności stali fyd = {1} MPa musi być dodatnia.",
+    "The design yield strength of steel fyd = {1} MPa must be positive."};
+
+// Faces of the outlines, as the message names them ("... mm od {5}").
+constexpr TPara Krawedz_Gorna = {"górnej krawędzi", "the top face"};
+constexpr TPara Krawedz_Prawa = {"prawej krawędzi", "the right face"};
+constexpr TPara Krawedz_Dolna = {"dolnej krawędzi", "the bottom face"};
+constexpr TPara Krawedz_Lewa = {"lewej krawędzi", "the left face"};
+constexpr TPara Polka_Gora = {"górnej krawędzi półki", "the top face of the flange"};
+constexpr TPara Polka_Prawa = {"prawej krawędzi półki", "the right end of the flange"};
+constexpr TPara Polka_Spod = {"spodu półki", "the underside of the flange"};
+constexpr TPara Polka_Lewa = {"lewej krawędzi półki", "the left end of the flange"};
+constexpr TPara Srodnik_Gora = {"górnej krawędzi środnika", "the top face of the web"};
+constexpr TPara Srodnik_Prawa = {"prawej krawędzi środnika", "the right face of the web"};
+constexpr TPara Srodnik_Dol = {"dolnej krawędzi środnika", "the bottom face of the web"};
+constexpr TPara Srodnik_Lewa = {"lewej krawędzi środnika", "the left face of the web"};
+constexpr TPara Polka1_Gora = {"górnej krawędzi półki górnej", "the top face of the top flange"};
+constexpr TPara Polka1_Prawa = {"prawej krawędzi półki górnej", "the right end of the top flange"};
+constexpr TPara Polka1_Spod = {"spodu półki górnej", "the underside of the top flange"};
+constexpr TPara Polka1_Lewa = {"lewej krawędzi półki górnej", "the left end of the top flange"};
+constexpr TPara Polka2_Gora = {"górnej krawędzi półki dolnej", "the top face of the bottom flange"};
+constexpr TPara Polka2_Prawa = {"prawej krawędzi półki dolnej",
+                                "the right end of the bottom flange"};
+constexpr TPara Polka2_Dol = {"dolnej krawędzi półki dolnej",
+                              "the bottom face of the bottom flange"};
+constexpr TPara Polka2_Lewa = {"lewej krawędzi półki dolnej", "the left end of the bottom flange"};
+constexpr TPara Obwod_Kola = {"obwodu przekroju", "the perimeter of the section"};
+
+TUwaga Blad(TKodUwagi kod, std::string tresc) {
+    return {TRodzajUwagi::Blad, kod, std::move(tresc)};
+}
+TUwaga Ostrzezenie(TKodUwagi kod, std::string tresc) {
+    return {TRodzajUwagi::Ostrzezenie, kod, std::move(tresc)};
+}
+
+// ---------------------------------------------------------------------------
+// Quantities.
+
+// a [m]: distance from a face to the centre of a bar placed against it,
+// c + φs + φ/2
+double a(double c, double phi_s, double phi) {
+    return ((R(c) + phi_s + R(phi) / 2) / 1000).v();
+}
+
+// Ac [m²]: gross concrete area of the shape
+double Ac(std::uint8_t typ, const TPrzekroj &P) {
+    const R bd1 = P.bd1, bd2 = P.bd2, bs = P.bs, h = P.h, t1 = P.t1, t2 = P.t2, r = P.r;
+    switch (typ) {
+    case Teownik:
+        return (bd1 * t1 + (h - t1) * bs).v();
+    case Dwuteownik:
+        return (bd1 * t1 + (h - t1 - t2) * bs + bd2 * t2).v();
+    case Kolo:
+        return (r * r * rtl::Pi).v();
+    default:
+        return (bd1 * h).v();
+    }
+}
+
+// 0,10·NEd/fyd [cm²], EN 1992-1-1 9.5.2(2); kN/MPa = 10⁻³ m² = 10 cm²
+double As_min_NEd(double NEd, double fyd) {
+    return (R(0.10) * NEd / fyd * 10).v();
+}
+
+// 0,002·Ac [cm²], EN 1992-1-1 9.5.2(2)
+double As_min_Ac(double Ac_) {
+    return (R(0.002) * Ac_ * 10000).v();
+}
+
+// As,min [cm²], EN 1992-1-1 9.5.2(2)
+double As_min(double NEd, double fyd, double Ac_) {
+    return std::max(As_min_NEd(NEd, fyd), As_min_Ac(Ac_));
+}
+
+// As,max [cm²], EN 1992-1-1 9.5.2(3), outside lap locations
+double As_max(double Ac_) {
+    return (R(0.04) * Ac_ * 10000).v();
+}
+
+// Minimum clear distance between bars [mm], EN 1992-1-1 8.2(2), without the
+// aggregate term dg + 5 mm
+double s_min(double phi) {
+    return std::max(phi, 20.0);
+}
+
+// ---------------------------------------------------------------------------
+// Placement.
+
+// Position k (0-based) of n evenly spaced over [-pol, pol], ends included
+// (z_koncami) or left out. Positions k and n - 1 - k are exact opposites; the
+// middle one of an odd n is 0.
+double Pozycja(int k, int n, double pol, bool z_koncami) {
+    if (2 * k == n - 1) return 0.0;
+    const int od_konca = std::min(k, n - 1 - k) + (z_koncami ? 0 : 1);
+    const int przedzialy = z_koncami ? n - 1 : n + 1;
+    const double m = pol - 2 * pol * od_konca / przedzialy;
+    return 2 * k < n - 1 ? -m : m;
+}
+
+TPretRozmieszczenia Pret(double X, double Y, double phi) {
+    return {X, Y, phi, As_preta(phi)};
+}
+
+// n bars at height y, evenly from -x_pol to x_pol, left to right.
+void Dodaj_Warstwe(std::vector<TPretRozmieszczenia> &prety, int n, double x_pol, double y,
+                   double phi) {
+    for (int k = 0; k < n; ++k)
+        prety.push_back(Pret(Pozycja(k, n, x_pol, true), y, phi));
+}
+
+// n bars at x, evenly between y_pol and -y_pol (both left out), top to bottom.
+void Dodaj_Bok(std::vector<TPretRozmieszczenia> &prety, int n, double x, double y_pol, double phi) {
+    for (int k = 0; k < n; ++k)
+        prety.push_back(Pret(x, Pozycja(n - 1 - k, n, y_pol, false), phi));
+}
+
+// Top layer, bottom layer, left and right side bars.
+std::vector<TPretRozmieszczenia> Uklad_Warstw(int n_gora, double x_gora, int n_dol, double x_dol,
+                                              int n_lewy, int n_prawy, double x_bok, double y_pol,
+                                              double phi) {
+    std::vector<TPretRozmieszczenia> prety;
+    Dodaj_Warstwe(prety, n_gora, x_gora, y_pol, phi);
+    Dodaj_Warstwe(prety, n_dol, x_dol, -y_pol, phi);
+    Dodaj_Bok(prety, n_lewy, -x_bok, y_pol, phi);
+    Dodaj_Bok(prety, n_prawy, x_bok, y_pol, phi);
+    return prety;
+}
+
+// Coordinates within Tolerancja_Symetrii of an axis or of a mirror image of an
+// earlier bar become exactly 0 or exactly that mirror image.
+void Symetryzuj(std::vector<TPretRozmieszczenia> &prety) {
+    for (auto &p : prety) {
+        if (std::fabs(p.X) < Tolerancja_Symetrii) p.X = 0.0;
+        if (std::fabs(p.Y) < Tolerancja_Symetrii) p.Y = 0.0;
+    }
+    for (std::size_t i = 0; i < prety.size(); ++i) {
+        const auto wzor = prety[i];
+        for (std::size_t j = i + 1; j < prety.size(); ++j) {
+            auto &p = prety[j];
+            if (wzor.Y != 0 && std::fabs(p.X - wzor.X) < Tolerancja_Symetrii &&
+                std::fabs(p.Y + wzor.Y) < Tolerancja_Symetrii) {
+                p.X = wzor.X;
+                p.Y = -wzor.Y;
+            }
+            if (wzor.X != 0 && std::fabs(p.X + wzor.X) < Tolerancja_Symetrii &&
+                std::fabs(p.Y - wzor.Y) < Tolerancja_Symetrii) {
+                p.X = -wzor.X;
+                p.Y = wzor.Y;
+            }
+        }
+    }
+}
+
+void Wyrzuc_Pierwszy(const std::vector<TUwaga> &uwagi) {
+    if (!uwagi.empty()) throw rtl::TBlad(uwagi.front().Tresc);
+}
+
+// ---------------------------------------------------------------------------
+// Parameters.
+
+// The errors of the shape id, of φ, c, φs and of the section's dimensions.
+void Sprawdz_Przekroj(std::uint8_t typ, const TPrzekroj &P, const TWzorPretow &w,
+                      std::uint8_t Jezyk, std::vector<TUwaga> &uwagi) {
+    if (typ > Kolo) {
+        uwagi.push_back(Blad(TKodUwagi::Typ_Przekroju,
+                             Komunikat(Wzor_Typ, Jezyk, {Tekst_Liczby_Calkowitej(typ)})));
+        return;
+    }
+    if (!(w.phi > 0))
+        uwagi.push_back(
+            Blad(TKodUwagi::Srednica, Komunikat(Wzor_Srednica, Jezyk, {Tekst_mm(w.phi)})));
+    if (!(w.c >= 0))
+        uwagi.push_back(Blad(TKodUwagi::Otulina, Komunikat(Wzor_Otulina, Jezyk, {Tekst_mm(w.c)})));
+    if (!(w.phi_s >= 0))
+        uwagi.push_back(
+            Blad(TKodUwagi::Strzemie, Komunikat(Wzor_Strzemie, Jezyk, {Tekst_mm(w.phi_s)})));
+
+    struct TWymiar {
+        const char *nazwa;
+        double wartosc;
+    };
+    std::vector<TWymiar> wymiary;
+    switch (typ) {
+    case Prostokat:
+        wymiary = {{"bd1", P.bd1}, {"h", P.h}};
+        break;
+    case Teownik:
+        wymiary = {{"bd1", P.bd1}, {"bs", P.bs}, {"h", P.h}, {"t1", P.t1}};
+        break;
+    case Dwuteownik:
+        wymiary = {{"bd1", P.bd1}, {"bd2", P.bd2}, {"bs", P.bs},
+                   {"h", P.h},     {"t1", P.t1},   {"t2", P.t2}};
+        break;
+    default:
+        wymiary = {{"r", P.r}};
+        break;
+    }
+    bool dodatnie = true;
+    for (const auto &[nazwa, wartosc] : wymiary) {
+        if (!(wartosc > 0) || !std::isfinite(wartosc)) {
+            uwagi.push_back(
+                Blad(TKodUwagi::Wymiar, Komunikat(Wzor_Wymiar, Jezyk, {nazwa, Tekst_m(wartosc)})));
+            dodatnie = false;
+        }
+    }
+    if (dodatnie && typ == Teownik && !(P.t1 < P.h))
+        uwagi.push_back(
+            Blad(TKodUwagi::Wymiar, Komunikat(Wzor_Polka, Jezyk, {Tekst_m(P.t1), Tekst_m(P.h)})));
+    if (dodatnie && typ == Dwuteownik && !(P.t1 + P.t2 < P.h))
+        uwagi.push_back(Blad(TKodUwagi::Wymiar,
+                             Komunikat(Wzor_Polki, Jezyk, {Tekst_m(P.t1 + P.t2), Tekst_m(P.h)})));
+}
+
+// The dimensions across which bars are placed, against twice the distance a.
+void Sprawdz_Miejsce(std::uint8_t typ, const TPrzekroj &P, const TWzorPretow &w, std::uint8_t Jezyk,
+                     std::vector<TUwaga> &uwagi) {
+    const double a_ = a(w.c, w.phi_s, w.phi);
+    if (typ == Kolo) {
+        if (!(P.r > a_))
+            uwagi.push_back(
+                Blad(TKodUwagi::Przekroj_Za_Maly,
+                     Komunikat(Wzor_Promien_Za_Maly, Jezyk, {Tekst_m(P.r), Tekst_m(a_)})));
+        return;
+    }
+    struct TWymiar {
+        const char *nazwa;
+        double wartosc;
+    };
+    std::vector<TWymiar> wymiary;
+    switch (typ) {
+    case Prostokat:
+        wymiary = {{"bd1", P.bd1}, {"h", P.h}};
+        break;
+    case Teownik:
+        wymiary = {{"bd1", P.bd1}, {"bs", P.bs}, {"h", P.h}};
+        break;
+    default:
+        wymiary = {{"bd1", P.bd1}, {"bd2", P.bd2}, {"bs", P.bs}, {"h", P.h}};
+        break;
+    }
+    for (const auto &[nazwa, wartosc] : wymiary)
+        if (!(wartosc > 2 * a_))
+            uwagi.push_back(
+                Blad(TKodUwagi::Przekroj_Za_Maly,
+                     Komunikat(Wzor_Za_Maly, Jezyk, {nazwa, Tekst_m(wartosc), Tekst_m(2 * a_)})));
+}
+
+TUwaga Blad_Liczby_Pretow(long long n, std::uint8_t Jezyk) {
+    return Blad(TKodUwagi::Liczba_Pretow,
+                Komunikat(Wzor_Liczba_Pretow, Jezyk,
+                          {Tekst_Liczby_Calkowitej(n), Tekst_Liczby_Calkowitej(Maks_Pretow)}));
+}
+
+// ---------------------------------------------------------------------------
+// The outline for the cover check.
+
+struct TKrawedz {
+    double x1, y1, x2, y2;
+    TPara nazwa;
+};
+
+// Faces of the polygon shapes, clockwise from the top left corner.
+std::vector<TKrawedz> Obrys(std::uint8_t typ, const TPrzekroj &P) {
+    const double yt = P.h / 2, yb = -yt;
+    switch (typ) {
+    case Teownik: {
+        const double f = P.bd1 / 2, s = P.bs / 2, yf = yt - P.t1;
+        const TPara &spod = P.bd1 >= P.bs ? Polka_Spod : Srodnik_Gora;
+        return {{-f, yt, f, yt, Polka_Gora},  {f, yt, f, yf, Polka_Prawa},
+                {f, yf, s, yf, spod},         {s, yf, s, yb, Srodnik_Prawa},
+                {s, yb, -s, yb, Srodnik_Dol}, {-s, yb, -s, yf, Srodnik_Lewa},
+                {-s, yf, -f, yf, spod},       {-f, yf, -f, yt, Polka_Lewa}};
+    }
+    case Dwuteownik: {
+        const double f1 = P.bd1 / 2, f2 = P.bd2 / 2, s = P.bs / 2;
+        const double yf = yt - P.t1, yg = yb + P.t2;
+        const TPara &spod = P.bd1 >= P.bs ? Polka1_Spod : Srodnik_Gora;
+        const TPara &wierzch = P.bd2 >= P.bs ? Polka2_Gora : Srodnik_Dol;
+        return {{-f1, yt, f1, yt, Polka1_Gora}, {f1, yt, f1, yf, Polka1_Prawa},
+                {f1, yf, s, yf, spod},          {s, yf, s, yg, Srodnik_Prawa},
+                {s, yg, f2, yg, wierzch},       {f2, yg, f2, yb, Polka2_Prawa},
+                {f2, yb, -f2, yb, Polka2_Dol},  {-f2, yb, -f2, yg, Polka2_Lewa},
+                {-f2, yg, -s, yg, wierzch},     {-s, yg, -s, yf, Srodnik_Lewa},
+                {-s, yf, -f1, yf, spod},        {-f1, yf, -f1, yt, Polka1_Lewa}};
+    }
+    default: {
+        const double b = P.bd1 / 2;
+        return {{-b, yt, b, yt, Krawedz_Gorna},
+                {b, yt, b, yb, Krawedz_Prawa},
+                {b, yb, -b, yb, Krawedz_Dolna},
+                {-b, yb, -b, yt, Krawedz_Lewa}};
+    }
+    }
+}
+
+// Distance [m] from (x, y) to the segment.
+double Odleglosc(const TKrawedz &k, double x, double y) {
+    const double dx = k.x2 - k.x1, dy = k.y2 - k.y1;
+    const double d2 = dx * dx + dy * dy;
+    double t = d2 > 0 ? ((x - k.x1) * dx + (y - k.y1) * dy) / d2 : 0.0;
+    t = std::clamp(t, 0.0, 1.0);
+    return std::hypot(x - (k.x1 + t * dx), y - (k.y1 + t * dy));
+}
+
+// Whether (x, y) lies inside the polygon (crossings of a ray to the right).
+bool Wewnatrz(const std::vector<TKrawedz> &obrys, double x, double y) {
+    bool wewnatrz = false;
+    for (const auto &k : obrys)
+        if ((k.y1 > y) != (k.y2 > y) && x < k.x1 + (y - k.y1) * (k.x2 - k.x1) / (k.y2 - k.y1))
+            wewnatrz = !wewnatrz;
+    return wewnatrz;
+}
+
+void Sprawdz_Otuline(std::uint8_t typ, const TPrzekroj &P, const TWzorPretow &w,
+                     const std::vector<TPretRozmieszczenia> &prety, std::uint8_t Jezyk,
+                     std::vector<TUwaga> &uwagi) {
+    const auto obrys = typ == Kolo ? std::vector<TKrawedz>{} : Obrys(typ, P);
+    for (std::size_t i = 0; i < prety.size(); ++i) {
+        const auto &p = prety[i];
+        const double wymagana = a(w.c, w.phi_s, p.phi);
+        bool wewnatrz = false;
+        double odleglosc = 0;
+        const TPara *nazwa = &Obwod_Kola;
+        if (typ == Kolo) {
+            const double rho = std::hypot(p.X, p.Y);
+            wewnatrz = rho <= P.r;
+            odleglosc = P.r - rho;
+        } else {
+            wewnatrz = Wewnatrz(obrys, p.X, p.Y);
+            odleglosc = Odleglosc(obrys.front(), p.X, p.Y);
+            nazwa = &obrys.front().nazwa;
+            for (const auto &k : obrys) {
+                const double d = Odleglosc(k, p.X, p.Y);
+                if (d < odleglosc) {
+                    odleglosc = d;
+                    nazwa = &k.nazwa;
+                }
+            }
+        }
+        const std::string nr = Tekst_Liczby_Calkowitej(static_cast<long long>(i) + 1);
+        if (!wewnatrz)
+            uwagi.push_back(Blad(TKodUwagi::Otulina_Preta, Komunikat(Wzor_Poza_Obrysem, Jezyk,
+                                                                     {nr, Tekst_Wspolrzednej(p.X),
+                                                                      Tekst_Wspolrzednej(p.Y)})));
+        else if (odleglosc < wymagana - Tolerancja)
+            uwagi.push_back(
+                Blad(TKodUwagi::Otulina_Preta,
+                     Komunikat(Wzor_Otulina_Preta, Jezyk,
+                               {nr, Tekst_Wspolrzednej(p.X), Tekst_Wspolrzednej(p.Y),
+                                Tekst_mm(odleglosc * 1000), std::string(Wybierz(*nazwa, Jezyk)),
+                                Tekst_mm(wymagana * 1000)})));
+    }
+}
+
+void Sprawdz_Rozstaw(const std::vector<TPretRozmieszczenia> &prety, std::uint8_t Jezyk,
+                     std::vector<TUwaga> &uwagi) {
+    for (std::size_t j = 1; j < prety.size(); ++j) {
+        std::size_t najgorszy = j;
+        double niedobor = 0, w_swietle = 0, wymagany = 0;
+        for (std::size_t i = 0; i < j; ++i) {
+            const auto &p = prety[i], &q = prety[j];
+            // clear distance [mm] between the bars' surfaces
+            const double s = std::hypot(q.X - p.X, q.Y - p.Y) * 1000 - (p.phi + q.phi) / 2;
+            const double s_wym = s_min(std::max(p.phi, q.phi));
+            if (s_wym - s > niedobor) {
+                niedobor = s_wym - s;
+                najgorszy = i;
+                w_swietle = s;
+                wymagany = s_wym;
+            }
+        }
+        if (najgorszy != j && niedobor > Tolerancja * 1000)
+            uwagi.push_back(
+                Blad(TKodUwagi::Rozstaw,
+                     Komunikat(Wzor_Rozstaw, Jezyk,
+                               {Tekst_Liczby_Calkowitej(static_cast<long long>(najgorszy) + 1),
+                                Tekst_Liczby_Calkowitej(static_cast<long long>(j) + 1),
+                                Tekst_mm(w_swietle), Tekst_mm(wymagany)})));
+    }
+}
+
+void Sprawdz_Stopien_Zbrojenia(std::uint8_t typ, const TPrzekroj &P,
+                               const std::vector<TPretRozmieszczenia> &prety, double NEd,
+                               double fyd, std::uint8_t Jezyk, std::vector<TUwaga> &uwagi) {
+    if (!(fyd > 0) || !std::isfinite(fyd)) {
+        uwagi.push_back(Blad(TKodUwagi::fyd, Komunikat(Wzor_fyd, Jezyk, {Tekst_0_01(fyd)})));
+        return;
+    }
+    // As [cm²]: the bars' areas together
+    R As = 0.0;
+    for (const auto &p : prety)
+        As = As + p.As;
+    const double Ac_ = Ac(typ, P);
+    const double min_N = As_min_NEd(NEd, fyd), min_A = As_min_Ac(Ac_);
+    const double As_min_ = As_min(NEd, fyd, Ac_);
+    const double As_max_ = As_max(Ac_);
+    if (As.v() < As_min_)
+        uwagi.push_back(
+            Ostrzezenie(TKodUwagi::As_min, Komunikat(Wzor_As_min, Jezyk,
+                                                     {Tekst_Pola(As.v()), Tekst_Pola(min_N),
+                                                      Tekst_Pola(min_A), Tekst_Pola(As_min_)})));
+    if (As.v() > As_max_)
+        uwagi.push_back(
+            Ostrzezenie(TKodUwagi::As_max,
+                        Komunikat(Wzor_As_max, Jezyk, {Tekst_Pola(As.v()), Tekst_Pola(As_max_)})));
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+
+// As [cm²] of one bar, π·φ²/4 with φ in mm
+double As_preta(double phi) {
+    return (R(rtl::Pi) * phi * phi / 400).v();
+}
+
+TPodzialObwodu Podziel_Obwod(int n, double Lx, double Ly) {
+    if (n < 4) return {};
+    // pairs of bars between the corner bars
+    const int pary = (n - 4) / 2;
+    int kx = 0;
+    double najlepszy = 0;
+    for (int k = 0; k <= pary; ++k) {
+        // the largest spacing round the perimeter [m], k pairs on top and bottom
+        const double s = std::max(Lx / (k + 1), Ly / (pary - k + 1));
+        if (k == 0 || s <= najlepszy * (1 + 1e-12)) {
+            kx = k;
+            najlepszy = k == 0 ? s : std::min(s, najlepszy);
+        }
+    }
+    const int ky = pary - kx;
+    return {kx + 2, kx + 2, ky, ky + (n - 4) % 2};
+}
+
+std::vector<TUwaga> Sprawdz_Parametry(std::uint8_t typ, const TPrzekroj &P, const TWzorPretow &w,
+                                      std::uint8_t Jezyk) {
+    std::vector<TUwaga> uwagi;
+    Sprawdz_Przekroj(typ, P, w, Jezyk, uwagi);
+    if (typ > Kolo) return uwagi;
+    const bool przekroj_dobry = uwagi.empty();
+
+    const bool po_obwodzie = typ == Kolo || (typ == Prostokat && w.Na_Obwodzie);
+    struct TLiczba {
+        int n;
+        const TPara *nazwa;
+    };
+    std::vector<TLiczba> liczby;
+    if (po_obwodzie)
+        liczby = {{w.n, typ == Kolo ? &Na_Okregu : &Na_Obwodzie}};
+    else
+        liczby = {
+            {w.n_gora, &W_Warstwie_Gornej}, {w.n_dol, &W_Warstwie_Dolnej}, {w.n_bok, &Na_Boku}};
+    bool nieujemne = true;
+    for (const auto &[n, nazwa] : liczby)
+        if (n < 0) {
+            uwagi.push_back(
+                Blad(TKodUwagi::Liczba_Ujemna,
+                     Komunikat(Wzor_Liczba_Ujemna, Jezyk,
+                               {std::string(Wybierz(*nazwa, Jezyk)), Tekst_Liczby_Calkowitej(n)})));
+            nieujemne = false;
+        }
+    if (nieujemne) {
+        long long razem = 0;
+        if (po_obwodzie) {
+            razem = w.n;
+            if (typ == Prostokat && w.n < 4) {
+                uwagi.push_back(Blad(TKodUwagi::Obwod,
+                                     Komunikat(Wzor_Obwod, Jezyk, {Tekst_Liczby_Calkowitej(w.n)})));
+                razem = 4; // the count is reported by the perimeter rule
+            }
+        } else {
+            razem = static_cast<long long>(w.n_gora) + w.n_dol + 2LL * w.n_bok;
+            if (w.n_gora == 1)
+                uwagi.push_back(
+                    Blad(TKodUwagi::Warstwa,
+                         Komunikat(Wzor_Warstwa, Jezyk, {std::string(Wybierz(Gorna, Jezyk))})));
+            if (w.n_dol == 1)
+                uwagi.push_back(
+                    Blad(TKodUwagi::Warstwa,
+                         Komunikat(Wzor_Warstwa, Jezyk, {std::string(Wybierz(Dolna, Jezyk))})));
+            if (w.n_bok > 0 && (w.n_gora == 0 || w.n_dol == 0))
+                uwagi.push_back(Blad(TKodUwagi::Pret_Boczny, Komunikat(Wzor_Pret_Boczny, Jezyk)));
+        }
+        if (razem < 1 || razem > Maks_Pretow) uwagi.push_back(Blad_Liczby_Pretow(razem, Jezyk));
+    }
+    if (typ == Kolo && !std::isfinite(w.kat0))
+        uwagi.push_back(Blad(TKodUwagi::Kat, Komunikat(Wzor_Kat, Jezyk)));
+    if (przekroj_dobry) Sprawdz_Miejsce(typ, P, w, Jezyk, uwagi);
+    return uwagi;
+}
+
+std::vector<TPretRozmieszczenia> Rozmiesc_Prostokat(const TPrzekroj &P, const TWzorPretow &w,
+                                                    std::uint8_t Jezyk) {
+    Wyrzuc_Pierwszy(Sprawdz_Parametry(Prostokat, P, w, Jezyk));
+    const double a_ = a(w.c, w.phi_s, w.phi);
+    const double x_pol = P.bd1 / 2 - a_, y_pol = P.h / 2 - a_;
+    if (w.Na_Obwodzie) {
+        const auto podzial = Podziel_Obwod(w.n, 2 * x_pol, 2 * y_pol);
+        return Uklad_Warstw(podzial.n_gora, x_pol, podzial.n_dol, x_pol, podzial.n_bok_lewy,
+                            podzial.n_bok_prawy, x_pol, y_pol, w.phi);
+    }
+    return Uklad_Warstw(w.n_gora, x_pol, w.n_dol, x_pol, w.n_bok, w.n_bok, x_pol, y_pol, w.phi);
+}
+
+std::vector<TPretRozmieszczenia> Rozmiesc_Teownik(const TPrzekroj &P, const TWzorPretow &w,
+                                                  std::uint8_t Jezyk) {
+    Wyrzuc_Pierwszy(Sprawdz_Parametry(Teownik, P, w, Jezyk));
+    const double a_ = a(w.c, w.phi_s, w.phi);
+    const double x_polki = P.bd1 / 2 - a_, x_srodnika = P.bs / 2 - a_, y_pol = P.h / 2 - a_;
+    return Uklad_Warstw(w.n_gora, x_polki, w.n_dol, x_srodnika, w.n_bok, w.n_bok, x_srodnika, y_pol,
+                        w.phi);
+}
+
+std::vector<TPretRozmieszczenia> Rozmiesc_Dwuteownik(const TPrzekroj &P, const TWzorPretow &w,
+                                                     std::uint8_t Jezyk) {
+    Wyrzuc_Pierwszy(Sprawdz_Parametry(Dwuteownik, P, w, Jezyk));
+    const double a_ = a(w.c, w.phi_s, w.phi);
+    const double x_polki1 = P.bd1 / 2 - a_, x_polki2 = P.bd2 / 2 - a_;
+    const double x_srodnika = P.bs / 2 - a_, y_pol = P.h / 2 - a_;
+    return Uklad_Warstw(w.n_gora, x_polki1, w.n_dol, x_polki2, w.n_bok, w.n_bok, x_srodnika, y_pol,
+                        w.phi);
+}
+
+std::vector<TPretRozmieszczenia> Rozmiesc_Kolo(const TPrzekroj &P, const TWzorPretow &w,
+                                               std::uint8_t Jezyk) {
+    Wyrzuc_Pierwszy(Sprawdz_Parametry(Kolo, P, w, Jezyk));
+    // radius of the bars' centres [m]
+    const double r_s = P.r - a(w.c, w.phi_s, w.phi);
+    std::vector<TPretRozmieszczenia> prety;
+    for (int i = 0; i < w.n; ++i) {
+        const double kat = std::fmod(w.kat0 + 360.0 * i / w.n, 360.0) * rtl::Pi / 180;
+        prety.push_back(Pret(r_s * std::cos(kat), r_s * std::sin(kat), w.phi));
+    }
+    Symetryzuj(prety);
+    return prety;
+}
+
+std::vector<TPretRozmieszczenia> Rozmiesc_Prety(std::uint8_t typ, const TPrzekroj &P,
+                                                const TWzorPretow &w, std::uint8_t Jezyk) {
+    switch (typ) {
+    case Prostokat:
+        return Rozmiesc_Prostokat(P, w, Jezyk);
+    case Teownik:
+        return Rozmiesc_Teownik(P, w, Jezyk);
+    case Dwuteownik:
+        return Rozmiesc_Dwuteownik(P, w, Jezyk);
+    case Kolo:
+        return Rozmiesc_Kolo(P, w, Jezyk);
+    default:
+        Wyrzuc_Pierwszy(Sprawdz_Parametry(typ, P, w, Jezyk));
+        return {};
+    }
+}
+
+std::vector<TUwaga> Sprawdz_Rozmieszczenie(std::uint8_t typ, const TPrzekroj &P,
+                                           const TWzorPretow &w,
+                                           const std::vector<TPretRozmieszczenia> &prety,
+                                           double NEd, double fyd, std::uint8_t Jezyk) {
+    std::vector<TUwaga> uwagi;
+    Sprawdz_Przekroj(typ, P, w, Jezyk, uwagi);
+    if (!uwagi.empty()) return uwagi;
+    const auto n = static_cast<long long>(prety.size());
+    if (n < 1 || n > Maks_Pretow) uwagi.push_back(Blad_Liczby_Pretow(n, Jezyk));
+    Sprawdz_Otuline(typ, P, w, prety, Jezyk, uwagi);
+    Sprawdz_Rozstaw(prety, Jezyk, uwagi);
+    Sprawdz_Stopien_Zbrojenia(typ, P, prety, NEd, fyd, Jezyk, uwagi);
+    return uwagi;
+}
+
+bool Mozna_Przyjac(const std::vector<TUwaga> &uwagi) {
+    return std::none_of(uwagi.begin(), uwagi.end(),
+                        [](const TUwaga &u) { return u.Rodzaj == TRodzajUwagi::Blad; });
+}
+
+std::string Tekst_Wspolrzednej(double x) {
+    return Tekst_Zaokraglony(x, -4, 0);
+}
+
+std::string Tekst_Pola(double As) {
+    return Tekst_Zaokraglony(As, 0, 4);
+}
+
+std::vector<std::array<std::string, 3>>
+Teksty_Pretow(const std::vector<TPretRozmieszczenia> &prety) {
+    std::vector<std::array<std::string, 3>> teksty;
+    teksty.reserve(prety.size());
+    for (const auto &p : prety)
+        teksty.push_back({Tekst_Wspolrzednej(p.X), Tekst_Wspolrzednej(p.Y), Tekst_Pola(p.As)});
+    return teksty;
+}
+
+} // namespace trevana
