@@ -116,7 +116,8 @@ private slots:
                       {QStringLiteral("--json"), QStringLiteral("--lang"),
                        jezyk ? QStringLiteral("en") : QStringLiteral("pl"), plik});
         QVERIFY(program.waitForFinished(30000));
-        const auto wynik = nlohmann::ordered_json::parse(program.readAllStandardOutput().toStdString());
+        const auto wynik =
+            nlohmann::ordered_json::parse(program.readAllStandardOutput().toStdString());
         QCOMPARE(wynik.size(), std::size_t{1});
         const nlohmann::ordered_json &j = wynik[0];
 
