@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -35,27 +36,49 @@ void Format(double x) {
     if (std::fabs(x) < 1e12) Sprawdz(std::fabs(*wartosc - x) <= 0.005 + std::fabs(x) * 1e-15);
 }
 
+// Runs `f`, which must raise rtl::TBlad, and gives back its message.
+template <class F> std::string Komunikat(F f) {
+    try {
+        f();
+    } catch (const rtl::TBlad &e) {
+        return e.what();
+    }
+    std::abort();
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *dane, std::size_t rozmiar) {
     const std::string_view tekst(reinterpret_cast<const char *>(dane), rozmiar);
 
-    const auto liczba = rtl::Sprobuj_Liczbe(tekst);
-    if (liczba) {
+    // A number, no number, or a number too large for a double (an overflow
+    // in every reader, never a fallback).
+    std::optional<double> liczba;
+    bool nadmiar = false;
+    try {
+        liczba = rtl::Sprobuj_Liczbe(tekst);
+    } catch (const rtl::TBlad &e) {
+        Sprawdz(std::string(e.what()) == rtl::kNadmiar);
+        nadmiar = true;
+    }
+    if (nadmiar) {
+        Sprawdz(Komunikat([&] { rtl::Liczba(tekst); }) == rtl::kNadmiar);
+        Sprawdz(Komunikat([&] { rtl::Liczba_Lub(tekst, 7.0); }) == rtl::kNadmiar);
+        Sprawdz(Komunikat([&] { rtl::Logiczna(tekst); }) == rtl::kNadmiar);
+    } else if (liczba) {
         Sprawdz(std::isfinite(*liczba));
         Sprawdz(rtl::Liczba(tekst) == *liczba);
         Sprawdz(rtl::Liczba_Lub(tekst, 7.0) == *liczba);
         Format(*liczba);
     } else {
-        try {
-            rtl::Liczba(tekst);
-            std::abort();
-        } catch (const rtl::TBlad &e) {
-            // what() is a C string: a NUL in the text ends the message there.
-            const std::string oczekiwany =
-                "'" + std::string(tekst) + "' is not a valid floating point value";
-            Sprawdz(std::string(e.what()) == oczekiwany.substr(0, oczekiwany.find('\0')));
-        }
+        Sprawdz(rtl::Liczba_Lub(tekst, 7.0) == 7.0);
+        // The text quoted whole, or its first 40 characters and "…"; what()
+        // is a C string: a NUL in the text ends the message there.
+        const std::string oczekiwany =
+            "'" + rtl::Cytat(tekst) + "' is not a valid floating point value";
+        Sprawdz(Komunikat([&] { rtl::Liczba(tekst); }) ==
+                oczekiwany.substr(0, oczekiwany.find('\0')));
+        Sprawdz(rtl::Cytat(tekst).size() <= 4 * rtl::Maks_Cytatu + 3);
     }
 
     const auto calkowita = rtl::Sprobuj_Calkowita(tekst);
@@ -69,6 +92,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *dane, std::size_t rozm
     } catch (const rtl::TBlad &) {
         Sprawdz(!liczba);
     }
+    // The integer reader and the number reader agree on blanks: a text
+    // that is an integer is a number of the same value.
+    if (calkowita) Sprawdz(liczba && *liczba == *calkowita);
 
     // The first eight bytes as a double: every bit pattern.
     if (rozmiar >= sizeof(double)) {

@@ -3,19 +3,23 @@
 #include "rdzen/unt_rtl/rtl.hpp"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <iconv.h>
 #include <set>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
 
 namespace trevana {
 
@@ -78,7 +82,14 @@ private:
     iconv_t cd_;
 };
 
-// The UTF-8 sequence at the start of `tekst` and its code point, for messages.
+// A character for messages: "'ж' (U+0436)", or "U+FEFF" alone for one that
+// cannot be seen (a control or format character, white space).
+std::string Opis_Kodu(char32_t kod) {
+    if (!QChar::isPrint(kod) || QChar::isSpace(kod)) return Kod_Znaku(kod);
+    return "'" + QString::fromUcs4(&kod, 1).toStdString() + "' (" + Kod_Znaku(kod) + ")";
+}
+
+// The UTF-8 sequence at the start of `tekst`, for messages.
 std::string Opis_Znaku(std::string_view tekst) {
     const auto b0 = static_cast<unsigned char>(tekst[0]);
     const std::size_t dlugosc = b0 < 0x80 ? 1 : b0 >= 0xF0 ? 4 : b0 >= 0xE0 ? 3 : 2;
@@ -86,11 +97,127 @@ std::string Opis_Znaku(std::string_view tekst) {
     char32_t kod = dlugosc == 1 ? b0 : b0 & (0x7Fu >> dlugosc);
     for (std::size_t i = 1; i < dlugosc; ++i)
         kod = (kod << 6) | (static_cast<unsigned char>(tekst[i]) & 0x3Fu);
-    return "'" + std::string(tekst.substr(0, dlugosc)) + "' (" + Kod_Znaku(kod) + ")";
+    return Opis_Kodu(kod);
+}
+
+// The Windows-1250 code page as two tables, made once through iconv: the
+// character of each byte (251 of the 256 bytes have one), and the byte of
+// each character (all of them below U+2200). A file is converted byte by
+// byte through them, without a call into iconv for each line.
+class TStronaKodowa {
+public:
+    static const TStronaKodowa &Cp1250_() {
+        static const TStronaKodowa strona;
+        return strona;
+    }
+
+    // The character of a byte; nullopt when the code page has none.
+    std::optional<char32_t> Znak(unsigned char bajt) const {
+        if (!jest_[bajt]) return std::nullopt;
+        return znaki_[bajt];
+    }
+    // The byte of a character; nullopt when the code page has none.
+    std::optional<unsigned char> Bajt_Znaku(char32_t kod) const {
+        if (kod >= bajty_.size() || bajty_[kod] < 0) return std::nullopt;
+        return static_cast<unsigned char>(bajty_[kod]);
+    }
+
+private:
+    TStronaKodowa() {
+        bajty_.fill(-1);
+        TKonwerter konwerter("UTF-8", Cp1250);
+        std::string utf8;
+        for (int b = 0; b < 256; ++b) {
+            const char bajt = static_cast<char>(b);
+            if (konwerter.Konwertuj(std::string_view(&bajt, 1), utf8)) continue;
+            const auto ucs4 =
+                QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())).toUcs4();
+            if (ucs4.size() != 1 || ucs4[0] >= bajty_.size()) continue;
+            jest_[static_cast<std::size_t>(b)] = true;
+            znaki_[static_cast<std::size_t>(b)] = ucs4[0];
+            bajty_[ucs4[0]] = static_cast<std::int16_t>(b);
+        }
+    }
+
+    std::array<bool, 256> jest_{};
+    std::array<char32_t, 256> znaki_{};
+    std::array<std::int16_t, 0x2200> bajty_{};
+};
+
+bool Znak_Cp1250(char32_t kod) {
+    return TStronaKodowa::Cp1250_().Bajt_Znaku(kod).has_value();
+}
+
+// Appends a character as UTF-8.
+void Dopisz_Utf8(char32_t kod, std::string &wynik) {
+    if (kod < 0x80) {
+        wynik += static_cast<char>(kod);
+    } else if (kod < 0x800) {
+        wynik += static_cast<char>(0xC0 | (kod >> 6));
+        wynik += static_cast<char>(0x80 | (kod & 0x3F));
+    } else {
+        // The code page has nothing above U+FFFF.
+        wynik += static_cast<char>(0xE0 | (kod >> 12));
+        wynik += static_cast<char>(0x80 | ((kod >> 6) & 0x3F));
+        wynik += static_cast<char>(0x80 | (kod & 0x3F));
+    }
+}
+
+// A Windows-1250 text as UTF-8; on failure the offset of the byte the code
+// page has no character for.
+std::optional<std::size_t> Z_Cp1250(std::string_view tekst, std::string &wynik) {
+    const TStronaKodowa &strona = TStronaKodowa::Cp1250_();
+    wynik.clear();
+    wynik.reserve(tekst.size() * 2);
+    for (std::size_t i = 0; i < tekst.size(); ++i) {
+        if ((tekst[i] & 0x80) == 0 && tekst[i] != 0) {
+            wynik += tekst[i]; // ASCII is the same in both
+            continue;
+        }
+        const auto znak = strona.Znak(static_cast<unsigned char>(tekst[i]));
+        if (!znak) return i;
+        Dopisz_Utf8(*znak, wynik);
+    }
+    return std::nullopt;
+}
+
+// A valid UTF-8 text in Windows-1250, appended to `wynik`; on failure the
+// offset of the character the code page has none for.
+std::optional<std::size_t> Do_Cp1250(std::string_view tekst, std::string &wynik) {
+    const TStronaKodowa &strona = TStronaKodowa::Cp1250_();
+    for (std::size_t i = 0; i < tekst.size();) {
+        // A run of ASCII, the same in both, copied whole.
+        std::size_t k = i;
+        while (k < tekst.size() && (tekst[k] & 0x80) == 0)
+            ++k;
+        if (k > i) {
+            wynik.append(tekst.substr(i, k - i));
+            i = k;
+            continue;
+        }
+        const auto b0 = static_cast<unsigned char>(tekst[i]);
+        const std::size_t dlugosc = b0 < 0x80 ? 1 : b0 >= 0xF0 ? 4 : b0 >= 0xE0 ? 3 : 2;
+        char32_t kod = dlugosc == 1 ? b0 : b0 & (0x7Fu >> dlugosc);
+        for (std::size_t j = 1; j < dlugosc; ++j)
+            kod = (kod << 6) | (static_cast<unsigned char>(tekst[i + j]) & 0x3Fu);
+        const auto bajt = strona.Bajt_Znaku(kod);
+        if (!bajt) return i;
+        wynik += static_cast<char>(*bajt);
+        i += dlugosc;
+    }
+    return std::nullopt;
+}
+
+// Byte-order marks, for the messages about files in another encoding.
+constexpr const char *Bom_Utf8 = "\xEF\xBB\xBF";
+bool Bom_Utf16(QByteArrayView v) {
+    return v.startsWith("\xFF\xFE") || v.startsWith("\xFE\xFF");
 }
 
 // Whether a text is valid UTF-8.
 bool Poprawny_Utf8(std::string_view tekst) {
+    if (std::all_of(tekst.begin(), tekst.end(), [](char c) { return (c & 0x80) == 0; }))
+        return true;
     QStringDecoder dekoder(QStringDecoder::Utf8, QStringConverter::Flag::Stateless);
     [[maybe_unused]] const QString wynik =
         dekoder(QByteArrayView(tekst.data(), static_cast<qsizetype>(tekst.size())));
@@ -99,32 +226,49 @@ bool Poprawny_Utf8(std::string_view tekst) {
 
 QByteArray Bajty_Tekstu(const TDanePliku &dane) {
     const std::vector<std::string> linie = Linie_Pliku(dane);
-    TKonwerter konwerter(Cp1250, "UTF-8");
-    QByteArray bajty;
-    std::string wynik;
+    std::string bajty;
+    std::size_t rozmiar = 0;
+    for (const std::string &linia : linie)
+        rozmiar += linia.size() + 2;
+    bajty.reserve(rozmiar);
     for (std::size_t i = 0; i < linie.size(); ++i) {
-        const std::string nr = Nr(static_cast<qint64>(i + 1));
         if (!Poprawny_Utf8(linie[i]))
-            throw TBlad("Line " + nr + " of the data file is not valid UTF-8 text");
-        if (const auto blad = konwerter.Konwertuj(linie[i], wynik))
+            throw TBlad("Line " + Nr(static_cast<qint64>(i + 1)) +
+                        " of the data file is not valid UTF-8 text");
+        if (const auto blad = Do_Cp1250(linie[i], bajty))
             throw TBlad("The character " + Opis_Znaku(std::string_view(linie[i]).substr(*blad)) +
-                        " in line " + nr + " cannot be written in the Windows-1250 code page");
-        bajty.append(wynik.data(), static_cast<qsizetype>(wynik.size()));
-        bajty.append("\r\n");
+                        " in line " + Nr(static_cast<qint64>(i + 1)) +
+                        " cannot be written in the Windows-1250 code page");
+        bajty += "\r\n";
     }
-    return bajty;
+    if (bajty.size() > static_cast<std::size_t>(Maks_Rozmiar_Pliku))
+        throw TBlad("The input set takes more than " + Nr(Maks_Rozmiar_Pliku / 1024) +
+                    " KiB as a text data file");
+    return QByteArray(bajty.data(), static_cast<qsizetype>(bajty.size()));
 }
 
 TDanePliku Czytaj_Tekst(const QByteArray &bajty) {
+    // Files in another encoding or with other line ends could not be read
+    // anyway (line 1 would not be a number, or the file one line); they are
+    // refused for their cause.
+    const QByteArrayView v(bajty);
+    if (v.startsWith(Bom_Utf8))
+        throw TBlad("The file is in UTF-8 (it starts with a UTF-8 byte order mark), not in "
+                    "Windows-1250, which a text data file must be");
+    if (Bom_Utf16(v))
+        throw TBlad("The file is in UTF-16 (it starts with a UTF-16 byte order mark), not in "
+                    "Windows-1250, which a text data file must be");
+    if (v.contains('\r') && !v.contains('\n'))
+        throw TBlad("The lines of the file end in CR alone; the lines of a text data file end in "
+                    "CR LF (or LF)");
     std::vector<std::string> linie =
         Podziel_Linie(std::string_view(bajty.constData(), static_cast<std::size_t>(bajty.size())));
-    TKonwerter konwerter("UTF-8", Cp1250);
     std::string wynik;
     for (std::size_t i = 0; i < linie.size(); ++i) {
-        if (const auto blad = konwerter.Konwertuj(linie[i], wynik))
+        if (const auto blad = Z_Cp1250(linie[i], wynik))
             throw TBlad("Byte " + Bajt(linie[i][*blad]) + " in line " +
                         Nr(static_cast<qint64>(i + 1)) + " is not a Windows-1250 character");
-        linie[i] = wynik;
+        linie[i].swap(wynik);
     }
     return Czytaj_Linie_Pliku(linie);
 }
@@ -142,25 +286,47 @@ bool Znak_Xml(char32_t c) {
            (c >= 0xE000 && c <= 0xFFFD) || c >= 0x10000;
 }
 
-// A text of the input set as XML character data. Line breaks are refused
-// like in the text format, so that both formats hold the same input sets.
-// `opis` names the text in messages (the text itself may not be printable).
-QString Tekst_Xml(const std::string &tekst, const std::string &opis) {
-    if (!Poprawny_Utf8(tekst)) throw TBlad("The text of " + opis + " is not valid UTF-8 text");
-    const QString wynik = QString::fromStdString(tekst);
-    for (const char32_t c : wynik.toUcs4()) {
-        if (!Znak_Xml(c) || c == 0xA || c == 0xD)
+// The character rule of a text of the input set, the same for the XML
+// writer and the XML reader (whose message adds the line): Windows-1250
+// characters, as the text format holds, without line breaks, and none that
+// XML cannot hold. `opis` names the text in messages (the text itself may
+// not be printable).
+void Sprawdz_Tekst_Xml(const QString &tekst, const std::string &opis) {
+    for (const char32_t c : tekst.toUcs4()) {
+        if (c == 0xA || c == 0xD)
+            throw TBlad("The text of " + opis +
+                        " holds a line break, which a data file cannot hold");
+        if (!Znak_Xml(c))
             throw TBlad("The text of " + opis + " holds the character " + Kod_Znaku(c) +
                         ", which an XML data file cannot hold");
+        if (!Znak_Cp1250(c))
+            throw TBlad("The text of " + opis + " holds the character " + Opis_Kodu(c) +
+                        ", which is not a Windows-1250 character");
     }
+}
+
+// A text of the input set as XML character data. Decoded keeping a byte
+// order mark at its start (QString::fromUtf8 would drop it unseen).
+QString Tekst_Xml(const std::string &tekst, const std::string &opis) {
+    QStringDecoder dekoder(QStringDecoder::Utf8, QStringConverter::Flag::Stateless |
+                                                     QStringConverter::Flag::ConvertInitialBom);
+    QString wynik = dekoder(QByteArrayView(tekst.data(), static_cast<qsizetype>(tekst.size())));
+    if (dekoder.hasError()) throw TBlad("The text of " + opis + " is not valid UTF-8 text");
+    Sprawdz_Tekst_Xml(wynik, opis);
     return wynik;
 }
 
+// A bar cell's name in messages: "bar 2, Y".
+std::string Opis_Komorki(std::size_t wiersz, std::size_t kolumna) {
+    static constexpr const char *kolumny[] = {"X", "Y", "area"};
+    return "bar " + Nr(static_cast<qint64>(wiersz + 1)) + ", " + kolumny[kolumna];
+}
+
+constexpr const char *Atrybuty_Preta[] = {"X", "Y", "pole"};
+
 QByteArray Bajty_Xml(const TDanePliku &dane) {
-    // The same checks as the text format; so the count is 1 to 50.
-    Linie_Pliku(dane);
     const TTekstyWejscia &t = dane.Teksty;
-    const auto n = static_cast<std::size_t>(rtl::Calkowita(t.lbe_licz_pret_));
+    const auto n = static_cast<std::size_t>(Liczba_Pretow_Zapisu(dane));
 
     QByteArray bajty;
     QXmlStreamWriter w(&bajty);
@@ -182,16 +348,30 @@ QByteArray Bajty_Xml(const TDanePliku &dane) {
     const std::array<std::string, 3> pusty{}; // a row missing from the table
     for (std::size_t i = 0; i < n; ++i) {
         const auto &wiersz = i < t.edt_pret.size() ? t.edt_pret[i] : pusty;
-        const std::string pret = "bar " + Nr(static_cast<qint64>(i + 1));
         w.writeEmptyElement("pret");
-        w.writeAttribute("X", Tekst_Xml(wiersz[0], pret + ", X"));
-        w.writeAttribute("Y", Tekst_Xml(wiersz[1], pret + ", Y"));
-        w.writeAttribute("pole", Tekst_Xml(wiersz[2], pret + ", area"));
+        for (std::size_t j = 0; j < 3; ++j)
+            w.writeAttribute(Atrybuty_Preta[j], Tekst_Xml(wiersz[j], Opis_Komorki(i, j)));
     }
     w.writeEndElement();
     w.writeEndElement();
     w.writeEndDocument();
+    // Escapes make a written text longer than the one read (a '"' takes
+    // six bytes); a file the reader would refuse is not written.
+    if (bajty.size() > Maks_Rozmiar_Xml)
+        throw TBlad("The input set takes more than " + Nr(Maks_Rozmiar_Xml / 1024) +
+                    " KiB as an XML data file");
     return bajty;
+}
+
+// The line ends in a piece of an XML file, counted as the XML reader counts
+// them: LF, CR LF, and CR alone.
+qint64 Konce_Linii(std::string_view tekst) {
+    qint64 n = 0;
+    for (std::size_t i = 0; i < tekst.size(); ++i)
+        if (tekst[i] == '\n' ||
+            (tekst[i] == '\r' && (i + 1 == tekst.size() || tekst[i + 1] != '\n')))
+            ++n;
+    return n;
 }
 
 // An XML data file is UTF-8; the first byte that breaks it is named with
@@ -200,11 +380,108 @@ void Sprawdz_Utf8(const QByteArray &bajty) {
     const std::string_view tekst(bajty.constData(), static_cast<std::size_t>(bajty.size()));
     std::string wynik;
     if (const auto blad = TKonwerter("UTF-8", "UTF-8").Konwertuj(tekst, wynik)) {
-        const auto linia =
-            std::count(tekst.begin(), tekst.begin() + static_cast<std::ptrdiff_t>(*blad), '\n') + 1;
+        const qint64 linia = Konce_Linii(tekst.substr(0, *blad)) + 1;
         throw TBlad("Byte " + Bajt(tekst[*blad]) + " in line " + Nr(linia) +
                     " is not UTF-8 text, which an XML data file must be");
     }
+}
+
+// The attributes each element of the format has: wersja on the root, X, Y
+// and pole on <pret>, none on the others. An element the format does not
+// know may have as many as any of its elements (3), so that the reader
+// names it as unknown.
+std::size_t Atrybuty_Elementu(std::string_view nazwa) {
+    if (nazwa == Korzen) return 1;
+    if (nazwa == "pret") return 3;
+    for (const char *znany : {"Typ_Przekroju", "Usztywniony", "Bez_Obciazenia_Poprzecznego",
+                              "K1_K2_Uzytkownika", "prety"})
+        if (nazwa == znany) return 0;
+    for (const TOpisPola &pole : Pola)
+        if (nazwa == pole.Nazwa) return 0;
+    return 3;
+}
+
+// A quick pass over the bytes before the XML reader sees them. The reader
+// checks the attributes of an element for duplicates pair by pair, so that
+// one element with thousands of attributes takes seconds; an element with
+// more attributes than the format gives it is refused here, in one pass.
+// A document type declaration, which a data file never has, is refused
+// here too, before the reader works through it. Anything else that is
+// wrong is left to the reader, which names it.
+void Przejrzyj_Znaczniki(const QByteArray &bajty) {
+    const std::string_view t(bajty.constData(), static_cast<std::size_t>(bajty.size()));
+    std::size_t i = 0; // the scan is here
+    qint64 linia = 1;  // the line of t[i]
+    const auto idz_do = [&](std::size_t k) {
+        linia += Konce_Linii(t.substr(i, k - i));
+        i = k;
+    };
+    // Past the end of `znacznik` at or after `od`; false when there is none.
+    const auto za = [&](std::string_view znacznik, std::size_t od) {
+        const std::size_t k = t.find(znacznik, od);
+        if (k == std::string_view::npos) return false;
+        idz_do(k + znacznik.size());
+        return true;
+    };
+    for (;;) {
+        const std::size_t k = t.find('<', i);
+        if (k == std::string_view::npos) return;
+        idz_do(k);
+        const std::string_view reszta = t.substr(i);
+        if (reszta.starts_with("<?")) {
+            if (!za("?>", i + 2)) return;
+        } else if (reszta.starts_with("<!--")) {
+            if (!za("-->", i + 4)) return;
+        } else if (reszta.starts_with("<![CDATA[")) {
+            if (!za("]]>", i + 9)) return;
+        } else if (reszta.starts_with("<!")) {
+            throw TBlad("A data file has no document type declaration or entities (line " +
+                        Nr(linia) + ")");
+        } else if (reszta.starts_with("</")) {
+            if (!za(">", i + 2)) return;
+        } else {
+            // A start tag: its name, then up to '>' outside quotes; each
+            // attribute has one quoted value.
+            const qint64 linia_znacznika = linia;
+            std::size_t j = i + 1;
+            const auto w_nazwie = [](char c) {
+                return c != ' ' && c != '\t' && c != '\r' && c != '\n' && c != '/' && c != '>' &&
+                       c != '=' && c != '"' && c != '\'';
+            };
+            while (j < t.size() && w_nazwie(t[j]))
+                ++j;
+            const std::string_view nazwa = t.substr(i + 1, j - i - 1);
+            std::optional<std::size_t> dozwolone; // looked up at the first attribute
+            std::size_t atrybuty = 0;
+            for (; j < t.size() && t[j] != '>'; ++j) {
+                if (t[j] != '"' && t[j] != '\'') continue;
+                if (!dozwolone) dozwolone = Atrybuty_Elementu(nazwa);
+                if (++atrybuty > *dozwolone)
+                    throw TBlad("Not a data file: <" + rtl::Cytat(nazwa) +
+                                "> has an unknown attribute (line " + Nr(linia_znacznika) + ")");
+                j = t.find(t[j], j + 1);
+                if (j == t.npos) return;
+            }
+            idz_do(j);
+        }
+    }
+}
+
+// A message of the XML reader, which may quote a name or a token from the
+// file: each run of characters between spaces and quotes is cut like
+// rtl::Cytat cuts a quoted text.
+std::string Skrocony_Komunikat(const std::string &tekst) {
+    std::string wynik;
+    std::size_t i = 0;
+    while (i < tekst.size()) {
+        const std::size_t k = tekst.find_first_of(" '", i);
+        const std::size_t koniec = k == std::string::npos ? tekst.size() : k;
+        wynik += rtl::Cytat(std::string_view(tekst).substr(i, koniec - i));
+        if (k == std::string::npos) break;
+        wynik += tekst[k];
+        i = k + 1;
+    }
+    return wynik;
 }
 
 class TCzytnikXml {
@@ -218,13 +495,13 @@ public:
                 Blad("Not a data file: no root element");
         }
         if (r_.name() != QLatin1String(Korzen))
-            Blad("Not a data file: root element <" + r_.name().toString().toStdString() +
-                 "> (expected <" + Korzen + ">)");
+            Blad("Not a data file: root element <" + Cytat(r_.name()) + "> (expected <" + Korzen +
+                 ">)");
         const auto attr = r_.attributes();
         if (!attr.hasAttribute("wersja"))
             Blad(std::string("Not a data file: <") + Korzen + "> has no attribute wersja");
         if (attr.value("wersja") != QLatin1String(Wersja))
-            Blad("Data file version " + attr.value("wersja").toString().toStdString() +
+            Blad("Data file version " + Cytat(attr.value("wersja")) +
                  " is not supported (expected " + Wersja + ")");
 
         TDanePliku dane;
@@ -234,7 +511,7 @@ public:
                 Blad("Unexpected end of the data file");
             const QString nazwa = r_.name().toString();
             if (!wczytane.insert(nazwa).second)
-                Blad("Element <" + nazwa.toStdString() + "> appears twice");
+                Blad("Element <" + Cytat(nazwa) + "> appears twice");
             Element(nazwa, dane);
         }
         // Nothing but comments and white space after the root element.
@@ -254,16 +531,27 @@ public:
 
 private:
     QXmlStreamReader r_;
+    // While <prety> is read: the bars read so far.
+    std::optional<std::size_t> prety_;
 
-    [[noreturn]] void Blad(const std::string &komunikat) {
-        throw TBlad(komunikat + " (line " + Nr(r_.lineNumber()) + ")");
+    static std::string Cytat(QStringView tekst) {
+        return rtl::Cytat(tekst.toString().toStdString());
     }
 
-    // The XML reader's own error, without its closing full stop.
+    [[noreturn]] void Blad(const std::string &komunikat) { Blad(komunikat, r_.lineNumber()); }
+    [[noreturn]] static void Blad(const std::string &komunikat, qint64 linia) {
+        throw TBlad(komunikat + " (line " + Nr(linia) + ")");
+    }
+
+    // The XML reader's own error, without its closing full stop; a file that
+    // ends among the bars names the last bar it holds.
     [[noreturn]] void Blad_Czytnika() {
+        if (prety_ && r_.error() == QXmlStreamReader::PrematureEndOfDocumentError)
+            Blad(*prety_ == 0 ? std::string("The file ends before the first bar")
+                              : "The file ends after bar " + Nr(static_cast<qint64>(*prety_)));
         std::string tekst = r_.errorString().toStdString();
         if (!tekst.empty() && tekst.back() == '.') tekst.pop_back();
-        Blad(tekst);
+        Blad(Skrocony_Komunikat(tekst));
     }
 
     // The next token that matters: white space, comments and processing
@@ -280,7 +568,7 @@ private:
                 continue;
             case QXmlStreamReader::Characters:
                 if (r_.isWhitespace()) continue;
-                Blad("Unexpected text '" + r_.text().toString().trimmed().toStdString() + "'");
+                Blad("Unexpected text '" + Cytat(r_.text().toString().trimmed()) + "'");
             case QXmlStreamReader::DTD:
             case QXmlStreamReader::EntityReference:
                 Blad("A data file has no document type declaration or entities");
@@ -290,16 +578,27 @@ private:
         }
     }
 
-    std::string Tekst_Elementu() {
+    QString Tekst_Elementu() {
         const QString tekst = r_.readElementText(QXmlStreamReader::ErrorOnUnexpectedElement);
         if (r_.hasError()) Blad_Czytnika();
+        return tekst;
+    }
+
+    // A text of the input set: refused by the rule the writers keep, with
+    // their message and the line.
+    static std::string Tekst_Danych(const QString &tekst, const std::string &opis, qint64 linia) {
+        try {
+            Sprawdz_Tekst_Xml(tekst, opis);
+        } catch (const TBlad &e) {
+            Blad(e.what(), linia);
+        }
         return tekst.toStdString();
     }
 
     // A conversion of an element's text; its error names the line.
     template <typename F> auto Zamien(F zamiana) {
         const qint64 linia = r_.lineNumber();
-        const std::string tekst = Tekst_Elementu();
+        const std::string tekst = Tekst_Elementu().toStdString();
         try {
             return zamiana(tekst);
         } catch (const TBlad &e) {
@@ -326,36 +625,42 @@ private:
         } else {
             for (const TOpisPola &pole : Pola) {
                 if (nazwa == QLatin1String(pole.Nazwa)) {
-                    dane.Teksty[pole.Pole] = Tekst_Elementu();
+                    const qint64 linia = r_.lineNumber();
+                    dane.Teksty[pole.Pole] =
+                        Tekst_Danych(Tekst_Elementu(), std::string(pole.Nazwa), linia);
                     return;
                 }
             }
-            Blad("Not a data file: unknown element <" + nazwa.toStdString() + ">");
+            Blad("Not a data file: unknown element <" + Cytat(nazwa) + ">");
         }
     }
 
     void Prety(TTekstyWejscia &t) {
         t.edt_pret.clear();
+        prety_ = 0;
         while (Nastepny() != QXmlStreamReader::EndElement) {
             if (r_.tokenType() != QXmlStreamReader::StartElement)
                 Blad("Unexpected end of the data file");
             if (r_.name() != QLatin1String("pret"))
-                Blad("Not a data file: unknown element <" + r_.name().toString().toStdString() +
-                     "> in <prety>");
+                Blad("Not a data file: unknown element <" + Cytat(r_.name()) + "> in <prety>");
             if (t.edt_pret.size() == static_cast<std::size_t>(Maks_Pretow))
                 Blad("Not a data file: " + Komunikat_Liczby_Pretow(Maks_Pretow + 1));
             const auto attr = r_.attributes();
+            const qint64 linia = r_.lineNumber();
             std::array<std::string, 3> wiersz;
-            const char *nazwy[] = {"X", "Y", "pole"};
             for (std::size_t j = 0; j < 3; ++j) {
-                if (!attr.hasAttribute(nazwy[j]))
-                    Blad(std::string("Not a data file: <pret> has no attribute ") + nazwy[j]);
-                wiersz[j] = attr.value(nazwy[j]).toString().toStdString();
+                if (!attr.hasAttribute(Atrybuty_Preta[j]))
+                    Blad(std::string("Not a data file: <pret> has no attribute ") +
+                         Atrybuty_Preta[j]);
+                wiersz[j] = Tekst_Danych(attr.value(Atrybuty_Preta[j]).toString(),
+                                         Opis_Komorki(t.edt_pret.size(), j), linia);
             }
             if (attr.size() != 3) Blad("Not a data file: <pret> has an unknown attribute");
-            if (!Tekst_Elementu().empty()) Blad("Not a data file: <pret> holds text");
+            if (!Tekst_Elementu().isEmpty()) Blad("Not a data file: <pret> holds text");
             t.edt_pret.push_back(std::move(wiersz));
+            prety_ = t.edt_pret.size();
         }
+        prety_.reset();
         if (t.edt_pret.empty()) Blad("Not a data file: " + Komunikat_Liczby_Pretow(0));
         t.lbe_licz_pret_ = Nr(static_cast<qint64>(t.edt_pret.size()));
     }
@@ -369,9 +674,12 @@ QByteArray Bajty_Pliku(const TDanePliku &dane, TFormatPliku format) {
 
 TFormatPliku Rozpoznaj_Format(const QByteArray &bajty) {
     QByteArrayView v(bajty);
-    if (v.startsWith("\xEF\xBB\xBF")) v = v.sliced(3);
+    // In UTF-16 every character of the markup has a zero byte beside it.
+    const bool utf16 = Bom_Utf16(v);
+    if (v.startsWith(Bom_Utf8)) v = v.sliced(3);
+    if (utf16) v = v.sliced(2);
     for (const char c : v) {
-        if (c == ' ' || c == '\t' || c == '\r' || c == '\n') continue;
+        if (c == ' ' || c == '\t' || c == '\r' || c == '\n' || (utf16 && c == '\0')) continue;
         return c == '<' ? TFormatPliku::Xml : TFormatPliku::Tekst;
     }
     return TFormatPliku::Tekst;
@@ -380,55 +688,177 @@ TFormatPliku Rozpoznaj_Format(const QByteArray &bajty) {
 TDanePliku Czytaj_Bajty(const QByteArray &bajty, std::optional<TFormatPliku> format) {
     if (bajty.size() > Maks_Rozmiar_Pliku)
         throw TBlad("Not a data file: larger than " + Nr(Maks_Rozmiar_Pliku / 1024) + " KiB");
-    if (format.value_or(Rozpoznaj_Format(bajty)) == TFormatPliku::Xml) {
+    const TFormatPliku f = format.value_or(Rozpoznaj_Format(bajty));
+    TDanePliku dane;
+    if (f == TFormatPliku::Xml) {
+        if (bajty.size() > Maks_Rozmiar_Xml)
+            throw TBlad("Not a data file: larger than " + Nr(Maks_Rozmiar_Xml / 1024) +
+                        " KiB, the limit of an XML data file");
+        if (Bom_Utf16(bajty))
+            throw TBlad("The file is in UTF-16 (it starts with a UTF-16 byte order mark), not in "
+                        "UTF-8, which an XML data file must be");
         Sprawdz_Utf8(bajty);
-        return TCzytnikXml(bajty).Czytaj();
+        Przejrzyj_Znaczniki(bajty);
+        dane = TCzytnikXml(bajty).Czytaj();
+    } else {
+        dane = Czytaj_Tekst(bajty);
     }
-    return Czytaj_Tekst(bajty);
+    // Whatever loads also saves: an input set the writer of its format would
+    // refuse (one too large once written with its escapes) is refused here,
+    // with the writer's message.
+    Bajty_Pliku(dane, f);
+    return dane;
 }
+
+namespace {
+
+// What a path names, for the messages that refuse it.
+std::string Rodzaj_Pliku(mode_t tryb) {
+    if (S_ISDIR(tryb)) return "a folder";
+    if (S_ISFIFO(tryb)) return "a named pipe (FIFO)";
+    if (S_ISSOCK(tryb)) return "a socket";
+    if (S_ISCHR(tryb)) return "a character device";
+    if (S_ISBLK(tryb)) return "a block device";
+    return "something other than a file";
+}
+
+[[noreturn]] void Blad_Systemu() {
+    throw TBlad(std::strerror(errno));
+}
+
+// A descriptor closed when it goes out of scope.
+class TDeskryptor {
+public:
+    explicit TDeskryptor(int fd) : fd_(fd) {}
+    ~TDeskryptor() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    TDeskryptor(const TDeskryptor &) = delete;
+    TDeskryptor &operator=(const TDeskryptor &) = delete;
+    int fd() const { return fd_; }
+
+private:
+    int fd_;
+};
+
+// Opens a path without blocking: a named pipe with no writer (reader) would
+// otherwise block open() until one comes.
+int Otworz_Bez_Czekania(const QByteArray &sciezka, int flagi) {
+    int fd;
+    do {
+        fd = ::open(sciezka.constData(), flagi | O_NONBLOCK | O_CLOEXEC);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) Blad_Systemu();
+    return fd;
+}
+
+// As Otworz_Bez_Czekania, the descriptor blocking again for the reads and
+// writes.
+int Otworz(const QByteArray &sciezka, int flagi) {
+    const int fd = Otworz_Bez_Czekania(sciezka, flagi);
+    const int f = ::fcntl(fd, F_GETFL);
+    if (f < 0 || ::fcntl(fd, F_SETFL, f & ~O_NONBLOCK) < 0) {
+        const int blad = errno;
+        ::close(fd);
+        errno = blad;
+        Blad_Systemu();
+    }
+    return fd;
+}
+
+} // namespace
 
 void Zapisz_Plik(const QString &sciezka, const TDanePliku &dane, TFormatPliku format) {
     // Everything that can be refused is refused before the file is touched.
     const QByteArray bajty = Bajty_Pliku(dane, format);
-    // Unbuffered: every failing write reports the system's error at once
-    // (a buffered one could fail at commit unseen after a partial write).
-    constexpr auto tryb = QIODevice::WriteOnly | QIODevice::Unbuffered;
-    auto zapisz_wszystko = [&](QFileDevice &plik) {
+    const QByteArray nazwa = QFile::encodeName(sciezka);
+    // The path as it stands (links followed): a regular file or a new name
+    // is replaced whole; a device is written in place (there is no file to
+    // replace, and renaming a new file over it would remove the device);
+    // anything else is refused before it is opened (a named pipe with no
+    // reader would block the save for ever).
+    struct stat st {};
+    if (::stat(nazwa.constData(), &st) == 0 && !S_ISREG(st.st_mode)) {
+        const auto odmowa = [&](mode_t tryb) {
+            return TBlad("Cannot save to " + Rodzaj_Pliku(tryb) +
+                         ": a data file must be a regular file or a device");
+        };
+        if (!S_ISCHR(st.st_mode) && !S_ISBLK(st.st_mode)) throw odmowa(st.st_mode);
+        const TDeskryptor plik(Otworz(nazwa, O_WRONLY));
+        // The path may have changed since stat.
+        if (::fstat(plik.fd(), &st) != 0) Blad_Systemu();
+        if (!S_ISCHR(st.st_mode) && !S_ISBLK(st.st_mode)) throw odmowa(st.st_mode);
         for (qint64 zapisane = 0; zapisane < bajty.size();) {
-            const qint64 n = plik.write(bajty.constData() + zapisane, bajty.size() - zapisane);
-            if (n <= 0) throw TBlad(plik.errorString().toStdString());
+            const ssize_t n = ::write(plik.fd(), bajty.constData() + zapisane,
+                                      static_cast<std::size_t>(bajty.size() - zapisane));
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) Blad_Systemu();
             zapisane += n;
         }
-    };
-    const QFileInfo cel(sciezka);
-    if (cel.exists() && !cel.isFile()) {
-        // A device or pipe is written in place: there is no file to replace,
-        // and renaming a new file over it would remove the device.
-        QFile plik(sciezka);
-        if (!plik.open(tryb)) throw TBlad(plik.errorString().toStdString());
-        zapisz_wszystko(plik);
         return;
     }
     // The new content goes to a temporary file beside the old one, which is
-    // replaced only when everything was written.
+    // replaced only when everything was written (the old file is never
+    // opened). Unbuffered: every failing write reports the system's error at
+    // once (a buffered one could fail at commit unseen after a partial
+    // write).
     QSaveFile plik(sciezka);
-    if (!plik.open(tryb)) throw TBlad(plik.errorString().toStdString());
-    try {
-        zapisz_wszystko(plik);
-    } catch (...) {
-        plik.cancelWriting();
-        throw;
+    if (!plik.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        throw TBlad(plik.errorString().toStdString());
+    for (qint64 zapisane = 0; zapisane < bajty.size();) {
+        const qint64 n = plik.write(bajty.constData() + zapisane, bajty.size() - zapisane);
+        if (n <= 0) {
+            const std::string blad = plik.errorString().toStdString();
+            plik.cancelWriting();
+            throw TBlad(blad);
+        }
+        zapisane += n;
     }
     if (!plik.commit()) throw TBlad(plik.errorString().toStdString());
 }
 
 TDanePliku Wczytaj_Plik(const QString &sciezka, std::optional<TFormatPliku> format) {
-    QFile plik(sciezka);
-    if (!plik.open(QIODevice::ReadOnly)) throw TBlad(plik.errorString().toStdString());
-    // One byte more than the limit tells a file that is too large, also for
-    // files whose size is not known in advance (pipes, devices).
-    const QByteArray bajty = plik.read(Maks_Rozmiar_Pliku + 1);
-    if (plik.error() != QFileDevice::NoError) throw TBlad(plik.errorString().toStdString());
+    return Wczytaj_Plik(QFile::encodeName(sciezka), format);
+}
+
+TDanePliku Wczytaj_Plik(const QByteArray &nazwa, std::optional<TFormatPliku> format) {
+    // Only a regular file (links followed) is read: a named pipe with no
+    // writer would block open() for ever, a device may never end. Checked
+    // before opening, and again on what was opened (without blocking), as
+    // the path may change in between.
+    const auto sprawdz = [](const struct stat &st) {
+        // A folder keeps the message the program has always given for it.
+        if (S_ISDIR(st.st_mode)) throw TBlad("file to open is a directory");
+        if (!S_ISREG(st.st_mode))
+            throw TBlad("Cannot load from " + Rodzaj_Pliku(st.st_mode) +
+                        ": a data file must be a regular file");
+    };
+    struct stat st {};
+    if (::stat(nazwa.constData(), &st) != 0) Blad_Systemu();
+    sprawdz(st);
+    // A regular file is read the same with or without O_NONBLOCK.
+    const TDeskryptor plik(Otworz_Bez_Czekania(nazwa, O_RDONLY));
+    if (::fstat(plik.fd(), &st) != 0) Blad_Systemu();
+    sprawdz(st);
+    // One byte more than the limit tells a file that is too large. The
+    // buffer takes the size the file has now, and grows to the limit when
+    // the file grew since.
+    QByteArray bajty(std::min<qint64>(st.st_size, Maks_Rozmiar_Pliku) + 1, Qt::Uninitialized);
+    qint64 przeczytane = 0;
+    for (;;) {
+        if (przeczytane == bajty.size()) {
+            if (bajty.size() > Maks_Rozmiar_Pliku) break;
+            bajty.resize(Maks_Rozmiar_Pliku + 1);
+        }
+        const auto prosba = static_cast<std::size_t>(bajty.size() - przeczytane);
+        const ssize_t n = ::read(plik.fd(), bajty.data() + przeczytane, prosba);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) Blad_Systemu();
+        przeczytane += n;
+        // A regular file reads short only at its end.
+        if (static_cast<std::size_t>(n) < prosba) break;
+    }
+    bajty.truncate(przeczytane);
     return Czytaj_Bajty(bajty, format);
 }
 

@@ -12,10 +12,18 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
+#include <fcntl.h>
+#include <functional>
+#include <future>
+#include <memory>
 #include <optional>
 #include <string>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 #include <variant>
 #include <vector>
 
@@ -243,11 +251,29 @@ TEST(CzytajLiniePliku, MissingTextLinesReadEmpty) {
     EXPECT_EQ(Czytaj_Linie_Pliku(linie).Teksty.edt_pret[1][0], "0,1");
 }
 
-TEST(CzytajLiniePliku, AFileThatEndsBeforeLine25IsRefusedThere) {
+TEST(CzytajLiniePliku, AFileThatEndsBeforeTheBarCountIsRefusedNamingIt) {
     Linie linie = Linie_Pliku(TDanePliku{});
     linie.resize(10);
-    EXPECT_EQ(Blad_Czytania(linie),
-              "'''' is not a valid integer value (line 25, past the end of the file)");
+    EXPECT_EQ(Blad_Czytania(linie), "The file ends after line 10, before the bar count in line 25");
+    linie = Linie_Pliku(TDanePliku{});
+    linie.resize(24);
+    EXPECT_EQ(Blad_Czytania(linie), "The file ends after line 24, before the bar count in line 25");
+    // Empty lines before line 1 move the count further down.
+    linie.insert(linie.begin(), {"", ""});
+    EXPECT_EQ(Blad_Czytania(linie), "The file ends after line 26, before the bar count in line 27");
+}
+
+TEST(CzytajLiniePliku, AFileCutShortInTheBarRowsLoadsWithThoseCellsEmpty) {
+    // Bar lines are texts; past the end of the file they read empty, as a
+    // file whose last cells are empty reads when an editor dropped its
+    // trailing empty lines.
+    Linie linie = Linie_Pliku(TDanePliku{});
+    linie[24] = "3";
+    linie.insert(linie.end(), {"0,1", "0,2", "3,14"});
+    const TDanePliku d = Czytaj_Linie_Pliku(linie);
+    EXPECT_EQ(d.Teksty.lbe_licz_pret_, "3");
+    EXPECT_EQ(d.Teksty.edt_pret, (std::vector<std::array<std::string, 3>>{
+                                     {"0", "0", "0"}, {"0,1", "0,2", "3,14"}, {"", "", ""}}));
 }
 
 TEST(CzytajLiniePliku, AnEmptyFileFailsAtTheFirstBooleanLine) {
@@ -273,6 +299,17 @@ TEST(CzytajLiniePliku, EmptyLinesBeforeLines1And2ShiftTheLinesAfterThem) {
     przesuniete[3] = "9";
     EXPECT_EQ(Blad_Czytania(przesuniete),
               "Not a data file: section type 9 in line 4 (expected 0 to 3)");
+}
+
+TEST(CzytajLiniePliku, AHugeLineIsQuotedCutInTheMessage) {
+    Linie linie = Linie_Pliku(TDanePliku{});
+    linie[2] = std::string(900'000, 'y');
+    EXPECT_EQ(Blad_Czytania(linie),
+              "'" + std::string(40, 'y') + "…' is not a valid boolean value (line 3)");
+    linie[2] = "TRUE";
+    linie[24] = std::string(900'000, '7');
+    EXPECT_EQ(Blad_Czytania(linie),
+              "''" + std::string(40, '7') + "…'' is not a valid integer value (line 25)");
 }
 
 TEST(CzytajLiniePliku, LinesAfterTheLastBarAreIgnored) {
@@ -424,7 +461,7 @@ TEST_F(PlikNaDysku, AFailedSaveLeavesTheEarlierFileByteForByte) {
     EXPECT_EQ(Pliki(), QStringList{"dane.txt"}); // no temporary file left behind
 
     // A folder that does not exist.
-    EXPECT_EQ(Blad_Zapisu(Sciezka("brak/dane.txt"), d, TFormatPliku::Xml),
+    EXPECT_EQ(Blad_Zapisu(Sciezka("brak/dane.txt"), TDanePliku{}, TFormatPliku::Xml),
               "No such file or directory");
 }
 
@@ -461,7 +498,7 @@ TEST_F(PlikNaDysku, ASaveOntoAFullDiskLeavesTheEarlierFileByteForByte) {
 
 TEST_F(PlikNaDysku, XmlHoldsEveryFieldAndReadsBack) {
     TDanePliku d = Pelne_Dane();
-    d.Teksty[TPole::lbe_fck_] = "<30> & \"35\" 'x' ąę€ ✓";
+    d.Teksty[TPole::lbe_fck_] = "<30> & \"35\" 'x' ąę€ §°";
     d.Teksty[TPole::lbe_wsp_] = "  1,4\t";
     d.Teksty.edt_pret[1] = {"a\tb", " <&> ", "\""};
     Zapisz_Plik(Sciezka("d.xml"), d, TFormatPliku::Xml);
@@ -506,6 +543,13 @@ TEST_F(PlikNaDysku, TheFormatIsRecognisedByContent) {
         {"\xEF\xBB\xBF"
          "0",
          TFormatPliku::Tekst},
+        // UTF-16, either byte order: the first character after the mark
+        {QByteArray("\xFF\xFE \0<\0t\0", 8), TFormatPliku::Xml},
+        {QByteArray("\xFE\xFF\0\n\0<\0t", 8), TFormatPliku::Xml},
+        {QByteArray("\xFF\xFE"
+                    "0\0\r\0\n\0",
+                    8),
+         TFormatPliku::Tekst},
     };
     for (const auto &p : przypadki)
         EXPECT_EQ(Rozpoznaj_Format(p.bajty), p.format) << p.bajty.toStdString();
@@ -547,11 +591,139 @@ TEST_F(PlikNaDysku, FilesThatCannotBeOpenedOrAreTooLargeAreRefused) {
     EXPECT_EQ(Blad_Wczytania(Sciezka("duzy.txt")), "Not a data file: larger than 1024 KiB");
     // Exactly at the limit the content decides.
     duzy.chop(1);
-    duzy.prepend("<");
+    duzy.prepend("x");
     duzy.chop(1);
     Zapisz_Bajty(Sciezka("duzy.txt"), duzy);
-    EXPECT_EQ(Blad_Wczytania(Sciezka("duzy.txt")),
+    EXPECT_EQ(Blad_Wczytania(Sciezka("duzy.txt")), "Invalid numeric input (line 1)");
+    // An XML data file has a limit of its own, far below.
+    QByteArray xml(Maks_Rozmiar_Xml + 1, ' ');
+    xml[0] = '<';
+    Zapisz_Bajty(Sciezka("duzy.xml"), xml);
+    EXPECT_EQ(Blad_Wczytania(Sciezka("duzy.xml")),
+              "Not a data file: larger than 64 KiB, the limit of an XML data file");
+    EXPECT_EQ(Blad_Wczytania(Sciezka("duzy.txt"), TFormatPliku::Xml),
+              "Not a data file: larger than 64 KiB, the limit of an XML data file");
+    xml.chop(1);
+    Zapisz_Bajty(Sciezka("duzy.xml"), xml);
+    EXPECT_EQ(Blad_Wczytania(Sciezka("duzy.xml")),
               "Expected '?', '!', or '[a-zA-Z]', but got ' ' (line 1)");
+}
+
+// A file in another encoding or with other line ends, a file cut short: the
+// message names the cause, in either format.
+TEST_F(PlikNaDysku, FilesInAnotherEncodingOrCutShortAreRefusedForTheirCause) {
+    const QByteArray tekst = Bajty_Pliku(Pelne_Dane(), TFormatPliku::Tekst);
+    const QByteArray xml = Bajty_Pliku(Pelne_Dane(), TFormatPliku::Xml);
+    const auto utf16 = [](const QByteArray &bajty, bool le) {
+        QByteArray wynik = le ? QByteArray("\xFF\xFE") : QByteArray("\xFE\xFF");
+        for (const QChar c : QString::fromUtf8(bajty)) {
+            const char niski = static_cast<char>(c.cell()), wysoki = static_cast<char>(c.row());
+            wynik.append(le ? niski : wysoki).append(le ? wysoki : niski);
+        }
+        return wynik;
+    };
+    QByteArray cr = tekst;
+    cr.replace("\r\n", "\r");
+    // The first 20 lines of the text format.
+    const QByteArray urwany = tekst.split('\n').mid(0, 20).join('\n') + '\n';
+
+    struct Przypadek {
+        const char *nazwa;
+        QByteArray bajty;
+        std::string komunikat;
+    };
+    const Przypadek przypadki[] = {
+        {"bom.txt", "\xEF\xBB\xBF" + tekst,
+         "The file is in UTF-8 (it starts with a UTF-8 byte order mark), not in Windows-1250, "
+         "which a text data file must be"},
+        {"le.txt", utf16(tekst, true),
+         "The file is in UTF-16 (it starts with a UTF-16 byte order mark), not in Windows-1250, "
+         "which a text data file must be"},
+        {"be.txt", utf16(tekst, false),
+         "The file is in UTF-16 (it starts with a UTF-16 byte order mark), not in Windows-1250, "
+         "which a text data file must be"},
+        {"le.xml", utf16(xml, true),
+         "The file is in UTF-16 (it starts with a UTF-16 byte order mark), not in UTF-8, which "
+         "an XML data file must be"},
+        {"be.xml", utf16(xml, false),
+         "The file is in UTF-16 (it starts with a UTF-16 byte order mark), not in UTF-8, which "
+         "an XML data file must be"},
+        {"cr.txt", cr,
+         "The lines of the file end in CR alone; the lines of a text data file end in CR LF (or "
+         "LF)"},
+        {"urwany.txt", urwany, "The file ends after line 20, before the bar count in line 25"},
+        // Cut inside the second bar, and before the first.
+        {"urwany.xml", xml.left(xml.indexOf("<pret X=\"0\"") + 12),
+         "The file ends after bar 1 (line 29)"},
+        {"urwany0.xml", xml.left(xml.indexOf("<pret ")),
+         "The file ends before the first bar (line 28)"},
+    };
+    for (const auto &p : przypadki) {
+        Zapisz_Bajty(Sciezka(p.nazwa), p.bajty);
+        EXPECT_EQ(Blad_Wczytania(Sciezka(p.nazwa)), p.komunikat) << p.nazwa;
+    }
+    // UTF-8 with its mark is what an XML data file may be; XML takes CR
+    // line ends as they are.
+    Zapisz_Bajty(Sciezka("bom.xml"), "\xEF\xBB\xBF" + xml);
+    Porownaj(Wczytaj_Plik(Sciezka("bom.xml")), Pelne_Dane());
+    QByteArray xml_cr = xml;
+    xml_cr.replace('\n', '\r');
+    Zapisz_Bajty(Sciezka("cr.xml"), xml_cr);
+    Porownaj(Wczytaj_Plik(Sciezka("cr.xml")), Pelne_Dane());
+}
+
+// Runs `dzialanie` on another thread and gives back its error message. A
+// named pipe with no one at the other end blocks open() for ever: should the
+// operation block, the test fails and opens the pipe from the other side, so
+// that the operation ends and the test with it.
+std::string Blad_Bez_Blokady(const QString &fifo, std::function<void()> dzialanie) {
+    auto obietnica = std::make_shared<std::promise<std::string>>();
+    std::future<std::string> wynik = obietnica->get_future();
+    std::thread watek([obietnica, dzialanie = std::move(dzialanie)] {
+        try {
+            dzialanie();
+            obietnica->set_value("(no error)");
+        } catch (const std::exception &e) {
+            obietnica->set_value(e.what());
+        }
+    });
+    if (wynik.wait_for(std::chrono::seconds(20)) != std::future_status::ready) {
+        ADD_FAILURE() << "the operation blocks on the named pipe";
+        const int fd = ::open(QFile::encodeName(fifo).constData(), O_RDWR | O_NONBLOCK);
+        watek.join();
+        if (fd >= 0) ::close(fd);
+        return wynik.get();
+    }
+    watek.join();
+    return wynik.get();
+}
+
+TEST_F(PlikNaDysku, OnlyRegularFilesAreLoadedAndNamedPipesNeverBlock) {
+    const QString fifo = Sciezka("rura");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString link = Sciezka("link_do_rury");
+    ASSERT_TRUE(QFile::link(fifo, link));
+    for (const QString &sciezka : {fifo, link}) {
+        EXPECT_EQ(Blad_Bez_Blokady(fifo, [&] { Wczytaj_Plik(sciezka); }),
+                  "Cannot load from a named pipe (FIFO): a data file must be a regular file");
+        EXPECT_EQ(Blad_Bez_Blokady(
+                      fifo, [&] { Zapisz_Plik(sciezka, Pelne_Dane(), TFormatPliku::Tekst); }),
+                  "Cannot save to a named pipe (FIFO): a data file must be a regular file or a "
+                  "device");
+    }
+    // The pipe is still there, untouched.
+    EXPECT_TRUE(QFileInfo(fifo).exists());
+    EXPECT_FALSE(QFileInfo(fifo).isFile());
+    EXPECT_EQ(QDir(katalog.path())
+                  .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+              (QStringList{"link_do_rury", "rura"})); // no temporary file
+    // A device is no data file to load, a folder none to save to.
+    if (QFileInfo::exists("/dev/null")) {
+        EXPECT_EQ(Blad_Wczytania("/dev/null"),
+                  "Cannot load from a character device: a data file must be a regular file");
+    }
+    EXPECT_EQ(Blad_Zapisu(katalog.path(), Pelne_Dane(), TFormatPliku::Xml),
+              "Cannot save to a folder: a data file must be a regular file or a device");
 }
 
 // ---------------------------------------------------------------------------
@@ -573,6 +745,14 @@ QByteArray Xml(const QByteArray &z, const QByteArray &na) {
     EXPECT_TRUE(bajty.contains(z)) << z.toStdString();
     bajty.replace(z, na);
     return bajty;
+}
+
+// ` a0="" a1="" ...`: n attributes of no meaning.
+QByteArray Atrybuty(int n) {
+    QByteArray wynik;
+    for (int k = 0; k < n; ++k)
+        wynik += " a" + QByteArray::number(k) + "=\"\"";
+    return wynik;
 }
 
 TEST(CzytajXml, WrongFilesAreRefusedWithTheLine) {
@@ -620,9 +800,142 @@ TEST(CzytajXml, WrongFilesAreRefusedWithTheLine) {
          "Byte 0xFF in line 7 is not UTF-8 text, which an XML data file must be"},
         {"<!DOCTYPE t [<!ENTITY e \"x\">]><trevana-dane wersja=\"1\"/>",
          "A data file has no document type declaration or entities (line 1)"},
+        {"<?xml version=\"1.0\"?>\n<!-- <!DOCTYPE -->\n<!DOCTYPE trevana-dane>\n<trevana-dane/>",
+         "A data file has no document type declaration or entities (line 3)"},
+        // More attributes than the format gives an element, refused before
+        // the XML reader sees them, whatever else follows.
+        {Xml("pole=\"0\"", "pole=\"0\"" + Atrybuty(5000)),
+         "Not a data file: <pret> has an unknown attribute (line 28)"},
+        {Xml("wersja=\"1\"", "wersja=\"1\"" + Atrybuty(5000)),
+         "Not a data file: <trevana-dane> has an unknown attribute (line 2)"},
+        {Xml("wersja=\"1\"", "wersja=\"1\" xmlns:t='urn:t'"),
+         "Not a data file: <trevana-dane> has an unknown attribute (line 2)"},
+        {Xml("<lbe_fck_>", "<lbe_fck_ jednostka=\"MPa\">"),
+         "Not a data file: <lbe_fck_> has an unknown attribute (line 7)"},
+        {Xml("<prety>", "<prety\n  liczba='1'>"),
+         "Not a data file: <prety> has an unknown attribute (line 27)"},
+        // An element the format does not know: as many as <pret> has, then
+        // the reader names it.
+        {"<x" + Atrybuty(4) + "/>", "Not a data file: <x> has an unknown attribute (line 1)"},
+        {"<x" + Atrybuty(3) + "/>",
+         "Not a data file: root element <x> (expected <trevana-dane>) (line 1)"},
+        {"<trevana-dane" + Atrybuty(1) + " wersja=\"1\"/>",
+         "Not a data file: <trevana-dane> has an unknown attribute (line 1)"},
+        // The texts of the input set: the writers' rule and message.
+        {Xml("<lbe_fck_>50<", "<lbe_fck_>&#xFEFF;50<"),
+         "The text of lbe_fck_ holds the character U+FEFF, which is not a Windows-1250 character "
+         "(line 7)"},
+        {Xml("<lbe_fck_>50<", "<lbe_fck_>\xEF\xBB\xBF"
+                              "50<"),
+         "The text of lbe_fck_ holds the character U+FEFF, which is not a Windows-1250 character "
+         "(line 7)"},
+        {Xml("<lbe_fck_>50<", "<lbe_fck_>5&#10;0<"),
+         "The text of lbe_fck_ holds a line break, which a data file cannot hold (line 7)"},
+        {Xml("<lbe_Es_>200<", "<lbe_Es_>200&#13;<"),
+         "The text of lbe_Es_ holds a line break, which a data file cannot hold (line 26)"},
+        {Xml("<lbe_fck_>50<", "<lbe_fck_>5\n0<"),
+         "The text of lbe_fck_ holds a line break, which a data file cannot hold (line 7)"},
+        {Xml("Y=\"0\"", "Y=\"&#10;0\""),
+         "The text of bar 1, Y holds a line break, which a data file cannot hold (line 28)"},
+        {Xml("pole=\"0\"", "pole=\"0 ✓\""),
+         "The text of bar 1, area holds the character '✓' (U+2713), which is not a Windows-1250 "
+         "character (line 28)"},
+        // Quoted texts are cut, however long they are in the file (the XML
+        // reader takes names of a few thousand characters).
+        {"<" + QByteArray(4000, 'a') + "/>", "Not a data file: root element <" +
+                                                 std::string(40, 'a') +
+                                                 "…> (expected <trevana-dane>) (line 1)"},
+        {Xml("wersja=\"1\"", "wersja=\"" + QByteArray(60000, '9') + "\""),
+         "Data file version " + std::string(40, '9') + "… is not supported (expected 1) (line 2)"},
+        {Xml("<lbe_Es_>200</lbe_Es_>", "<lbe_Es_>200</lbe_Es_>" + QByteArray(60000, 'z')),
+         "Unexpected text '" + std::string(40, 'z') + "…' (line 27)"},
+        {Xml("<lbe_Es_>200</lbe_Es_>", "<" + QByteArray(4000, 'e') + "/>"),
+         "Not a data file: unknown element <" + std::string(40, 'e') + "…> (line 26)"},
+        {Xml("<lbe_fck_>50<", "<lbe_fck_>&" + QByteArray(4000, 'n') + ";<"),
+         "Entity '" + std::string(40, 'n') + "…' not declared (line 7)"},
     };
     for (const auto &p : przypadki)
-        EXPECT_EQ(Blad_Xml(p.bajty), p.komunikat) << p.bajty.toStdString();
+        EXPECT_EQ(Blad_Xml(p.bajty), p.komunikat) << p.bajty.left(200).toStdString();
+}
+
+// One character rule for both formats: what the writers refuse, the XML
+// reader refuses with the same message and the line; what loads saves in
+// its own format and reads back the same.
+TEST(CzytajXml, TheReaderRefusesWhatTheWritersRefuseWithTheirMessage) {
+    struct Przypadek {
+        std::string tekst;     // the text of lbe_L_ as the window holds it
+        QByteArray w_pliku;    // and as an XML file may write it
+        std::string komunikat; // of the XML writer, and of the reader with the line
+    };
+    const Przypadek przypadki[] = {
+        {"\xEF\xBB\xBF"
+         "5",
+         "&#xFEFF;5",
+         "The text of lbe_L_ holds the character U+FEFF, which is not a Windows-1250 character"},
+        {"5\n", "5&#10;", "The text of lbe_L_ holds a line break, which a data file cannot hold"},
+        {"\r5", "&#xD;5", "The text of lbe_L_ holds a line break, which a data file cannot hold"},
+        {"5 ✓", "5 &#x2713;",
+         "The text of lbe_L_ holds the character '✓' (U+2713), which is not a Windows-1250 "
+         "character"},
+        {"5 漢", "5 漢",
+         "The text of lbe_L_ holds the character '漢' (U+6F22), which is not a Windows-1250 "
+         "character"},
+    };
+    for (const auto &p : przypadki) {
+        TDanePliku d;
+        d.Teksty[TPole::lbe_L_] = p.tekst;
+        try {
+            Bajty_Pliku(d, TFormatPliku::Xml);
+            ADD_FAILURE() << p.komunikat;
+        } catch (const rtl::TBlad &e) {
+            EXPECT_EQ(e.what(), p.komunikat);
+        }
+        EXPECT_EQ(Blad_Xml(Xml("<lbe_L_>5<", "<lbe_L_>" + p.w_pliku + "<")),
+                  p.komunikat + " (line 20)");
+    }
+}
+
+TEST(CzytajXml, WhatLoadsSavesInItsFormatAndReadsBackTheSame) {
+    // Written by hand: CDATA, references, comments, a tab written as a
+    // reference and one as it stands (an attribute turns that into a space).
+    QByteArray bajty = Xml("<lbe_fck_>50<", "<lbe_fck_><![CDATA[<3>]]>&amp;&#9;&#x105;\"'<");
+    bajty.replace("<lbe_wsp_>1,4</lbe_wsp_>", "<lbe_wsp_><!-- c -->1,<?p?>4 </lbe_wsp_>");
+    bajty.replace("X=\"0\"", "X='\"0\t&#9;'");
+    const TDanePliku d = Czytaj_Bajty(bajty);
+    EXPECT_EQ(d.Teksty[TPole::lbe_fck_], "<3>&\tą\"'");
+    EXPECT_EQ(d.Teksty[TPole::lbe_wsp_], "1,4 ");
+    EXPECT_EQ(d.Teksty.edt_pret[0][0], "\"0 \t");
+    for (const auto f : {TFormatPliku::Xml, TFormatPliku::Tekst}) {
+        const QByteArray zapis = Bajty_Pliku(d, f);
+        EXPECT_EQ(Rozpoznaj_Format(zapis), f);
+        Porownaj(Czytaj_Bajty(zapis), d);
+    }
+}
+
+TEST(CzytajXml, AnInputSetTooLargeToSaveIsRefusedOnLoadToo) {
+    // A '"' takes one byte in a text element and six once written
+    // (&quot;): 12000 of them fit a file but not the file written again.
+    const QByteArray cudzyslowy(12000, '"');
+    const std::string komunikat = "The input set takes more than 64 KiB as an XML data file";
+    EXPECT_EQ(Blad_Xml(Xml("<lbe_fck_>50<", "<lbe_fck_>" + cudzyslowy + "<")), komunikat);
+    TDanePliku d;
+    d.Teksty[TPole::lbe_fck_] = cudzyslowy.toStdString();
+    try {
+        Bajty_Pliku(d, TFormatPliku::Xml);
+        ADD_FAILURE();
+    } catch (const rtl::TBlad &e) {
+        EXPECT_EQ(e.what(), komunikat);
+    }
+    // The text format holds it, up to its own limit.
+    EXPECT_EQ(Czytaj_Bajty(Bajty_Pliku(d, TFormatPliku::Tekst)).Teksty[TPole::lbe_fck_],
+              d.Teksty[TPole::lbe_fck_]);
+    d.Teksty[TPole::lbe_fck_] = std::string(Maks_Rozmiar_Pliku, '5');
+    try {
+        Bajty_Pliku(d, TFormatPliku::Tekst);
+        ADD_FAILURE();
+    } catch (const rtl::TBlad &e) {
+        EXPECT_STREQ(e.what(), "The input set takes more than 1024 KiB as a text data file");
+    }
 }
 
 TEST(CzytajXml, MoreThanFiftyBarsAreRefused) {

@@ -72,6 +72,14 @@ INSTANTIATE_TEST_SUITE_P(
         TLiczbaTekstu{"0,1", 0.1}, TLiczbaTekstu{"0,3", 0.3}, TLiczbaTekstu{"3,14", 3.14},
         TLiczbaTekstu{"0,00001", 0.00001}, TLiczbaTekstu{"123456789,125", 123456789.125},
         TLiczbaTekstu{"-0", 0.0}, TLiczbaTekstu{"1,7976931348623157e308", 1.7976931348623157e308},
+        // a tab is a blank around the number (a value pasted from a spreadsheet)
+        TLiczbaTekstu{"2500\t", 2500.0}, TLiczbaTekstu{"\t-1,5", -1.5},
+        TLiczbaTekstu{" \t0,25e1\t ", 2.5}, TLiczbaTekstu{"\t\t7", 7.0},
+        // too small for a double: zero, or the nearest subnormal
+        TLiczbaTekstu{"1e-400", 0.0}, TLiczbaTekstu{"-1e-400", -0.0},
+        TLiczbaTekstu{"0,0000000001e-320", 0.0}, TLiczbaTekstu{"1e-310", 1e-310},
+        TLiczbaTekstu{"4,9406564584124654e-324", std::numeric_limits<double>::denorm_min()},
+        TLiczbaTekstu{"1e-99999999999999999999", 0.0},
         // refused
         TLiczbaTekstu{"", Nie}, TLiczbaTekstu{" ", Nie}, TLiczbaTekstu{"abc", Nie},
         TLiczbaTekstu{"0.5", Nie}, TLiczbaTekstu{",", Nie}, TLiczbaTekstu{"+,", Nie},
@@ -83,8 +91,42 @@ INSTANTIATE_TEST_SUITE_P(
         TLiczbaTekstu{"1e5e5", Nie}, TLiczbaTekstu{"1,5a", Nie}, TLiczbaTekstu{"a1", Nie},
         TLiczbaTekstu{"0x10", Nie}, TLiczbaTekstu{"inf", Nie}, TLiczbaTekstu{"nan", Nie},
         TLiczbaTekstu{"1 000", Nie}, TLiczbaTekstu{"1.000,5", Nie},
-        // a number too large for a double is no number (no infinity may be stored)
-        TLiczbaTekstu{"1e400", Nie}));
+        // a tab inside a number, and blanks other than the space and the tab
+        TLiczbaTekstu{"1\t2", Nie}, TLiczbaTekstu{"1,\t5", Nie}, TLiczbaTekstu{"-\t1", Nie},
+        TLiczbaTekstu{"1e\t5", Nie},
+        TLiczbaTekstu{"\xC2\xA0"
+                      "5",
+                      Nie},
+        TLiczbaTekstu{"5\xC2\xA0", Nie}, TLiczbaTekstu{"\n5", Nie}, TLiczbaTekstu{"5\r", Nie},
+        TLiczbaTekstu{"\v5", Nie}));
+
+// ---------------------------------------------------------------------------
+// A number too large for a double is a floating-point fault, not a text that
+// is no number: the lenient reader of the single-value fields raises it
+// rather than take the fallback, the strict reader of the bar cells rather
+// than call the text no number.
+
+class Nadmiar_Liczby : public ::testing::TestWithParam<const char *> {};
+
+TEST_P(Nadmiar_Liczby, EveryReaderRaisesOverflow) {
+    const char *tekst = GetParam();
+    EXPECT_EQ(Komunikat_Bledu([&] { (void)rtl::Liczba_Lub(tekst, 7.25); }), rtl::kNadmiar);
+    EXPECT_EQ(Komunikat_Bledu([&] { (void)rtl::Liczba(tekst); }), rtl::kNadmiar);
+    EXPECT_EQ(Komunikat_Bledu([&] { (void)rtl::Sprobuj_Liczbe(tekst); }), rtl::kNadmiar);
+    EXPECT_EQ(Komunikat_Bledu([&] { (void)rtl::Logiczna(tekst); }), rtl::kNadmiar);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Teksty, Nadmiar_Liczby,
+    ::testing::Values("1e400", "-1e400", "1,8e308", " 1E309\t", "1000,5e306", "-,1e310",
+                      "1e99999999999999999999",
+                      // 10^404 * 10^-80: too large, though the exponent is negative
+                      "1000000000000000000000000000000000000000000000000000000000000000000000000000"
+                      "0000000000000000000000000000000000000000000000000000000000000000000000000000"
+                      "0000000000000000000000000000000000000000000000000000000000000000000000000000"
+                      "0000000000000000000000000000000000000000000000000000000000000000000000000000"
+                      "0000000000000000000000000000000000000000000000000000000000000000000000000000"
+                      "0000000000000000000000000e-80"));
 
 // ---------------------------------------------------------------------------
 // Integers.
@@ -120,17 +162,50 @@ constexpr std::int32_t Min32 = std::numeric_limits<std::int32_t>::min();
 
 INSTANTIATE_TEST_SUITE_P(
     Gramatyka, Calkowite,
-    ::testing::Values(TCalkowitaTekstu{"5", 5}, TCalkowitaTekstu{"+5", 5},
-                      TCalkowitaTekstu{"-5", -5}, TCalkowitaTekstu{" 5", 5},
-                      TCalkowitaTekstu{"0", 0}, TCalkowitaTekstu{"50", 50},
-                      TCalkowitaTekstu{"007", 7}, TCalkowitaTekstu{"2147483647", 2147483647},
-                      TCalkowitaTekstu{"-2147483648", Min32}, TCalkowitaTekstu{"", Nie},
-                      TCalkowitaTekstu{" ", Nie}, TCalkowitaTekstu{"abc", Nie},
-                      TCalkowitaTekstu{"2,5", Nie}, TCalkowitaTekstu{"2,0", Nie},
-                      TCalkowitaTekstu{"1e2", Nie}, TCalkowitaTekstu{"5a", Nie},
-                      TCalkowitaTekstu{"+", Nie}, TCalkowitaTekstu{"- 5", Nie},
-                      TCalkowitaTekstu{"2147483648", Nie}, TCalkowitaTekstu{"-2147483649", Nie},
-                      TCalkowitaTekstu{"99999999999999999999", Nie}));
+    ::testing::Values(
+        TCalkowitaTekstu{"5", 5}, TCalkowitaTekstu{"+5", 5}, TCalkowitaTekstu{"-5", -5},
+        TCalkowitaTekstu{" 5", 5}, TCalkowitaTekstu{"0", 0}, TCalkowitaTekstu{"50", 50},
+        TCalkowitaTekstu{"007", 7}, TCalkowitaTekstu{"2147483647", 2147483647},
+        TCalkowitaTekstu{"-2147483648", Min32}, TCalkowitaTekstu{"\t5", 5},
+        TCalkowitaTekstu{" \t-5", -5}, TCalkowitaTekstu{"5\t", Nie}, TCalkowitaTekstu{"5\t0", Nie},
+        TCalkowitaTekstu{"\xC2\xA0"
+                         "5",
+                         Nie},
+        TCalkowitaTekstu{"", Nie}, TCalkowitaTekstu{" ", Nie}, TCalkowitaTekstu{"abc", Nie},
+        TCalkowitaTekstu{"2,5", Nie}, TCalkowitaTekstu{"2,0", Nie}, TCalkowitaTekstu{"1e2", Nie},
+        TCalkowitaTekstu{"5a", Nie}, TCalkowitaTekstu{"+", Nie}, TCalkowitaTekstu{"- 5", Nie},
+        TCalkowitaTekstu{"2147483648", Nie}, TCalkowitaTekstu{"-2147483649", Nie},
+        TCalkowitaTekstu{"99999999999999999999", Nie}));
+
+// ---------------------------------------------------------------------------
+// A text quoted in a message: whole up to 40 characters, else cut there with
+// an ellipsis, so that a huge cell cannot make a huge message.
+
+TEST(Cytat, ShortTextsWholeLongOnesCutAtFortyCharacters) {
+    const std::string czterdziesci(40, '7');
+    EXPECT_EQ(rtl::Cytat(""), "");
+    EXPECT_EQ(rtl::Cytat("1,5 kN"), "1,5 kN");
+    EXPECT_EQ(rtl::Cytat(czterdziesci), czterdziesci);
+    EXPECT_EQ(rtl::Cytat(czterdziesci + "8"), czterdziesci + "…");
+    EXPECT_EQ(rtl::Cytat(std::string(900'000, 'x')), std::string(40, 'x') + "…");
+    // Characters, not bytes: a Polish letter is never cut in two.
+    std::string ogonki;
+    for (int i = 0; i < 40; ++i)
+        ogonki += "ą";
+    EXPECT_EQ(rtl::Cytat(ogonki), ogonki);
+    EXPECT_EQ(rtl::Cytat(ogonki + "ę"), ogonki + "…");
+}
+
+TEST(Cytat, ConversionMessagesQuoteAHugeTextCut) {
+    const std::string komorka = "1,5" + std::string(900'000, ' ') + "x";
+    const std::string poczatek = "1,5" + std::string(37, ' ') + "…";
+    EXPECT_EQ(Komunikat_Bledu([&] { (void)rtl::Liczba(komorka); }),
+              "'" + poczatek + "' is not a valid floating point value");
+    EXPECT_EQ(Komunikat_Bledu([&] { (void)rtl::Calkowita(komorka); }),
+              "''" + poczatek + "'' is not a valid integer value");
+    EXPECT_EQ(Komunikat_Bledu([&] { (void)rtl::Logiczna(komorka); }),
+              "'" + poczatek + "' is not a valid boolean value");
+}
 
 TEST(Calkowite, TextOfAnInteger) {
     EXPECT_EQ(rtl::Tekst_Calkowitej(0), "0");

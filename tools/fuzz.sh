@@ -24,12 +24,18 @@ done
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+# The file target reads inputs up to the size limit of an XML data file
+# (Maks_Rozmiar_Xml, 64 KiB) with a dictionary of the format's names.
 for cel in fuzz_plik fuzz_liczby; do
     korpus="$bud/korpus_${cel#fuzz_}"
+    case "$cel" in
+    fuzz_plik) opcje=(-max_len=65536 -dict=fuzz/plik.dict) ;;
+    *) opcje=(-max_len=4096) ;;
+    esac
     echo "== $cel: $sekundy s"
     dziennik="$bud/findings/$cel.log"
     status=0
-    "$bud/fuzz/$cel" -max_total_time="$sekundy" -max_len=4096 -timeout=10 -rss_limit_mb=2048 \
+    "$bud/fuzz/$cel" -max_total_time="$sekundy" "${opcje[@]}" -timeout=10 -rss_limit_mb=2048 \
         -print_final_stats=1 -artifact_prefix="$bud/findings/$cel-" "$korpus" >"$dziennik" 2>&1 ||
         status=$?
     grep -E '^(stat::|Done|SUMMARY|==[0-9]+==ERROR)|deadly' "$dziennik" || true

@@ -1,5 +1,6 @@
 #include "rdzen/unt_rtl/rtl.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -13,19 +14,61 @@ bool jest_cyfra(char c) {
     return c >= '0' && c <= '9';
 }
 
+// A blank around a number: a space or a tab.
+bool jest_odstepem(char c) {
+    return c == ' ' || c == '\t';
+}
+
 std::string_view bez_odstepow(std::string_view t) {
-    while (!t.empty() && t.front() == ' ')
+    while (!t.empty() && jest_odstepem(t.front()))
         t.remove_prefix(1);
-    while (!t.empty() && t.back() == ' ')
+    while (!t.empty() && jest_odstepem(t.back()))
         t.remove_suffix(1);
     return t;
 }
 
-// The text of a number with the decimal comma, rewritten for from_chars
-// (decimal point, no leading plus), or nothing when it breaks the grammar.
-std::optional<std::string> norma_liczby(std::string_view t) {
+// A text that matches the grammar, rewritten for from_chars (decimal point,
+// no leading plus), with the decimal order of its first non-zero digit:
+// the value is 0.d... * 10^rzad, so that a value from_chars cannot hold is
+// told apart: too large when rzad > 0, too small otherwise.
+struct TNorma {
+    // The rewritten text: in `krotki` while it fits (nearly always), in
+    // `dlugi` beyond.
+    char krotki[48];
+    std::size_t dlugosc = 0;
+    std::string dlugi;
+    std::int64_t rzad = 0;
+
+    TNorma &operator+=(char c) {
+        if (dlugosc < sizeof krotki) {
+            krotki[dlugosc] = c;
+        } else {
+            if (dlugi.empty()) dlugi.assign(krotki, sizeof krotki);
+            dlugi += c;
+        }
+        ++dlugosc;
+        return *this;
+    }
+    std::string_view tekst() const {
+        return dlugosc <= sizeof krotki ? std::string_view(krotki, dlugosc)
+                                        : std::string_view(dlugi);
+    }
+};
+
+// The order saturates far beyond the range of a double, so that no
+// exponent, however long, can overflow it.
+constexpr std::int64_t Maks_Rzedu = 1'000'000'000;
+
+std::int64_t nasycona(std::int64_t x) {
+    return x > Maks_Rzedu ? Maks_Rzedu : x < -Maks_Rzedu ? -Maks_Rzedu : x;
+}
+
+// The normal form of a number with the decimal comma, or nothing when the
+// text breaks the grammar.
+std::optional<TNorma> norma_liczby(std::string_view t) {
     t = bez_odstepow(t);
-    std::string wynik;
+    TNorma n;
+    TNorma &wynik = n;
     std::size_t i = 0;
     if (i < t.size() && (t[i] == '+' || t[i] == '-')) {
         if (t[i] == '-') wynik += '-';
@@ -33,10 +76,16 @@ std::optional<std::string> norma_liczby(std::string_view t) {
     }
     int cyfry = 0;
     bool przecinek = false;
+    bool znaczaca = false;       // a non-zero digit was seen
+    std::int64_t przed = 0;      // digits from the first non-zero one to the comma
+    std::int64_t zera_potem = 0; // zeros after the comma before the first non-zero digit
     for (; i < t.size(); ++i) {
         if (jest_cyfra(t[i])) {
             wynik += t[i];
             ++cyfry;
+            if (t[i] != '0') znaczaca = true;
+            if (!przecinek && znaczaca) przed = nasycona(przed + 1);
+            if (przecinek && !znaczaca) zera_potem = nasycona(zera_potem + 1);
         } else if (t[i] == ',' && !przecinek) {
             wynik += '.';
             przecinek = true;
@@ -45,17 +94,26 @@ std::optional<std::string> norma_liczby(std::string_view t) {
         }
     }
     if (cyfry == 0) return std::nullopt;
+    std::int64_t wykladnik = 0;
     if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
         wynik += 'e';
         ++i;
-        if (i < t.size() && (t[i] == '+' || t[i] == '-')) wynik += t[i++];
+        bool ujemny = false;
+        if (i < t.size() && (t[i] == '+' || t[i] == '-')) {
+            ujemny = t[i] == '-';
+            wynik += t[i++];
+        }
         int cyfry_wykladnika = 0;
-        for (; i < t.size() && jest_cyfra(t[i]); ++i, ++cyfry_wykladnika)
+        for (; i < t.size() && jest_cyfra(t[i]); ++i, ++cyfry_wykladnika) {
             wynik += t[i];
+            wykladnik = nasycona(wykladnik * 10 + (t[i] - '0'));
+        }
         if (cyfry_wykladnika == 0) return std::nullopt;
+        if (ujemny) wykladnik = -wykladnik;
     }
     if (i != t.size()) return std::nullopt;
-    return wynik;
+    n.rzad = wykladnik + (przed > 0 ? przed : -zera_potem);
+    return n;
 }
 
 [[noreturn]] void blad(const char *komunikat) {
@@ -74,19 +132,18 @@ std::optional<double> Sprobuj_Liczbe(std::string_view tekst) {
     const auto norma = norma_liczby(tekst);
     if (!norma) return std::nullopt;
     double wartosc = 0;
-    const char *pocz = norma->data();
-    const char *kon = pocz + norma->size();
+    const std::string_view tekst_normy = norma->tekst();
+    const char *pocz = tekst_normy.data();
+    const char *kon = pocz + tekst_normy.size();
     const auto [koniec, ec] = std::from_chars(pocz, kon, wartosc);
     if (ec == std::errc::result_out_of_range) {
-        // Too small to represent: zero, as the hardware would give. Too
-        // large: not a number.
-        const auto e = norma->find('e');
-        if (e != std::string::npos && norma->find('-', e) != std::string::npos)
-            return (*norma)[0] == '-' ? -0.0 : 0.0;
-        return std::nullopt;
+        // Too large for a double: the fault of the number, not "no number".
+        if (norma->rzad > 0) blad(kNadmiar);
+        // Too small to represent: zero, as the hardware would give.
+        return tekst_normy[0] == '-' ? -0.0 : 0.0;
     }
-    if (ec != std::errc() || koniec != kon || !std::isfinite(wartosc)) return std::nullopt;
-    return wartosc;
+    if (ec != std::errc() || koniec != kon) return std::nullopt;
+    return sprawdz(wartosc);
 }
 
 double Liczba_Lub(std::string_view tekst, double domyslna) {
@@ -95,11 +152,11 @@ double Liczba_Lub(std::string_view tekst, double domyslna) {
 
 double Liczba(std::string_view tekst) {
     if (const auto w = Sprobuj_Liczbe(tekst)) return *w;
-    throw TBlad("'" + std::string(tekst) + "' is not a valid floating point value");
+    throw TBlad("'" + Cytat(tekst) + "' is not a valid floating point value");
 }
 
 std::optional<std::int32_t> Sprobuj_Calkowita(std::string_view tekst) {
-    while (!tekst.empty() && tekst.front() == ' ')
+    while (!tekst.empty() && jest_odstepem(tekst.front()))
         tekst.remove_prefix(1);
     std::size_t i = 0;
     bool ujemna = false;
@@ -119,7 +176,7 @@ std::optional<std::int32_t> Sprobuj_Calkowita(std::string_view tekst) {
 
 std::int32_t Calkowita(std::string_view tekst) {
     if (const auto w = Sprobuj_Calkowita(tekst)) return *w;
-    throw TBlad("''" + std::string(tekst) + "'' is not a valid integer value");
+    throw TBlad("''" + Cytat(tekst) + "'' is not a valid integer value");
 }
 
 std::int32_t Calkowita_Lub(std::string_view tekst, std::int32_t domyslna) {
@@ -139,7 +196,7 @@ bool Logiczna(std::string_view tekst) {
     };
     if (rowne("TRUE")) return true;
     if (rowne("FALSE")) return false;
-    throw TBlad("'" + std::string(tekst) + "' is not a valid boolean value");
+    throw TBlad("'" + Cytat(tekst) + "' is not a valid boolean value");
 }
 
 const char *Tekst_Logiczny(bool wartosc) {
@@ -149,76 +206,104 @@ const char *Tekst_Logiczny(bool wartosc) {
 std::string Format_8_2f(double wartosc) {
     sprawdz(wartosc);
     // The value's decimal expansion to 18 significant digits:
-    // d.ddddddddddddddddde+XX
+    // d.ddddddddddddddddde±XX
     char bufor[64];
-    std::snprintf(bufor, sizeof bufor, "%.17e", std::fabs(wartosc));
-    const std::string_view s(bufor);
+    const auto wynik_zamiany = std::to_chars(bufor, bufor + sizeof bufor, std::fabs(wartosc),
+                                             std::chars_format::scientific, 17);
+    const std::string_view s(bufor, static_cast<std::size_t>(wynik_zamiany.ptr - bufor));
     const auto e = s.find('e');
-    std::string cyfry;
+    char cyfry[20];
+    int liczba_cyfr = 0;
     for (std::size_t i = 0; i < e; ++i)
-        if (jest_cyfra(s[i])) cyfry.push_back(s[i]);
-    const int wykladnik = std::stoi(std::string(s.substr(e + 1)));
+        if (jest_cyfra(s[i])) cyfry[liczba_cyfr++] = s[i];
+    int wykladnik = 0;
+    const char *w = s.data() + e + 1;
+    if (*w == '+') ++w;
+    std::from_chars(w, s.data() + s.size(), wykladnik);
 
     // The digits of value * 100 (cyfry[0] stands for 10^wykladnik), least
-    // significant first, rounded half away from zero on the next digit.
+    // significant first, rounded half away from zero on the next digit. A
+    // double is below 10^309: at most 312 digits.
     const int zachowane = wykladnik + 1 + 2;
-    std::string setki; // reversed
+    char setki[320]; // reversed
+    int n = 0;
     for (int i = zachowane - 1; i >= 0; --i)
-        setki.push_back(i < static_cast<int>(cyfry.size()) ? cyfry[static_cast<std::size_t>(i)]
-                                                           : '0');
-    const bool w_gore = zachowane >= 0 && zachowane < static_cast<int>(cyfry.size()) &&
-                        cyfry[static_cast<std::size_t>(zachowane)] >= '5';
+        setki[n++] = i < liczba_cyfr ? cyfry[i] : '0';
+    const bool w_gore = zachowane >= 0 && zachowane < liczba_cyfr && cyfry[zachowane] >= '5';
     if (w_gore) {
-        std::size_t i = 0;
-        while (i < setki.size() && setki[i] == '9')
+        int i = 0;
+        while (i < n && setki[i] == '9')
             setki[i++] = '0';
-        if (i == setki.size())
-            setki.push_back('1');
+        if (i == n)
+            setki[n++] = '1';
         else
             ++setki[i];
     }
-    while (setki.size() > 3 && setki.back() == '0')
-        setki.pop_back();
-    while (setki.size() < 3)
-        setki.push_back('0');
-    const bool zero = setki.find_first_not_of('0') == std::string::npos;
+    while (n > 3 && setki[n - 1] == '0')
+        --n;
+    while (n < 3)
+        setki[n++] = '0';
+    const bool zero = std::all_of(setki, setki + n, [](char c) { return c == '0'; });
 
-    std::string tekst;
-    if (wartosc < 0 && !zero) tekst.push_back('-');
-    for (std::size_t i = setki.size(); i-- > 2;)
-        tekst.push_back(setki[i]);
-    tekst.push_back(',');
-    tekst.push_back(setki[1]);
-    tekst.push_back(setki[0]);
-    if (tekst.size() < 8) return std::string(8 - tekst.size(), ' ') + tekst;
-    return tekst;
+    char tekst[330];
+    int k = 0;
+    if (wartosc < 0 && !zero) tekst[k++] = '-';
+    for (int i = n; i-- > 2;)
+        tekst[k++] = setki[i];
+    tekst[k++] = ',';
+    tekst[k++] = setki[1];
+    tekst[k++] = setki[0];
+    std::string wynik;
+    wynik.reserve(static_cast<std::size_t>(std::max(k, 8)));
+    if (k < 8) wynik.append(static_cast<std::size_t>(8 - k), ' ');
+    wynik.append(tekst, static_cast<std::size_t>(k));
+    return wynik;
 }
 
-std::string Wstaw(std::string_view wzor, std::string_view tekst) {
+namespace {
+
+// `wzor` with every `znacznik` replaced by `tekst`.
+std::string Zastap(std::string_view wzor, std::string_view znacznik, std::string_view tekst) {
     std::string wynik;
-    for (std::size_t i = 0; i < wzor.size(); ++i) {
-        if (wzor.substr(i, 2) == "%s") {
-            wynik += tekst;
-            ++i;
-        } else {
-            wynik += wzor[i];
-        }
+    wynik.reserve(wzor.size() + tekst.size());
+    for (std::size_t i = 0;;) {
+        const std::size_t k = wzor.find(znacznik, i);
+        wynik.append(wzor.substr(i, k == std::string_view::npos ? std::string_view::npos : k - i));
+        if (k == std::string_view::npos) return wynik;
+        wynik.append(tekst);
+        i = k + znacznik.size();
     }
-    return wynik;
+}
+
+} // namespace
+
+std::string Wstaw(std::string_view wzor, std::string_view tekst) {
+    return Zastap(wzor, "%s", tekst);
 }
 
 std::string Wstaw(std::string_view wzor, double liczba) {
-    std::string wynik;
     constexpr std::string_view znacznik = "%8.2f";
-    for (std::size_t i = 0; i < wzor.size(); ++i) {
-        if (wzor.substr(i, znacznik.size()) == znacznik) {
-            wynik += Format_8_2f(liczba);
-            i += znacznik.size() - 1;
-        } else {
-            wynik += wzor[i];
+    if (wzor.find(znacznik) == std::string_view::npos) return std::string(wzor);
+    return Zastap(wzor, znacznik, Format_8_2f(liczba));
+}
+
+std::string Cytat(std::string_view tekst) {
+    // Counts the characters by their first bytes (a UTF-8 continuation byte
+    // is 10xxxxxx), so that no character is cut in two; a character has at
+    // most 4 bytes, so that bytes that are not UTF-8 are cut too.
+    std::size_t znaki = 0;
+    std::size_t bajty_znaku = 0;
+    for (std::size_t i = 0; i < tekst.size(); ++i) {
+        const bool ciag_dalszy = (static_cast<unsigned char>(tekst[i]) & 0xC0u) == 0x80u;
+        if (ciag_dalszy && znaki > 0 && bajty_znaku < 4) {
+            ++bajty_znaku;
+            continue;
         }
+        if (znaki == Maks_Cytatu) return std::string(tekst.substr(0, i)) + "\u2026";
+        ++znaki;
+        bajty_znaku = 1;
     }
-    return wynik;
+    return std::string(tekst);
 }
 
 std::string Tekst_Calkowitej(std::int64_t wartosc) {

@@ -3,6 +3,7 @@
 // infinities or NaNs, and the one error type of the program.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <stdexcept>
@@ -25,7 +26,14 @@ inline constexpr const char *kNadmiar = "Floating point overflow";
 // ---------------------------------------------------------------------------
 // Texts -> numbers. A number is written with the decimal comma: blanks around
 // it, an optional sign, digits with at most one decimal comma, an optional
-// exponent (E or e, an optional sign and digits).
+// exponent (E or e, an optional sign and digits). Blanks are spaces and tabs
+// (a value pasted from a spreadsheet carries a tab); any other character,
+// a no-break space among them, is outside the grammar.
+//
+// A text that matches the grammar is a number even when no double holds
+// it: too large raises "Floating point overflow" (kNadmiar) in every form
+// below, like any other floating-point fault, instead of taking a fallback;
+// too small reads as zero or the nearest subnormal.
 
 // The value of the text, or nothing when the text is not a number.
 std::optional<double> Sprobuj_Liczbe(std::string_view tekst);
@@ -34,7 +42,8 @@ double Liczba_Lub(std::string_view tekst, double domyslna);
 // Strict form: raises "'%s' is not a valid floating point value".
 double Liczba(std::string_view tekst);
 
-// Decimal integer (32-bit, optional sign, leading blanks allowed).
+// Decimal integer (32-bit, optional sign, leading blanks allowed: spaces
+// and tabs; nothing may follow the digits).
 std::optional<std::int32_t> Sprobuj_Calkowita(std::string_view tekst);
 // Raises "''%s'' is not a valid integer value".
 std::int32_t Calkowita(std::string_view tekst);
@@ -42,7 +51,7 @@ std::int32_t Calkowita(std::string_view tekst);
 std::int32_t Calkowita_Lub(std::string_view tekst, std::int32_t domyslna);
 
 // "TRUE"/"FALSE" in any letter case; a number is true when it is not zero.
-// Raises "'%s' is not a valid boolean value".
+// Raises "'%s' is not a valid boolean value" (or the overflow of a number).
 bool Logiczna(std::string_view tekst);
 // "TRUE" or "FALSE".
 const char *Tekst_Logiczny(bool wartosc);
@@ -59,6 +68,13 @@ std::string Format_8_2f(double wartosc);
 // replaced by `tekst`; "%8.2f" by Format_8_2f(liczba).
 std::string Wstaw(std::string_view wzor, std::string_view tekst);
 std::string Wstaw(std::string_view wzor, double liczba);
+
+// A text from a file or a field quoted in a message: whole when it has at
+// most Maks_Cytatu characters (UTF-8 code points), else its first
+// Maks_Cytatu characters and "…", so that a huge text cannot make a huge
+// message. Every message of this layer that quotes a text uses it.
+inline constexpr std::size_t Maks_Cytatu = 40;
+std::string Cytat(std::string_view tekst);
 
 // Decimal integer as text.
 std::string Tekst_Calkowitej(std::int64_t wartosc);

@@ -31,6 +31,11 @@ public:
         if (nr_ > linie_.size()) opis += ", past the end of the file";
         return opis;
     }
+    // Whether the next line to read is past the end of the file; its number.
+    bool Na_Koncu() const { return poz_ >= linie_.size(); }
+    std::size_t Nr_Nastepnej() const { return poz_ + 1; }
+    std::size_t Liczba_Linii() const { return linie_.size(); }
+
     std::string Tekst() {
         nr_ = poz_ + 1;
         std::string tekst = poz_ < linie_.size() ? linie_[poz_] : std::string();
@@ -91,10 +96,15 @@ void Dodaj_Linie(std::vector<std::string> &linie, std::string tekst) {
 
 } // namespace
 
+std::int32_t Liczba_Pretow_Zapisu(const TDanePliku &dane) {
+    const std::int32_t n = rtl::Calkowita(dane.Teksty.lbe_licz_pret_);
+    if (!Poprawna_Liczba_Pretow(n)) throw rtl::TBlad("Cannot save: " + Komunikat_Liczby_Pretow(n));
+    return n;
+}
+
 std::vector<std::string> Linie_Pliku(const TDanePliku &dane) {
     const TTekstyWejscia &t = dane.Teksty;
-    const std::int32_t n = rtl::Calkowita(t.lbe_licz_pret_);
-    if (!Poprawna_Liczba_Pretow(n)) throw rtl::TBlad("Cannot save: " + Komunikat_Liczby_Pretow(n));
+    const std::int32_t n = Liczba_Pretow_Zapisu(dane);
 
     std::vector<std::string> linie;
     linie.reserve(25 + 3 * static_cast<std::size_t>(n));
@@ -132,6 +142,14 @@ TDanePliku Czytaj_Linie_Pliku(const std::vector<std::string> &linie) {
     for (const TOpisPola &pole : Pola)
         t[pole.Pole] = czytnik.Tekst();
 
+    // A file cut short before the bar count cannot say how many bars it has.
+    if (czytnik.Na_Koncu()) {
+        const auto nr = [](std::size_t k) {
+            return rtl::Tekst_Calkowitej(static_cast<std::int64_t>(k));
+        };
+        throw rtl::TBlad("The file ends after line " + nr(czytnik.Liczba_Linii()) +
+                         ", before the bar count in line " + nr(czytnik.Nr_Nastepnej()));
+    }
     const std::int32_t n = czytnik.Zamien([](const std::string &s) { return rtl::Calkowita(s); });
     if (!Poprawna_Liczba_Pretow(n))
         throw rtl::TBlad("Not a data file: " + Komunikat_Liczby_Pretow(n) + " (" +
@@ -139,6 +157,13 @@ TDanePliku Czytaj_Linie_Pliku(const std::vector<std::string> &linie) {
     // The window's up-down shows the count it was set to.
     t.lbe_licz_pret_ = rtl::Tekst_Calkowitej(n);
 
+    // The bar rows are texts, read the way Readln reads them: a line past
+    // the end of the file is an empty text. So a file whose last cells are
+    // empty still loads when an editor has dropped its trailing empty lines,
+    // and a file cut short in the bar rows loads with those cells empty,
+    // shown so in the bar table (a calculation then refuses an empty cell
+    // as no number). A text line cannot fail; of the bar section only the
+    // count line can, and its messages name it.
     t.edt_pret.assign(static_cast<std::size_t>(n), {});
     for (auto &wiersz : t.edt_pret)
         for (auto &komorka : wiersz)

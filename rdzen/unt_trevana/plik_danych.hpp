@@ -25,6 +25,10 @@ struct TDanePliku {
     TTekstyWejscia Teksty;
 };
 
+// The bar count of an input set to be saved (line 25): raises rtl::TBlad
+// when lbe_licz_pret_ is not an integer from 1 to 50.
+std::int32_t Liczba_Pretow_Zapisu(const TDanePliku &dane);
+
 // The lines of the file, without line ends, in file order. Raises rtl::TBlad
 // when the bar count is not an integer from 1 to 50 or a text holds a line
 // break (such an input set cannot be written as lines).
@@ -32,7 +36,9 @@ std::vector<std::string> Linie_Pliku(const TDanePliku &dane);
 
 // Reads the lines of a file. Checked whole: returns a complete input set or
 // raises rtl::TBlad naming the line; a file whose line 1 is not 0..3 or whose
-// line 25 is not 1..50 is refused as not a data file.
+// line 25 is not 1..50 is refused as not a data file, and a file that ends
+// before line 25 is refused naming the bar count. Bar lines past the end of
+// the file read as empty texts (see Czytaj_Linie_Pliku).
 TDanePliku Czytaj_Linie_Pliku(const std::vector<std::string> &linie);
 
 // Splits a text at LF, dropping a CR before it; lines joined with CR LF.
