@@ -1,0 +1,866 @@
+// Resistance of the section to axial force with bending, EN 1992-1-1 6.1.
+//
+// One strain plane is evaluated in closed form for the rectangular parts of
+// the rectangle, T and double-T, and with a closed-form constant part plus
+// Gauss-Legendre quadrature in θ for the parabola of the circle. The sweep of
+// each face is sampled on a grid that is dense at its ends and then refined
+// where the curve turns; the samples serve both the drawn curve and the
+// search for N = NEd, whose sign changes are refined by Brent's method. The
+// largest N is found by Brent's minimiser around the best sample.
+#include "rdzen/unt_trevana/nosnosc.hpp"
+
+#include "rdzen/unt_rtl/rtl.hpp"
+#include "rdzen/unt_trevana/wzory.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstddef>
+#include <limits>
+#include <utility>
+
+namespace trevana {
+
+// ---------------------------------------------------------------------------
+// Materials.
+
+namespace {
+
+// [(90 − fck)/100]⁴ [-], the common term of EN 1992-1-1 Table 3.1
+double czwarta_potega_90(double fck) {
+    const double a = (90.0 - fck) / 100.0;
+    return a * a * a * a;
+}
+
+// u^n [-] for the parabola, 0 <= u <= 1: the common n = 2 by a product, any
+// other n as 2^(n·log2 u) (to a few ulps, and faster than pow in the
+// integration loops)
+double potega_n(double u, double n) {
+    if (n == 2.0) return u * u;
+    return u > 0 ? std::exp2(n * std::log2(u)) : 0.0;
+}
+
+} // namespace
+
+// n [-], EN 1992-1-1 Table 3.1: 2,0 for fck <= 50, else 1,4 + 23,4·[(90 − fck)/100]⁴
+double n_paraboli(double fck) {
+    if (fck <= 50) return 2.0;
+    return 1.4 + 23.4 * czwarta_potega_90(fck);
+}
+
+// εc2 [‰], EN 1992-1-1 Table 3.1: 2,0 for fck <= 50, else 2,0 + 0,085·(fck − 50)^0,53
+double eps_c2(double fck) {
+    if (fck <= 50) return 2.0;
+    return 2.0 + 0.085 * std::pow(fck - 50.0, 0.53);
+}
+
+// εcu2 [‰], EN 1992-1-1 Table 3.1: 3,5 for fck <= 50, else 2,6 + 35·[(90 − fck)/100]⁴
+double eps_cu2(double fck) {
+    if (fck <= 50) return 3.5;
+    return 2.6 + 35.0 * czwarta_potega_90(fck);
+}
+
+TBeton Beton(double fcd, double fck) {
+    return TBeton{fcd, n_paraboli(fck), eps_c2(fck), eps_cu2(fck)};
+}
+
+// σc [MPa], EN 1992-1-1 3.1.7(1), eq. (3.17) and (3.18)
+double sigma_c(double eps, const TBeton &b) {
+    if (eps <= 0) return 0.0;
+    if (eps >= b.eps_c2) return b.fcd;
+    return b.fcd * (1.0 - potega_n(1.0 - eps / b.eps_c2, b.n));
+}
+
+// σs [MPa], EN 1992-1-1 3.2.7(2)b: Es·ε within ±fyd
+double sigma_s(double eps, double Es, double fyd) {
+    return std::clamp(Es * eps, -fyd, fyd);
+}
+
+// ---------------------------------------------------------------------------
+// The model of one section, checked and prepared once per calculation.
+
+namespace {
+
+using rtl::TBlad;
+
+constexpr double kN_na_MN = 1000.0;
+
+// A rectangular part of the outline: depths from the compressed edge [m] and width [m].
+struct TCzesc {
+    double d1 = 0, d2 = 0, b = 0;
+};
+
+// A layer of bars at one level: depth from the compressed edge [m], area [m²],
+// lever arm about the centroid Y − yc [m].
+struct TWarstwa {
+    double d = 0, As = 0, ramie = 0;
+};
+
+// One face of the sweep.
+struct TStronaModelu {
+    double s = 1;               // +1 top compressed, −1 bottom compressed
+    double ramie_krawedzi = 0;  // m, (compressed edge) − yc
+    std::vector<TCzesc> czesci; // empty for the circle
+    std::vector<TWarstwa> warstwy;
+};
+
+struct TModel {
+    bool kolo = false;
+    double r = 0; // m, circle
+    double H = 0; // m, depth of the outline
+    TBeton beton;
+    double Es = 0, fyd = 0; // GPa, MPa
+    double dC = 0;          // m, depth of the pivot εc2 from the compressed edge
+    double skala = 0;       // kN, fcd·Ac + As·fyd: the scale of N for tolerances
+    TPunktNM rozciaganie;   // every bar at −fyd
+    std::array<TStronaModelu, 2> strony;
+    // Circle: ∫u^n dA and ∫u^n·η dA of the plane t = 1. About the pivot
+    // (1 < t <= 2) the parabola zone stays [dC, H] and u scales with the
+    // curvature, so these are (2 − t)^n times those of t = 1.
+    double I0_obrotu = 0, I1_obrotu = 0;
+};
+
+// ε(d) = εc2 − k·(d − d_c2) [‰] at the depth d [m] from the compressed edge.
+struct TPlaszczyzna {
+    double d_c2 = 0; // m, depth where ε = εc2
+    double k = 0;    // ‰/m, curvature (>= 0)
+};
+
+struct TCalkiKola {
+    double I0 = 0, I1 = 0;
+};
+TCalkiKola Parabola_Kola(double r, const TBeton &b, const TPlaszczyzna &p, double th_lo,
+                         double th_hi);
+
+// Depth of the level εc2 below the compressed edge at εcu2 [m] for the
+// neutral axis depth x, EN 1992-1-1 Fig. 6.1: x·(1 − εc2/εcu2); with x = h,
+// the pivot C
+double glebokosc_eps_c2(double x, const TBeton &b) {
+    return x * (1.0 - b.eps_c2 / b.eps_cu2);
+}
+
+// Neutral axis depth x [m] with εcu2 at the compressed edge and εyd in
+// tension at the depth d, EN 1992-1-1 Fig. 6.1: d·εcu2 / (εcu2 + εyd)
+double x_zrownowazone(double d, const TBeton &b, double eps_yd_) {
+    return d * b.eps_cu2 / (b.eps_cu2 + eps_yd_);
+}
+
+TModel Model(const TStan &stan) {
+    const TPrzekroj &P = stan.Przekroj;
+    const TMaterial &Mat = stan.Material;
+    if (stan.Typ_Przekroju > Kolo) throw TBlad("Unknown section shape");
+    if (stan.Liczba_Pretow < 0 || static_cast<std::size_t>(stan.Liczba_Pretow) > stan.Prety.size())
+        throw TBlad("Bar count does not match the bar table");
+    const auto liczba = static_cast<std::size_t>(stan.Liczba_Pretow);
+
+    // Every dimension of the record, the offset, the materials and the bars
+    // read must be numbers.
+    for (double x : {P.bd1, P.bd2, P.bs, P.h, P.t1, P.t2, P.r, stan.Przesuniecie_SC, Mat.fck,
+                     Mat.fcd, Mat.fyd, Mat.Es})
+        rtl::sprawdz(x);
+    for (std::size_t i = 0; i < liczba; ++i) {
+        rtl::sprawdz(stan.Prety[i].Y);
+        rtl::sprawdz(stan.Prety[i].As);
+    }
+
+    TModel m;
+    // The rectangular parts in y [m] from the bottom up: y1, y2, width.
+    struct TCzescY {
+        double y1, y2, b;
+    };
+    std::vector<TCzescY> czesci;
+    double Ac = 0;
+    switch (stan.Typ_Przekroju) {
+    case Prostokat:
+        if (P.bd1 < 0 || P.h < 0) throw TBlad("Section dimensions must not be negative");
+        if (P.h <= 0) throw TBlad("Section height must be positive");
+        czesci = {{-P.h / 2, P.h / 2, P.bd1}};
+        Ac = P.bd1 * P.h;
+        break;
+    case Teownik:
+        if (P.bd1 < 0 || P.bs < 0 || P.h < 0 || P.t1 < 0)
+            throw TBlad("Section dimensions must not be negative");
+        if (P.h <= 0) throw TBlad("Section height must be positive");
+        if (P.t1 > P.h) throw TBlad("Flange thickness exceeds the section height");
+        czesci = {{-P.h / 2, P.h / 2 - P.t1, P.bs}, {P.h / 2 - P.t1, P.h / 2, P.bd1}};
+        Ac = P.bd1 * P.t1 + P.bs * (P.h - P.t1);
+        break;
+    case Dwuteownik:
+        if (P.bd1 < 0 || P.bd2 < 0 || P.bs < 0 || P.h < 0 || P.t1 < 0 || P.t2 < 0)
+            throw TBlad("Section dimensions must not be negative");
+        if (P.h <= 0) throw TBlad("Section height must be positive");
+        if (P.t1 + P.t2 > P.h) throw TBlad("Flange thickness exceeds the section height");
+        czesci = {{-P.h / 2, -P.h / 2 + P.t2, P.bd2},
+                  {-P.h / 2 + P.t2, P.h / 2 - P.t1, P.bs},
+                  {P.h / 2 - P.t1, P.h / 2, P.bd1}};
+        Ac = P.bd1 * P.t1 + P.bd2 * P.t2 + P.bs * (P.h - P.t1 - P.t2);
+        break;
+    default: // Kolo
+        if (P.r < 0) throw TBlad("Section dimensions must not be negative");
+        if (P.r <= 0) throw TBlad("Section radius must be positive");
+        m.kolo = true;
+        m.r = P.r;
+        Ac = rtl::Pi * P.r * P.r;
+        break;
+    }
+    if (!(rtl::sprawdz(Ac) > 0)) throw TBlad("Concrete area must be positive");
+    m.H = m.kolo ? 2 * P.r : P.h;
+
+    if (Mat.fck <= 0) throw TBlad("fck must be positive");
+    if (Mat.fck > 90) throw TBlad("fck above 90 MPa is outside EN 1992-1-1 Table 3.1");
+    if (Mat.fcd <= 0) throw TBlad("fcd must be positive");
+    if (Mat.fyd <= 0) throw TBlad("fyd must be positive");
+    if (Mat.Es <= 0) throw TBlad("Es must be positive");
+    m.beton = Beton(Mat.fcd, Mat.fck);
+    m.Es = Mat.Es;
+    m.fyd = Mat.fyd;
+    m.dC = glebokosc_eps_c2(m.H, m.beton);
+
+    // Bars of one level merged into a layer; bars of zero area left out.
+    std::vector<std::pair<double, double>> prety; // Y, As
+    for (std::size_t i = 0; i < liczba; ++i) {
+        const TPret &p = stan.Prety[i];
+        if (p.As < 0) throw TBlad("Bar area must not be negative");
+        if (p.As > 0) prety.emplace_back(p.Y, p.As);
+    }
+    std::sort(prety.begin(), prety.end());
+    std::vector<std::pair<double, double>> warstwy;
+    for (const auto &p : prety) {
+        if (!warstwy.empty() && warstwy.back().first == p.first)
+            warstwy.back().second += p.second;
+        else
+            warstwy.push_back(p);
+    }
+
+    const double yc = stan.Przesuniecie_SC;
+    double As = 0, S_As = 0;
+    for (const auto &[Y, A] : warstwy) {
+        As += A;
+        S_As += A * (Y - yc);
+    }
+    m.rozciaganie = {rtl::sprawdz(-As * m.fyd * kN_na_MN), rtl::sprawdz(-S_As * m.fyd * kN_na_MN)};
+    m.skala = rtl::sprawdz((m.beton.fcd * Ac + As * m.fyd) * kN_na_MN);
+
+    for (int k = 0; k < 2; ++k) {
+        TStronaModelu &f = m.strony[static_cast<std::size_t>(k)];
+        f.s = k == 0 ? 1.0 : -1.0;
+        const double y_e = f.s * m.H / 2; // the compressed edge
+        f.ramie_krawedzi = y_e - yc;
+        for (const TCzescY &c : czesci) {
+            if (c.y2 <= c.y1 || c.b <= 0) continue;
+            const double d1 = f.s * (y_e - c.y2), d2 = f.s * (y_e - c.y1);
+            f.czesci.push_back({std::min(d1, d2), std::max(d1, d2), c.b});
+        }
+        for (const auto &[Y, A] : warstwy)
+            f.warstwy.push_back({f.s * (y_e - Y), A, Y - yc});
+    }
+    if (m.kolo) {
+        const TCalkiKola c = Parabola_Kola(
+            m.r, m.beton, {m.dC, m.beton.eps_cu2 / m.H}, -rtl::Pi / 2,
+            std::asin(std::clamp((m.r - std::clamp(m.dC, 0.0, m.H)) / m.r, -1.0, 1.0)));
+        m.I0_obrotu = c.I0;
+        m.I1_obrotu = c.I1;
+    }
+    return m;
+}
+
+// ---------------------------------------------------------------------------
+// One strain plane.
+
+// The plane of the sweep parameter 0 < t <= 2, EN 1992-1-1 Fig. 6.1.
+TPlaszczyzna Plaszczyzna(const TModel &m, double t) {
+    const TBeton &b = m.beton;
+    if (t <= 1) {
+        const double x = std::max(t, 1e-15) * m.H; // neutral axis depth, εcu2 at the edge
+        return {glebokosc_eps_c2(x, b), b.eps_cu2 / x};
+    }
+    return {m.dC, (2.0 - t) * b.eps_cu2 / m.H}; // about the pivot εc2
+}
+
+// Resultant of the concrete stresses: force [MN] and its first moment about
+// the compressed edge, in depth [MN·m].
+struct TSila {
+    double F = 0, S = 0;
+};
+
+// A rectangular part [d1, d2] of width b: the constant zone d < d_c2 and the
+// parabola zone d_c2 < d < d_0 in closed form. With z = d − d_c2 and
+// u = z·k/εc2: σ = fcd·(1 − u^n), ∫u^n dz = z·u^n/(n+1), ∫u^n·z dz = z²·u^n/(n+2).
+void Beton_Czesci(TSila &w, const TCzesc &c, const TBeton &b, const TPlaszczyzna &p, double d_0) {
+    const double fb = b.fcd * c.b;
+    if (c.d1 < p.d_c2) {
+        const double d2 = std::min(c.d2, p.d_c2);
+        w.F += fb * (d2 - c.d1);
+        w.S += fb * (d2 * d2 - c.d1 * c.d1) / 2;
+    }
+    const double lo = std::max(c.d1, p.d_c2), hi = std::min(c.d2, d_0);
+    if (hi <= lo) return;
+    const double z1 = lo - p.d_c2, z2 = hi - p.d_c2;
+    const double un1 = potega_n(std::min(z1 * p.k / b.eps_c2, 1.0), b.n);
+    const double un2 = potega_n(std::min(z2 * p.k / b.eps_c2, 1.0), b.n);
+    const double F = fb * ((z2 - z1) - (z2 * un2 - z1 * un1) / (b.n + 1));
+    const double Sz = fb * ((z2 * z2 - z1 * z1) / 2 - (z2 * z2 * un2 - z1 * z1 * un1) / (b.n + 2));
+    w.F += F;
+    w.S += p.d_c2 * F + Sz;
+}
+
+// The Gauss-Legendre rule of 32 points on [−1, 1], as 16 pairs ±x with
+// their common weight.
+struct TWezel {
+    double x = 0, w = 0;
+};
+constexpr int Punkty_Gaussa = 32;
+using TWezly = std::array<TWezel, Punkty_Gaussa / 2>;
+
+TWezly Policz_Wezly() {
+    constexpr int n = Punkty_Gaussa;
+    TWezly wezly{};
+    for (int i = 0; i < n / 2; ++i) {
+        // Newton's method on Pn from the usual first guess
+        double x = std::cos(rtl::Pi * (i + 0.75) / (n + 0.5));
+        double dp = 1;
+        for (int it = 0; it < 100; ++it) {
+            double p0 = 1, p1 = x;
+            for (int j = 2; j <= n; ++j) {
+                const double p2 = ((2 * j - 1) * x * p1 - (j - 1) * p0) / j;
+                p0 = p1;
+                p1 = p2;
+            }
+            dp = n * (x * p1 - p0) / (x * x - 1);
+            const double dx = p1 / dp;
+            x -= dx;
+            if (std::fabs(dx) < 1e-16) break;
+        }
+        wezly[static_cast<std::size_t>(i)] = {x, 2 / ((1 - x * x) * dp * dp)};
+    }
+    return wezly;
+}
+
+const TWezly &Wezly_Gaussa() {
+    static const TWezly wezly = Policz_Wezly();
+    return wezly;
+}
+
+// Circular segment of radius r from the compressed edge to the depth D:
+// area [m²] and its first moment about the centre, towards the edge [m³].
+struct TOdcinek {
+    double A = 0, Q = 0;
+};
+
+TOdcinek Odcinek_Kola(double r, double D) {
+    const double c = r - D;                           // chord's distance from the centre
+    const double w2 = std::max(D * (2 * r - D), 0.0); // half-chord squared
+    const double w = std::sqrt(w2);
+    return {r * r * std::acos(std::clamp(c / r, -1.0, 1.0)) - c * w, 2.0 / 3.0 * w2 * w};
+}
+
+// ∫u^n dA and ∫u^n·η dA over the circle between θ_lo and θ_hi (η = r·sin θ,
+// dA = 2r²·cos²θ dθ, u = (r − η − d_c2)·k/εc2), by Gauss-Legendre in θ.
+// u^n is weakly singular at the level εc2 (θ_hi) when n is not an integer;
+// θ = θ_hi − Δ·ψ(v), ψ(v) = v²·(3 − 2v), v in [0, 1], smooths it out
+// (u^n·dθ ~ v^(2n+1) dv). Since ψ(1 − v) = 1 − ψ(v), the nodes v and 1 − v
+// lie symmetric about the middle θ_m: one sine and one cosine serve both.
+TCalkiKola Parabola_Kola(double r, const TBeton &b, const TPlaszczyzna &p, double th_lo,
+                         double th_hi) {
+    const double delta = th_hi - th_lo, th_m = (th_hi + th_lo) / 2;
+    const double sm = std::sin(th_m), cm = std::cos(th_m);
+    const double kz = p.k / b.eps_c2;
+    const double rr2 = 2 * r * r;
+    TCalkiKola c;
+    auto wezel = [&](double sn, double waga) {
+        const double eta = r * sn;
+        const double u = std::clamp(((r - eta) - p.d_c2) * kz, 0.0, 1.0);
+        const double g = waga * potega_n(u, b.n) * rr2 * (1 - sn) * (1 + sn); // cos²θ
+        c.I0 += g;
+        c.I1 += g * eta;
+    };
+    for (const TWezel &wz : Wezly_Gaussa()) {
+        const double v = (1 + wz.x) / 2;
+        const double psi = v * v * (3 - 2 * v);
+        const double d = delta * (0.5 - psi); // θ − θ_m for v, θ_m − θ for 1 − v
+        const double sd = std::sin(d), cd = std::cos(d);
+        const double waga = wz.w / 2 * delta * 6 * v * (1 - v);
+        wezel(sm * cd + cm * sd, waga);
+        wezel(sm * cd - cm * sd, waga);
+    }
+    return c;
+}
+
+// The circle: the constant zone and fcd over the parabola zone as circular
+// segments in closed form; the term fcd·u^n of the parabola by Gauss-Legendre,
+// or about the pivot (t > 1) from the integrals of t = 1.
+TSila Beton_Kola(const TModel &m, const TPlaszczyzna &p, double d_0, double t) {
+    const double r = m.r, H = 2 * r;
+    const TBeton &b = m.beton;
+    const double Dc = std::clamp(p.d_c2, 0.0, H);
+    const TOdcinek stala = Odcinek_Kola(r, Dc);
+    double F = stala.A, Q = stala.Q; // in units of fcd
+    const double hi = t > 1 ? H : std::min(H, d_0);
+    if (hi > Dc) {
+        const TOdcinek dolny = Odcinek_Kola(r, hi);
+        TCalkiKola c;
+        if (t > 1) {
+            const double skala = potega_n(2 - t, b.n);
+            c = {skala * m.I0_obrotu, skala * m.I1_obrotu};
+        } else {
+            c = Parabola_Kola(r, b, p, std::asin(std::clamp((r - hi) / r, -1.0, 1.0)),
+                              std::asin(std::clamp((r - Dc) / r, -1.0, 1.0)));
+        }
+        F += dolny.A - stala.A - c.I0;
+        Q += dolny.Q - stala.Q - c.I1;
+    }
+    // ∫σ·d dA with d = r − η
+    return {b.fcd * F, b.fcd * (r * F - Q)};
+}
+
+// N [kN] and M [kNm] of the plane t of the face f; t <= 0 is the tension end.
+TPunktNM Punkt(const TModel &m, const TStronaModelu &f, double t) {
+    if (t <= 0) return m.rozciaganie;
+    const TPlaszczyzna p = Plaszczyzna(m, t);
+    const TBeton &b = m.beton;
+    const double d_0 = p.k > 0 ? p.d_c2 + b.eps_c2 / p.k : std::numeric_limits<double>::infinity();
+    TSila c;
+    if (m.kolo) {
+        c = Beton_Kola(m, p, d_0, t);
+    } else {
+        for (const TCzesc &cz : f.czesci)
+            Beton_Czesci(c, cz, b, p, d_0);
+    }
+    double N = c.F;
+    double M = c.F * f.ramie_krawedzi - f.s * c.S;
+    for (const TWarstwa &w : f.warstwy) {
+        const double eps = b.eps_c2 - p.k * (w.d - p.d_c2);
+        double sigma = sigma_s(eps, m.Es, m.fyd);
+        if (eps > 0) sigma -= sigma_c(eps, b); // displaced concrete
+        const double F = w.As * sigma;
+        N += F;
+        M += F * w.ramie;
+    }
+    return {N * kN_na_MN, M * kN_na_MN};
+}
+
+// ---------------------------------------------------------------------------
+// The sweep.
+
+struct TProbka {
+    double t = 0;
+    TPunktNM p;
+};
+
+TProbka Probka(const TModel &m, const TStronaModelu &f, double t) {
+    return {t, Punkt(m, f, t)};
+}
+
+// The starting grid of a face: x = q²·H in the εcu2 range (dense at the
+// tension end), cosine spacing of the far-edge strain in the pivot range
+// (dense at both of its ends).
+std::vector<TProbka> Siatka(const TModel &m, const TStronaModelu &f, int liczba) {
+    const int nA = std::max(3, (liczba * 3) / 5);
+    const int nB = liczba - nA + 1;
+    std::vector<TProbka> probki;
+    probki.reserve(static_cast<std::size_t>(liczba));
+    for (int i = 0; i < nA; ++i) {
+        const double q = static_cast<double>(i) / (nA - 1);
+        probki.push_back(Probka(m, f, i == nA - 1 ? 1.0 : q * q));
+    }
+    for (int j = 1; j < nB; ++j) {
+        const double s = j == nB - 1 ? 1.0 : (1 - std::cos(rtl::Pi * j / (nB - 1))) / 2;
+        probki.push_back(Probka(m, f, 1.0 + s));
+    }
+    return probki;
+}
+
+// Turning angle [rad] of the polyline at the inner vertex i, in the scaled
+// coordinates N/sN, M/sM.
+double Kat(const std::vector<TProbka> &p, std::size_t i, double sN, double sM) {
+    if (i == 0 || i + 1 >= p.size()) return 0;
+    const double ax = (p[i].p.N - p[i - 1].p.N) / sN, ay = (p[i].p.M - p[i - 1].p.M) / sM;
+    const double bx = (p[i + 1].p.N - p[i].p.N) / sN, by = (p[i + 1].p.M - p[i].p.M) / sM;
+    return std::atan2(std::fabs(ax * by - ay * bx), ax * bx + ay * by);
+}
+
+// Adds midpoints (in t) to the intervals where the curve turns most, weighed
+// by their length (with a share of the squared length, so that no chord stays
+// long), until the face has `liczba` samples.
+void Zagesc(const TModel &m, const TStronaModelu &f, std::vector<TProbka> &p, std::size_t liczba,
+            double sN, double sM) {
+    std::vector<double> katy(p.size()), miary(p.size());
+    auto miara = [&](std::size_t i) {
+        const double dt = p[i + 1].t - p[i].t;
+        if (dt <= 1e-12) return -1.0; // too short to split
+        const double dN = (p[i + 1].p.N - p[i].p.N) / sN, dM = (p[i + 1].p.M - p[i].p.M) / sM;
+        const double L = std::sqrt(dN * dN + dM * dM);
+        return L * (katy[i] + katy[i + 1]) + 0.1 * L * L + 1e-12 * dt;
+    };
+    for (std::size_t i = 0; i < p.size(); ++i)
+        katy[i] = Kat(p, i, sN, sM);
+    for (std::size_t i = 0; i + 1 < p.size(); ++i)
+        miary[i] = miara(i);
+    while (p.size() < liczba) {
+        const auto najlepsza = std::max_element(miary.begin(), miary.end() - 1);
+        if (*najlepsza < 0) break; // nothing left to split
+        const auto i = static_cast<std::size_t>(najlepsza - miary.begin());
+        const auto poz = static_cast<std::ptrdiff_t>(i + 1);
+        p.insert(p.begin() + poz, Probka(m, f, (p[i].t + p[i + 1].t) / 2));
+        katy.insert(katy.begin() + poz, 0.0);
+        miary.insert(miary.begin() + poz, 0.0);
+        for (std::size_t j = i; j <= i + 2 && j < p.size(); ++j)
+            katy[j] = Kat(p, j, sN, sM);
+        for (std::size_t j = i > 0 ? i - 1 : 0; j <= i + 2 && j + 1 < p.size(); ++j)
+            miary[j] = miara(j);
+    }
+}
+
+// Brent's root of N(t) − cel on [a, b] with a sign change.
+TProbka Pierwiastek(const TModel &m, const TStronaModelu &f, TProbka a, TProbka b, double cel) {
+    constexpr double eps = std::numeric_limits<double>::epsilon();
+    double fa = a.p.N - cel, fb = b.p.N - cel;
+    TProbka c = a;
+    double fc = fa;
+    double d = b.t - a.t, e = d;
+    for (int iteracja = 0; iteracja < 200; ++iteracja) {
+        if ((fb > 0 && fc > 0) || (fb < 0 && fc < 0)) {
+            c = a;
+            fc = fa;
+            d = e = b.t - a.t;
+        }
+        if (std::fabs(fc) < std::fabs(fb)) {
+            a = b;
+            b = c;
+            c = a;
+            fa = fb;
+            fb = fc;
+            fc = fa;
+        }
+        const double tol = 2 * eps * std::fabs(b.t);
+        const double xm = (c.t - b.t) / 2;
+        // t to the last bit, or N to 1e-14 of fcd·Ac + As·fyd (M then to about
+        // the same relative precision)
+        if (std::fabs(xm) <= tol || std::fabs(fb) <= 1e-14 * m.skala) break;
+        if (std::fabs(e) >= tol && std::fabs(fa) > std::fabs(fb)) {
+            const double s = fb / fa;
+            double p, q;
+            if (a.t == c.t) {
+                p = 2 * xm * s;
+                q = 1 - s;
+            } else {
+                const double qq = fa / fc, r = fb / fc;
+                p = s * (2 * xm * qq * (qq - r) - (b.t - a.t) * (r - 1));
+                q = (qq - 1) * (r - 1) * (s - 1);
+            }
+            if (p > 0)
+                q = -q;
+            else
+                p = -p;
+            if (2 * p < std::min(3 * xm * q - std::fabs(tol * q), std::fabs(e * q))) {
+                e = d;
+                d = p / q;
+            } else {
+                d = xm;
+                e = d;
+            }
+        } else {
+            d = xm;
+            e = d;
+        }
+        a = b;
+        fa = fb;
+        const double t = std::fabs(d) > tol ? b.t + d : b.t + (xm > 0 ? tol : -tol);
+        b = Probka(m, f, t);
+        fb = b.p.N - cel;
+    }
+    return b;
+}
+
+// Brent's minimiser of −N(t) on [a, b] from the inner sample x.
+TProbka Maksimum(const TModel &m, const TStronaModelu &f, double a, double b, TProbka x) {
+    constexpr double zloty = 0.3819660112501051; // (3 − √5) / 2
+    constexpr double tol_wzgl = 1e-10, tol_bezwzgl = 1e-13;
+    TProbka w = x, v = x;
+    double d = 0, e = 0;
+    for (int iteracja = 0; iteracja < 200; ++iteracja) {
+        const double xm = (a + b) / 2;
+        const double tol1 = tol_wzgl * std::fabs(x.t) + tol_bezwzgl, tol2 = 2 * tol1;
+        if (std::fabs(x.t - xm) <= tol2 - (b - a) / 2) break;
+        bool zloty_krok = true;
+        if (std::fabs(e) > tol1) {
+            // parabola through x, w, v (in −N)
+            const double r = (x.t - w.t) * (-x.p.N + v.p.N);
+            double q = (x.t - v.t) * (-x.p.N + w.p.N);
+            double p = (x.t - v.t) * q - (x.t - w.t) * r;
+            q = 2 * (q - r);
+            if (q > 0) p = -p;
+            q = std::fabs(q);
+            const double e_pop = e;
+            e = d;
+            if (std::fabs(p) < std::fabs(q * e_pop / 2) && p > q * (a - x.t) && p < q * (b - x.t)) {
+                d = p / q;
+                const double u = x.t + d;
+                if (u - a < tol2 || b - u < tol2) d = xm >= x.t ? tol1 : -tol1;
+                zloty_krok = false;
+            }
+        }
+        if (zloty_krok) {
+            e = x.t >= xm ? a - x.t : b - x.t;
+            d = zloty * e;
+        }
+        const double t = std::fabs(d) >= tol1 ? x.t + d : x.t + (d > 0 ? tol1 : -tol1);
+        const TProbka u = Probka(m, f, t);
+        if (u.p.N >= x.p.N) {
+            if (u.t >= x.t)
+                a = x.t;
+            else
+                b = x.t;
+            v = w;
+            w = x;
+            x = u;
+        } else {
+            if (u.t < x.t)
+                a = u.t;
+            else
+                b = u.t;
+            if (u.p.N >= w.p.N || w.t == x.t) {
+                v = w;
+                w = u;
+            } else if (u.p.N >= v.p.N || v.t == x.t || v.t == w.t) {
+                v = u;
+            }
+        }
+    }
+    return x;
+}
+
+// The sweep parameters in [a, b] where a bar layer of the face reaches
+// ±εyd (the steel yields) or 0 (its displaced concrete starts): the kinks of
+// N, where its largest value may sit.
+std::vector<double> Zalamania(const TModel &m, const TStronaModelu &f, double a, double b) {
+    const TBeton &B = m.beton;
+    const double eyd = wzory::eps_yd(m.fyd, m.Es);
+    std::vector<double> t;
+    for (const TWarstwa &w : f.warstwy)
+        for (const double e : {eyd, -eyd, 0.0}) {
+            // εcu2 at the edge, 0 < t <= 1: εcu2·(1 − d/(t·H)) = e
+            if (w.d > 0 && B.eps_cu2 > e) {
+                const double tA = w.d * B.eps_cu2 / (B.eps_cu2 - e) / m.H;
+                if (tA <= 1) t.push_back(tA);
+            }
+            // about the pivot, 1 <= t <= 2: εc2 − (2 − t)·εcu2/H·(d − dC) = e
+            if (w.d != m.dC) {
+                const double tB = 2 - (B.eps_c2 - e) * m.H / (B.eps_cu2 * (w.d - m.dC));
+                if (tB >= 1 && tB <= 2) t.push_back(tB);
+            }
+        }
+    std::erase_if(t, [&](double x) { return !(x >= a && x <= b && x > 0); });
+    return t;
+}
+
+// The largest N of a face: the best sample, refined between its neighbours by
+// Brent's minimiser and compared with the kinks there. At the
+// pure-compression end, a sample just before it tells whether N still rises
+// into the end (the usual case) or peaks before it.
+TProbka Najwieksza_Sila(const TModel &m, const TStronaModelu &f, const std::vector<TProbka> &p) {
+    std::size_t j = 0;
+    for (std::size_t i = 1; i < p.size(); ++i)
+        if (p[i].p.N > p[j].p.N) j = i;
+    const double a = j > 0 ? p[j - 1].t : p[j].t;
+    const double b = j + 1 < p.size() ? p[j + 1].t : p[j].t;
+    TProbka najlepsza = p[j];
+    auto porownaj = [&](const TProbka &q) {
+        if (q.p.N > najlepsza.p.N) najlepsza = q;
+    };
+    if (j + 1 == p.size()) {
+        const TProbka przed = Probka(m, f, p[j].t - 1e-7 * (p[j].t - a));
+        if (przed.p.N <= p[j].p.N) return p[j];
+        porownaj(Maksimum(m, f, a, b, przed));
+    } else {
+        porownaj(Maksimum(m, f, a, b, j == 0 ? Probka(m, f, (a + b) / 2) : p[j]));
+    }
+    for (const double t : Zalamania(m, f, a, b))
+        porownaj(Probka(m, f, t));
+    return najlepsza;
+}
+
+// Every plane of the face with N = cel: samples equal to it, and each sign
+// change between neighbours refined to full precision. A jump of N (the
+// tension end with a bar on the compressed edge) is not a crossing.
+std::vector<TPunktNM> Przeciecia(const TModel &m, const TStronaModelu &f,
+                                 const std::vector<TProbka> &p, double cel) {
+    std::vector<TPunktNM> wynik;
+    const double tolerancja = 1e-9 * m.skala;
+    for (std::size_t i = 0; i < p.size(); ++i) {
+        const double fi = p[i].p.N - cel;
+        if (fi == 0) wynik.push_back(p[i].p);
+        if (i + 1 == p.size()) break;
+        const double fj = p[i + 1].p.N - cel;
+        if ((fi < 0 && fj > 0) || (fi > 0 && fj < 0)) {
+            const TProbka r = Pierwiastek(m, f, p[i], p[i + 1], cel);
+            if (std::fabs(r.p.N - cel) <= tolerancja) wynik.push_back(r.p);
+        }
+    }
+    return wynik;
+}
+
+// The samples with the face's largest N in its place.
+std::vector<TProbka> Z_Maksimum(std::vector<TProbka> p, const TProbka &maks) {
+    const auto poz = std::lower_bound(p.begin(), p.end(), maks.t,
+                                      [](const TProbka &a, double t) { return a.t < t; });
+    if (poz == p.end() || poz->t != maks.t) p.insert(poz, maks);
+    return p;
+}
+
+TPunktNM Sprawdzony(TPunktNM p) {
+    return {rtl::sprawdz(p.N), rtl::sprawdz(p.M)};
+}
+
+std::optional<TPunktNM> Sprawdzony(const std::optional<TPunktNM> &p) {
+    if (!p) return std::nullopt;
+    return Sprawdzony(*p);
+}
+
+// The samples of both faces: the starting grid refined to `punkty_na_strone`
+// samples a face, in the coordinates scaled by the extent of the diagram.
+std::array<std::vector<TProbka>, 2> Probki(const TModel &m, int punkty_na_strone) {
+    const auto liczba = static_cast<std::size_t>(std::clamp(punkty_na_strone, 40, 10000));
+    const int poczatkowe = std::max(24, static_cast<int>(liczba * 2 / 3));
+    std::array<std::vector<TProbka>, 2> probki;
+    for (std::size_t k = 0; k < 2; ++k)
+        probki[k] = Siatka(m, m.strony[k], poczatkowe);
+    double Nmin = 0, Nmax = 0, Mabs = 0;
+    for (const auto &strona : probki)
+        for (const TProbka &p : strona) {
+            Nmin = std::min(Nmin, p.p.N);
+            Nmax = std::max(Nmax, p.p.N);
+            Mabs = std::max(Mabs, std::fabs(p.p.M));
+        }
+    const double sN = Nmax - Nmin > 0 ? Nmax - Nmin : 1.0;
+    const double sM = Mabs > 0 ? Mabs : 1.0;
+    for (std::size_t k = 0; k < 2; ++k)
+        Zagesc(m, m.strony[k], probki[k], liczba, sN, sM);
+    return probki;
+}
+
+TNosnosc Nosnosc_Z_Probek(const TModel &m, const std::array<std::vector<TProbka>, 2> &probki,
+                          double NEd) {
+    TNosnosc n;
+    TPunktyCharakterystyczne &P = n.Punkty;
+    n.NEd = NEd;
+    P.Sciskanie_Osiowe = Sprawdzony(probki[0].back().p);
+    P.Rozciaganie_Osiowe = m.rozciaganie;
+    n.NRd_min = m.rozciaganie.N;
+
+    std::array<std::vector<TProbka>, 2> z_maksimum;
+    for (std::size_t k = 0; k < 2; ++k) {
+        const TProbka maks = Najwieksza_Sila(m, m.strony[k], probki[k]);
+        z_maksimum[k] = Z_Maksimum(probki[k], maks);
+        if (k == 0 || maks.p.N > P.Punkt_NRd_max.N) P.Punkt_NRd_max = maks.p;
+    }
+    P.Punkt_NRd_max = Sprawdzony(P.Punkt_NRd_max);
+    n.NRd_max = P.Punkt_NRd_max.N;
+
+    if (NEd >= n.NRd_min && NEd <= n.NRd_max) {
+        for (std::size_t k = 0; k < 2; ++k)
+            for (const TPunktNM &p : Przeciecia(m, m.strony[k], z_maksimum[k], NEd)) {
+                n.MRd_max = n.MRd_max ? std::max(*n.MRd_max, p.M) : p.M;
+                n.MRd_min = n.MRd_min ? std::min(*n.MRd_min, p.M) : p.M;
+            }
+        if (n.MRd_max) n.MRd_max = rtl::sprawdz(*n.MRd_max);
+        if (n.MRd_min) n.MRd_min = rtl::sprawdz(*n.MRd_min);
+    }
+
+    const double eps_yd_ = wzory::eps_yd(m.fyd, m.Es);
+    for (std::size_t k = 0; k < 2; ++k) {
+        const TStronaModelu &f = m.strony[k];
+        // balanced: the bar farthest from the compressed edge at εyd in tension
+        std::optional<TPunktNM> zrownowazony;
+        if (!f.warstwy.empty()) {
+            double d = f.warstwy.front().d;
+            for (const TWarstwa &w : f.warstwy)
+                d = std::max(d, w.d);
+            const double x = x_zrownowazone(d, m.beton, eps_yd_);
+            if (d > 0 && x <= m.H) zrownowazony = Punkt(m, f, x / m.H);
+        }
+        // pure bending
+        std::optional<TPunktNM> zginanie;
+        for (const TPunktNM &p : Przeciecia(m, f, z_maksimum[k], 0.0))
+            if (!zginanie || (k == 0 ? p.M > zginanie->M : p.M < zginanie->M)) zginanie = p;
+        (k == 0 ? P.Zrownowazony_Gora : P.Zrownowazony_Dol) = Sprawdzony(zrownowazony);
+        (k == 0 ? P.Czyste_Zginanie_Gora : P.Czyste_Zginanie_Dol) = Sprawdzony(zginanie);
+    }
+    return n;
+}
+
+std::vector<TPunktNM> Krzywa(const std::array<std::vector<TProbka>, 2> &probki) {
+    std::vector<TPunktNM> krzywa;
+    krzywa.reserve(probki[0].size() + probki[1].size());
+    for (const TProbka &p : probki[0])
+        krzywa.push_back(Sprawdzony(p.p));
+    for (std::size_t i = probki[1].size() - 1; i-- > 0;)
+        krzywa.push_back(Sprawdzony(probki[1][i].p));
+    return krzywa;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+
+TPunktNM Sily_Wewnetrzne(const TStan &stan, TStrona strona, double t) {
+    if (!(rtl::sprawdz(t) >= 0 && t <= 2)) throw TBlad("Sweep parameter must lie between 0 and 2");
+    const TModel m = Model(stan);
+    return Sprawdzony(Punkt(m, m.strony[strona == TStrona::Gora ? 0 : 1], t));
+}
+
+std::vector<TPunktNM> Krzywa_NM(const TStan &stan, int punkty_na_strone) {
+    const TModel m = Model(stan);
+    return Krzywa(Probki(m, punkty_na_strone));
+}
+
+TNosnosc Nosnosc_Przekroju(const TStan &stan, double NEd) {
+    rtl::sprawdz(NEd);
+    const TModel m = Model(stan);
+    return Nosnosc_Z_Probek(m, Probki(m, 48), NEd);
+}
+
+TSprawdzenieNosnosci Sprawdz_Nosnosc(const TStan &stan, double NEd, int punkty_na_strone) {
+    rtl::sprawdz(NEd);
+    const TModel m = Model(stan);
+    const auto probki = Probki(m, punkty_na_strone);
+    return {Nosnosc_Z_Probek(m, probki, NEd), Krzywa(probki)};
+}
+
+std::optional<double> Wykorzystanie(double MEd, const TNosnosc &n) {
+    rtl::sprawdz(MEd);
+    if (!n.MRd_max || !n.MRd_min) return std::nullopt;
+    if (!(*n.MRd_min < 0 && 0 < *n.MRd_max)) return std::nullopt;
+    return rtl::sprawdz(std::fabs(MEd) / std::min(*n.MRd_max, -*n.MRd_min));
+}
+
+bool Niesymetryczne_Wzgledem_Osi_Y(const TStan &stan) {
+    if (stan.Liczba_Pretow < 0 || static_cast<std::size_t>(stan.Liczba_Pretow) > stan.Prety.size())
+        throw TBlad("Bar count does not match the bar table");
+    const TPrzekroj &P = stan.Przekroj;
+    double szerokosc = 0;
+    switch (stan.Typ_Przekroju) {
+    case Prostokat:
+        szerokosc = P.bd1;
+        break;
+    case Teownik:
+        szerokosc = std::max(P.bd1, P.bs);
+        break;
+    case Dwuteownik:
+        szerokosc = std::max({P.bd1, P.bd2, P.bs});
+        break;
+    case Kolo:
+        szerokosc = 2 * P.r;
+        break;
+    default:
+        throw TBlad("Unknown section shape");
+    }
+    double As = 0, S = 0;
+    for (std::size_t i = 0; i < static_cast<std::size_t>(stan.Liczba_Pretow); ++i) {
+        As += stan.Prety[i].As;
+        S += stan.Prety[i].As * stan.Prety[i].X;
+    }
+    return std::fabs(S) > 1e-9 * As * std::fabs(szerokosc);
+}
+
+} // namespace trevana
