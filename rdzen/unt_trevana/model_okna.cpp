@@ -1,9 +1,13 @@
 #include "rdzen/unt_trevana/model_okna.hpp"
 
+#include "rdzen/unt_language/napisy.hpp"
 #include "rdzen/unt_language/teksty.hpp"
 #include "rdzen/unt_rtl/rtl.hpp"
+#include "rdzen/unt_trevana/wzory.hpp"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <initializer_list>
 #include <utility>
 
@@ -19,7 +23,74 @@ constexpr std::string_view Teta1 = "teta1 [rad]", Teta2 = "teta2 [rad]";
 constexpr std::string_view K1 = "k1 [-]", K2 = "k2 [-]";
 constexpr std::string_view Tekst_K = "0,1"; // what the k1/k2 option puts into both edits
 
+// Forwards the messages of a run to the window and keeps them.
+class TZapisBiegu final : public IKomunikaty {
+public:
+    TZapisBiegu(IKomunikaty &cel, std::vector<std::string> &zapis) : cel_(cel), zapis_(zapis) {}
+    void Pokaz(const std::string &tekst) override {
+        zapis_.push_back(tekst);
+        cel_.Pokaz(tekst);
+    }
+    void Fokus_M0e() override { cel_.Fokus_M0e(); }
+
+private:
+    IKomunikaty &cel_;
+    std::vector<std::string> &zapis_;
+};
+
+// A utilisation as the status line shows it: "0,87", "> 1" added when the
+// section does not hold.
+std::string Tekst_Eta(const std::optional<TWykorzystanie> &w, std::uint8_t jezyk,
+                      bool &przekroczona) {
+    if (!w || !w->eta) {
+        przekroczona = przekroczona || (w && !w->eta);
+        return w ? std::string(Napis(TNapis::Nie_Przenosi, jezyk)) : std::string("—");
+    }
+    char bufor[32];
+    std::snprintf(bufor, sizeof bufor, "%.2f", *w->eta);
+    std::string t = bufor;
+    for (char &c : t)
+        if (c == '.') c = ',';
+    if (*w->eta > 1) {
+        przekroczona = true;
+        t += " > 1";
+    }
+    return t;
+}
+
 } // namespace
+
+const char *Nazwa_Wyniku(TWynikPliku wynik) {
+    switch (wynik) {
+    case TWynikPliku::Pierwszy_Rzad:
+        return "first_order";
+    case TWynikPliku::Drugi_Rzad:
+        return "second_order";
+    case TWynikPliku::Zatrzymany:
+        return "stopped";
+    case TWynikPliku::Blad_Metody:
+        return "method_error";
+    case TWynikPliku::Blad:
+        return "error";
+    case TWynikPliku::Blad_Wczytania:
+        break;
+    }
+    return "load_error";
+}
+
+TWynikPliku Wynik_Pliku(TWynikBiegu wynik) {
+    switch (wynik) {
+    case TWynikBiegu::Pierwszy_Rzad:
+        return TWynikPliku::Pierwszy_Rzad;
+    case TWynikBiegu::Drugi_Rzad:
+        return TWynikPliku::Drugi_Rzad;
+    case TWynikBiegu::Zatrzymany:
+        return TWynikPliku::Zatrzymany;
+    case TWynikBiegu::Blad_Metody:
+        break;
+    }
+    return TWynikPliku::Blad_Metody;
+}
 
 TModelOkna::TModelOkna(IKomunikaty &komunikaty, bool rysuj, int szerokosc, int wysokosc)
     : komunikaty_(komunikaty), rysuj_(rysuj), szerokosc_(szerokosc), wysokosc_(wysokosc) {
@@ -52,11 +123,20 @@ TModelOkna::TModelOkna(IKomunikaty &komunikaty, bool rysuj, int szerokosc, int w
     // The 50 bar rows, every cell "0", shown up to the count by the refresh.
     const std::string zero(Tekst_Komorki);
     widok_.Teksty.edt_pret.assign(Maks_Pretow, {zero, zero, zero});
-    Odswiez_Przekroj();
+    if (rysuj_) {
+        Odswiez_Przekroj();
+    } else {
+        // Nothing is shown: the start-up texts, which always draw, give the
+        // dimensions alone.
+        Aktualizuj_Wiersze();
+        Czytaj_Wymiary(projekt_.Stan, widok_.Teksty);
+    }
 }
 
 void TModelOkna::Wpisz(TPole pole, std::string tekst) {
+    if (widok_.Teksty[pole] == tekst) return;
     widok_.Teksty[pole] = std::move(tekst);
+    ++zmiany_;
 }
 
 void TModelOkna::Wpisz_Komorke(int wiersz, int kolumna, std::string tekst) {
@@ -77,6 +157,7 @@ void TModelOkna::pgc_Zakladki_Change(int indeks) {
 }
 
 void TModelOkna::Przelacz_Zakladke(int indeks) {
+    ++zmiany_;
     Zmiana_Danych_Click();
     widok_.pgc_Zakladki_ = indeks;
     projekt_.Stan.Typ_Przekroju = static_cast<std::uint8_t>(indeks);
@@ -113,6 +194,7 @@ void TModelOkna::Przelacz_Zakladke(int indeks) {
 }
 
 void TModelOkna::rdb_Usztywn_Click() {
+    ++zmiany_;
     Zmiana_Danych_Click();
     widok_.rdb_Usztywn_.Checked = true;
     widok_.rdb_Nieusztywn_.Checked = false;
@@ -121,6 +203,7 @@ void TModelOkna::rdb_Usztywn_Click() {
 }
 
 void TModelOkna::rdb_Nieusztywn_Click() {
+    ++zmiany_;
     Zmiana_Danych_Click();
     widok_.rdb_Usztywn_.Checked = false;
     widok_.rdb_Nieusztywn_.Checked = true;
@@ -129,6 +212,7 @@ void TModelOkna::rdb_Nieusztywn_Click() {
 }
 
 void TModelOkna::chb_K1_K2_Click(bool zaznaczony) {
+    ++zmiany_;
     Zmiana_Danych_Click();
     widok_.chb_K1_K2_.Checked = zaznaczony;
     projekt_.Flagi.K1_K2_Uzytkownika = zaznaczony;
@@ -139,6 +223,7 @@ void TModelOkna::chb_K1_K2_Click(bool zaznaczony) {
 }
 
 void TModelOkna::chb_M0e_Click(bool zaznaczony) {
+    ++zmiany_;
     widok_.chb_M0e_.Checked = zaznaczony;
     projekt_.Flagi.Bez_Obciazenia_Poprzecznego = zaznaczony;
     widok_.Pola[static_cast<std::size_t>(TPole::lbe_M0e_)].Enabled = !zaznaczony;
@@ -152,6 +237,7 @@ bool TModelOkna::upd_licz_pret_Krok(int kierunek) {
     // The count field shows the new position; its change refreshes the
     // section; then the up-down's click marks the results outdated.
     widok_.Teksty.lbe_licz_pret_ = rtl::Tekst_Calkowitej(nowa);
+    ++zmiany_;
     try {
         Odswiez_Przekroj();
     } catch (const std::exception &) {
@@ -177,8 +263,106 @@ std::optional<std::string> TModelOkna::FormPaint() {
 }
 
 TWynikBiegu TModelOkna::btn_Obliczenia_Click() {
-    Odswiez_Przekroj();
-    return Oblicz(projekt_, widok_.Teksty, komunikaty_);
+    nosnosc_.reset();
+    zmiany_obliczen_ = zmiany_;
+    komunikaty_obliczen_.clear();
+    TZapisBiegu zapis(komunikaty_, komunikaty_obliczen_);
+    TWynikBiegu wynik;
+    try {
+        Odswiez_Przekroj();
+        wynik = Oblicz(projekt_, widok_.Teksty, zapis);
+    } catch (const std::exception &e) {
+        // The application-wide report shows it; the report of the run too.
+        wynik_obliczen_ = TWynikPliku::Blad;
+        komunikaty_obliczen_.push_back(Tekst_Raportu_Bledu(e.what()));
+        throw;
+    }
+    wynik_obliczen_ = Wynik_Pliku(wynik);
+    Sprawdz_Nosnosc_Po_Biegu(wynik);
+    return wynik;
+}
+
+TLiniaStanu TModelOkna::Linia_Stanu() const {
+    TLiniaStanu l;
+    if (!nosnosc_) return l;
+    const std::uint8_t j = widok_.Jezyk;
+    l.Nieaktualna = Nieaktualne();
+    l.Tekst = std::string(Napis(TNapis::Wykorzystanie, j)) + ": ";
+    const TWynikNosnosci &w = *nosnosc_;
+    if (!w.Nosnosc) {
+        l.Tekst += w.Blad;
+    } else if (w.I_Rzad) {
+        l.Tekst += Tekst_Eta(w.I_Rzad, j, l.Przekroczona) + " (" +
+                   std::string(Napis(TNapis::I_Rzad, j)) + ")";
+    } else if (w.MNS || w.MNK) {
+        l.Tekst += "MNS " + Tekst_Eta(w.MNS, j, l.Przekroczona) + " · MNK " +
+                   Tekst_Eta(w.MNK, j, l.Przekroczona);
+    } else {
+        l.Tekst += "—";
+    }
+    if (l.Nieaktualna) l.Tekst += " (" + std::string(Napis(TNapis::Nieaktualne, j)) + ")";
+    return l;
+}
+
+void TModelOkna::Ustaw_Nosnosc(bool sprawdzaj, bool z_krzywa) {
+    sprawdzaj_nosnosc_ = sprawdzaj;
+    z_krzywa_ = z_krzywa;
+}
+
+bool TModelOkna::Nieaktualne() const {
+    return zmiany_obliczen_ != zmiany_;
+}
+
+namespace {
+
+// The largest of the moments in absolute value, and its utilisation.
+TWykorzystanie Wykorzystanie_Momentow(std::initializer_list<double> momenty, const TNosnosc &n) {
+    TWykorzystanie w;
+    for (double M : momenty)
+        w.MEd = std::max(w.MEd, std::fabs(M));
+    w.eta = Wykorzystanie(w.MEd, n);
+    return w;
+}
+
+} // namespace
+
+void TModelOkna::Sprawdz_Nosnosc_Po_Biegu(TWynikBiegu wynik) {
+    if (!sprawdzaj_nosnosc_ || wynik == TWynikBiegu::Zatrzymany) return;
+    TWynikNosnosci w;
+    const TStan &s = projekt_.Stan;
+    try {
+        if (z_krzywa_) {
+            TSprawdzenieNosnosci sprawdzenie = trevana::Sprawdz_Nosnosc(s, s.Obciazenie.NEd);
+            w.Nosnosc = sprawdzenie.Nosnosc;
+            w.Krzywa = std::move(sprawdzenie.Krzywa);
+        } else {
+            w.Nosnosc = Nosnosc_Przekroju(s, s.Obciazenie.NEd);
+        }
+    } catch (const std::exception &e) {
+        w.Blad = e.what();
+        nosnosc_ = std::move(w);
+        return;
+    }
+    const TNosnosc &n = *w.Nosnosc;
+    const TWynikiMetod &m = projekt_.Metody;
+    switch (wynik) {
+    case TWynikBiegu::Pierwszy_Rzad: {
+        const TObciazenie &O = s.Obciazenie;
+        w.I_Rzad = Wykorzystanie_Momentow(
+            {wzory::M0Ed(O.M01, O.NEd, s.Wyniki.ei), wzory::M0Ed(O.M02, O.NEd, s.Wyniki.ei)}, n);
+        break;
+    }
+    case TWynikBiegu::Drugi_Rzad:
+        // The moments the window shows: MEde only for a braced column.
+        w.MNS = s.Usztywniony ? Wykorzystanie_Momentow({m.MNS_MEd1, m.MNS_MEd2, m.MNS_MEde}, n)
+                              : Wykorzystanie_Momentow({m.MNS_MEd1, m.MNS_MEd2}, n);
+        w.MNK = s.Usztywniony ? Wykorzystanie_Momentow({m.MNK_MEd1, m.MNK_MEd2, m.MNK_MEde}, n)
+                              : Wykorzystanie_Momentow({m.MNK_MEd1, m.MNK_MEd2}, n);
+        break;
+    default:
+        break;
+    }
+    nosnosc_ = std::move(w);
 }
 
 void TModelOkna::img_Polski_Click() {
@@ -221,12 +405,19 @@ void TModelOkna::Ustaw_Jezyk(std::uint8_t j) {
     w.lbl_tekst_MNK_ = t(TTekst::lbl_tekst_MNK_);
     for (int typ = 0; typ < 4; ++typ)
         w.Zakladki[static_cast<std::size_t>(typ)] = S(Tekst_Zakladki(typ, j));
+    const auto n = [j](TNapis napis) { return S(Napis(napis, j)); };
+    w.Menu = {n(TNapis::mnu_Plik_),       n(TNapis::act_Wczytaj_),  n(TNapis::act_Zapisz_),
+              n(TNapis::act_Pdf_),        n(TNapis::act_Drukuj_),   n(TNapis::act_Zakoncz_),
+              n(TNapis::mnu_Obliczenia_), n(TNapis::act_Oblicz_),   n(TNapis::act_Raport_),
+              n(TNapis::act_Nosnosc_),    n(TNapis::act_Rozmiesc_), n(TNapis::mnu_Pomoc_),
+              n(TNapis::act_O_Programie_)};
     // The bold panel titles differ in width between the languages.
     w.lbl_Beton_Left = j == 0 ? 39 : 30;
     w.lbl_Stal_Left = j == 0 ? 119 : 116;
 }
 
 void TModelOkna::Wczytaj(const TDanePliku &d) {
+    ++zmiany_;
     {
         projekt_.Stan.Typ_Przekroju = static_cast<std::uint8_t>(d.Typ_Przekroju);
         // A radio button or a check box that changes state runs its click
@@ -280,6 +471,7 @@ TDaneRozmieszczenia TModelOkna::Dane_Rozmieszczenia() const {
 
 void TModelOkna::Rozmiesc_Prety(const std::vector<std::array<std::string, 3>> &prety) {
     const int n = std::clamp(static_cast<int>(prety.size()), 1, Maks_Pretow);
+    ++zmiany_;
     widok_.Teksty.lbe_licz_pret_ = rtl::Tekst_Calkowitej(n);
     for (std::size_t i = 0; i < static_cast<std::size_t>(n) && i < prety.size(); ++i)
         widok_.Teksty.edt_pret[i] = prety[i];
@@ -309,7 +501,17 @@ void TModelOkna::Odswiez_Przekroj() {
             widok_.Rysunek.clear();
             throw;
         }
-        Rysuj();
+        if (rysuj_) {
+            Rysuj();
+        } else {
+            // Nothing is shown: the drawing is computed only for its faults
+            // (those of the window), once for the same input.
+            std::string klucz = Klucz_Odswiezenia();
+            if (klucz != sprawdzony_rysunek_) {
+                Rysuj();
+                sprawdzony_rysunek_ = std::move(klucz);
+            }
+        }
     } catch (const std::exception &e) {
         blad_odswiezenia_ = Klucz_Odswiezenia() + '\x1e' + e.what();
         throw;
@@ -339,6 +541,8 @@ std::string TModelOkna::Klucz_Odswiezenia() const {
     for (int i = 0; i < widok_.Wiersze; ++i)
         for (const std::string &s : t.edt_pret[static_cast<std::size_t>(i)])
             (klucz += '\x1f') += s;
+    (((klucz += '\x1f') += rtl::Tekst_Calkowitej(szerokosc_)) += 'x') +=
+        rtl::Tekst_Calkowitej(wysokosc_);
     return klucz;
 }
 

@@ -10,6 +10,7 @@
 // as far as the action got (a drawing keeps what was drawn before the error).
 #pragma once
 
+#include "rdzen/unt_trevana/nosnosc.hpp"
 #include "rdzen/unt_trevana/obliczenia.hpp"
 #include "rdzen/unt_trevana/plik_danych.hpp"
 #include "rdzen/unt_trevana/pola.hpp"
@@ -33,6 +34,13 @@ struct TWidokPola {
 struct TPrzelacznik {
     std::string Caption;
     bool Checked = false;
+};
+
+// The menu bar's captions, in the window's language.
+struct TMenu {
+    std::string mnu_Plik_, act_Wczytaj_, act_Zapisz_, act_Pdf_, act_Drukuj_, act_Zakoncz_;
+    std::string mnu_Obliczenia_, act_Oblicz_, act_Raport_, act_Nosnosc_, act_Rozmiesc_;
+    std::string mnu_Pomoc_, act_O_Programie_;
 };
 
 // Everything the main window shows besides the results group, which is
@@ -63,7 +71,30 @@ struct TWidok {
     TRysunek Rysunek; // the section picture
     TRamka Ramka;     // its frame
 
+    TMenu Menu;
+
     const TWidokPola &operator[](TPole pole) const { return Pola[static_cast<std::size_t>(pole)]; }
+};
+
+// How the run of one input set ended.
+enum class TWynikPliku {
+    Pierwszy_Rzad, // first_order
+    Drugi_Rzad,    // second_order
+    Zatrzymany,    // stopped: acquisition refused the input
+    Blad_Metody,   // method_error: a second-order method failed
+    Blad,          // error: an error reached the application-wide report
+    Blad_Wczytania // load_error: the file could not be read
+};
+
+// The name of an outcome in the JSON output.
+const char *Nazwa_Wyniku(TWynikPliku wynik);
+TWynikPliku Wynik_Pliku(TWynikBiegu wynik);
+
+// The status line under the window: the utilisation after "Obliczenia".
+struct TLiniaStanu {
+    std::string Tekst;         // empty before a run that checked the resistance
+    bool Przekroczona = false; // some utilisation above 1, or NEd not carried: red
+    bool Nieaktualna = false;  // the input changed since: greyed
 };
 
 // What the bar arrangement takes from the window.
@@ -111,8 +142,24 @@ public:
     // A repaint of the window: the section refresh. A failing refresh gives
     // its message only the first time for the same input.
     std::optional<std::string> FormPaint();
-    // "Obliczenia".
+    // "Obliczenia". After a run that got past the section properties the
+    // section resistance is checked too (see Ustaw_Nosnosc).
     TWynikBiegu btn_Obliczenia_Click();
+    // Whether "Obliczenia" checks the section resistance, and whether it
+    // keeps the N–M diagram (the window does both; trevana-cli as asked).
+    void Ustaw_Nosnosc(bool sprawdzaj, bool z_krzywa);
+    // The resistance of the last run; empty before one, after a run that
+    // stopped earlier, or when not checked.
+    const std::optional<TWynikNosnosci> &Nosnosc() const { return nosnosc_; }
+    // True when an input differs from what the last "Obliczenia" used (or
+    // there was none): the results shown are outdated.
+    bool Nieaktualne() const;
+    // How the last "Obliczenia" ended (an error raised by it included) and
+    // the messages it showed; empty before the first.
+    const std::optional<TWynikPliku> &Wynik_Obliczen() const { return wynik_obliczen_; }
+    const std::vector<std::string> &Komunikaty_Obliczen() const { return komunikaty_obliczen_; }
+    // The status line: "Wykorzystanie nośności: MNS 0,87 · MNK 0,95".
+    TLiniaStanu Linia_Stanu() const;
     // The flags and the logo.
     void img_Polski_Click();
     void img_English_Click();
@@ -147,6 +194,17 @@ private:
     TWidok widok_;
     // The input and message of the last refresh error shown by a repaint.
     std::optional<std::string> blad_odswiezenia_;
+    // Without a drawing: the input of the last refresh that drew without a
+    // fault; the same input again is not drawn again.
+    std::optional<std::string> sprawdzony_rysunek_;
+    bool sprawdzaj_nosnosc_ = true, z_krzywa_ = true;
+    std::optional<TWynikNosnosci> nosnosc_;
+    // Every change of an input counts; a run remembers the count it saw.
+    std::uint64_t zmiany_ = 0;
+    std::optional<std::uint64_t> zmiany_obliczen_;
+    std::optional<TWynikPliku> wynik_obliczen_;
+    std::vector<std::string> komunikaty_obliczen_;
+    void Sprawdz_Nosnosc_Po_Biegu(TWynikBiegu wynik);
 };
 
 } // namespace trevana

@@ -28,21 +28,21 @@ struct TWymiar {
     double TPrzekroj::*Wymiar;
     TPole Pole;
 };
-constexpr TWymiar bd1{&TPrzekroj::bd1, TPole::lbe_bd1_};
-constexpr TWymiar bd2{&TPrzekroj::bd2, TPole::lbe_bd2_};
-constexpr TWymiar bs{&TPrzekroj::bs, TPole::lbe_bs_};
-constexpr TWymiar h{&TPrzekroj::h, TPole::lbe_h_};
-constexpr TWymiar t1{&TPrzekroj::t1, TPole::lbe_t1_};
-constexpr TWymiar t2{&TPrzekroj::t2, TPole::lbe_t2_};
-constexpr TWymiar r{&TPrzekroj::r, TPole::lbe_r_};
+constexpr TWymiar W_bd1{&TPrzekroj::bd1, TPole::lbe_bd1_};
+constexpr TWymiar W_bd2{&TPrzekroj::bd2, TPole::lbe_bd2_};
+constexpr TWymiar W_bs{&TPrzekroj::bs, TPole::lbe_bs_};
+constexpr TWymiar W_h{&TPrzekroj::h, TPole::lbe_h_};
+constexpr TWymiar W_t1{&TPrzekroj::t1, TPole::lbe_t1_};
+constexpr TWymiar W_t2{&TPrzekroj::t2, TPole::lbe_t2_};
+constexpr TWymiar W_r{&TPrzekroj::r, TPole::lbe_r_};
 
 // All seven, in the order acquisition reads them.
-constexpr TWymiar Wszystkie_Wymiary[] = {bd1, bd2, bs, h, t1, t2, r};
+constexpr TWymiar Wszystkie_Wymiary[] = {W_bd1, W_bd2, W_bs, W_h, W_t1, W_t2, W_r};
 // The dimensions of each shape, in the order the section refresh reads them.
-constexpr TWymiar Wymiary_Prostokata[] = {bd1, h};
-constexpr TWymiar Wymiary_Teownika[] = {bd1, bs, h, t1};
-constexpr TWymiar Wymiary_Dwuteownika[] = {bd1, bd2, bs, h, t1, t2};
-constexpr TWymiar Wymiary_Kola[] = {r};
+constexpr TWymiar Wymiary_Prostokata[] = {W_bd1, W_h};
+constexpr TWymiar Wymiary_Teownika[] = {W_bd1, W_bs, W_h, W_t1};
+constexpr TWymiar Wymiary_Dwuteownika[] = {W_bd1, W_bd2, W_bs, W_h, W_t1, W_t2};
+constexpr TWymiar Wymiary_Kola[] = {W_r};
 
 template <std::size_t N>
 void Czytaj(TPrzekroj &P, const TTekstyWejscia &t, const TWymiar (&wymiary)[N]) {

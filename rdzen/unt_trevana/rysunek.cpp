@@ -130,8 +130,9 @@ private:
             std::min<std::int32_t>(rtl::Calkowita(teksty_.lbe_licz_pret_), Maks_Pretow);
         for (int i = 1; i <= liczba; ++i) {
             const auto wiersz = static_cast<std::size_t>(i - 1);
-            auto komorka = [&](std::size_t kolumna) -> std::string {
-                return wiersz < teksty_.edt_pret.size() ? teksty_.edt_pret[wiersz][kolumna] : "";
+            auto komorka = [&](std::size_t kolumna) -> std::string_view {
+                if (wiersz >= teksty_.edt_pret.size()) return {};
+                return teksty_.edt_pret[wiersz][kolumna];
             };
             const double X = rtl::Liczba(komorka(0));
             const double Y = rtl::Liczba(komorka(1));

@@ -38,18 +38,28 @@ struct TPunkt {
     friend bool operator==(const TPunkt &, const TPunkt &) = default;
 };
 
+struct TWyrownanie {
+    enum : std::uint8_t { Lewo, Srodek, Prawo } Poziomo = Lewo;
+    enum : std::uint8_t { Gora, Posrodku, Dol } Pionowo = Gora;
+    friend bool operator==(const TWyrownanie &, const TWyrownanie &) = default;
+};
+
 struct TPrymityw {
     enum class TRodzaj {
         Wypelnienie, // solid rectangle from Punkty[0] to Punkty[1] (right and bottom edge excluded)
         Lamana,      // open polyline through Punkty, 1 px solid pen
         Elipsa,      // ellipse in the box spanned by Punkty[0] and Punkty[1], in the order given
-        Tekst,       // Napis with its top-left corner at Punkty[0], no background
+        Tekst,       // Napis at Punkty[0] as Wyrownanie says (top-left by default), no background
     };
     TRodzaj Rodzaj = TRodzaj::Lamana;
     std::vector<TPunkt> Punkty;
     TKolor Pioro = Czarny;        // pen (line, outline, text)
     std::optional<TKolor> Pedzel; // fill; none = hollow
     std::string Napis;
+    // Where a text stands against its point: horizontally left, centre or
+    // right of it, vertically below (the point is the top), centred or above.
+    TWyrownanie Wyrownanie = {};
+    int Grubosc = 1; // px, of lines and outlines
     friend bool operator==(const TPrymityw &, const TPrymityw &) = default;
 };
 

@@ -1,0 +1,39 @@
+#include "rdzen/unt_language/napisy.hpp"
+
+namespace trevana {
+
+// clang-format off
+const std::array<std::array<std::string_view, 2>, Liczba_Napisow> Napisy = {{
+    {"&Plik", "&File"},
+    {"&Wczytaj dane…", "&Load data…"},
+    {"&Zapisz dane…", "&Save data…"},
+    {"&Eksportuj raport do PDF…", "&Export report to PDF…"},
+    {"&Drukuj raport…", "&Print report…"},
+    {"Za&kończ", "&Quit"},
+    {"&Obliczenia", "&Calculation"},
+    {"&Oblicz", "&Calculate"},
+    {"&Raport obliczeń…", "Calculation &report…"},
+    {"&Nośność przekroju…", "Section r&esistance…"},
+    {"Rozmieść &pręty…", "&Arrange bars…"},
+    {"Pomo&c", "&Help"},
+    {"&O programie…", "&About…"},
+    {"Wykorzystanie nośności", "Utilisation"},
+    {"przekrój nie przenosi NEd", "the section does not carry NEd"},
+    {"I rząd", "first order"},
+    {"wyniki nieaktualne", "results outdated"},
+    {"Raport obliczeń", "Calculation report"},
+    {"Nośność przekroju", "Section resistance"},
+    {"Eksport raportu do PDF", "Export the report to PDF"},
+    {"Pliki PDF (*.pdf)", "PDF files (*.pdf)"},
+    {"Raport powstaje po obliczeniach: naciśnij „Obliczenia”.",
+     "The report comes with a calculation: press \"Calculate\"."},
+    {"Licencja: GNU General Public License, wersja 3.",
+     "Licence: GNU General Public License, version 3."},
+    {"wersja", "version"},
+    {"Dane zmieniły się od obliczeń: raport pokazuje poprzednie wyniki. Naciśnij „Obliczenia”.",
+     "The input changed since the calculation: the report shows the earlier results. Press "
+     "\"Calculate\"."},
+}};
+// clang-format on
+
+} // namespace trevana

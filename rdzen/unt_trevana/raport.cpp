@@ -1,0 +1,765 @@
+#include "rdzen/unt_trevana/raport.hpp"
+
+#include "rdzen/unt_language/teksty.hpp"
+#include "rdzen/unt_rtl/rtl.hpp"
+#include "rdzen/unt_trevana/wykres.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <sstream>
+
+namespace trevana {
+
+std::string Tekst_Liczby(double x, int cyfry) {
+    if (!std::isfinite(x)) return "—";
+    char bufor[64];
+    std::snprintf(bufor, sizeof bufor, "%.*g", cyfry, x);
+    std::string tekst = bufor;
+    for (char &c : tekst)
+        if (c == '.') c = ',';
+    if (tekst == "-0") tekst = "0";
+    return tekst;
+}
+
+namespace {
+
+using wzory::TWzor;
+
+// A force [kN] or moment [kNm] of the resistance: two decimals.
+std::string Tekst_Sily(double x) {
+    if (!std::isfinite(x)) return "—";
+    char bufor[64];
+    std::snprintf(bufor, sizeof bufor, "%.2f", x);
+    std::string tekst = bufor;
+    for (char &c : tekst)
+        if (c == '.') c = ',';
+    if (tekst == "-0,00") tekst = "0,00";
+    return tekst;
+}
+
+// The size of the N–M diagram in the report [px of its drawing].
+constexpr int Szerokosc_Wykresu = 520, Wysokosc_Wykresu = 400;
+
+class TBudowa {
+public:
+    explicit TBudowa(const TDaneRaportu &d) : d_(d), j_(d.Jezyk) {}
+
+    // Only the notes, for the JSON output: no row is formatted.
+    std::vector<TNotaRaportu> Uwagi() {
+        if (!d_.Model) return {};
+        tylko_uwagi_ = true;
+        Poczatek(*d_.Model);
+        Dane_Wejsciowe();
+        if (Policzone()) {
+            Uwagi_Nosnosci(*d_.Model);
+            Uwagi_Normy();
+        } else {
+            Przyczyna_Bledu();
+        }
+        return std::move(r_.Uwagi);
+    }
+
+    TRaportObliczen Buduj() {
+        r_.Jezyk = j_;
+        r_.Tytul =
+            J("Wpływ smukłości — raport obliczeń", "Slenderness effect — calculation report");
+        r_.Wersja = d_.Wersja;
+        r_.Data = d_.Data;
+        r_.Plik = d_.Plik;
+        r_.Wynik = d_.Wynik;
+        r_.Komunikaty = d_.Komunikaty;
+        r_.Podsumowanie = Podsumowanie();
+        if (!d_.Model) return std::move(r_);
+
+        const TModelOkna &m = *d_.Model;
+        Poczatek(m);
+        r_.Przekroj = m.Widok().Rysunek;
+        r_.Przekroj_Szerokosc = Szerokosc_Obrazu;
+        r_.Przekroj_Wysokosc = Wysokosc_Obrazu;
+
+        Dane_Wejsciowe();
+        if (Policzone()) {
+            Przekroj();
+            Materialy();
+            Dlugosc();
+            Smuklosc();
+            if (d_.Wynik == TWynikPliku::Pierwszy_Rzad) {
+                Pierwszy_Rzad();
+            } else {
+                MNS();
+                if (d_.Wynik == TWynikPliku::Drugi_Rzad) MNK();
+            }
+            Momenty();
+            Nosnosc(m);
+            Uwagi_Nosnosci(m);
+            Uwagi_Normy();
+        } else {
+            Przyczyna_Bledu();
+        }
+        return std::move(r_);
+    }
+
+private:
+    const TDaneRaportu &d_;
+    std::uint8_t j_;
+    TRaportObliczen r_;
+    const TStan *s_ = nullptr;
+    const TTekstyWejscia *t_ = nullptr;
+    const TFlagi *flagi_ = nullptr;
+    bool tylko_uwagi_ = false;
+    TSekcjaRaportu zrzut_; // the rows not kept when only the notes are built
+
+    void Poczatek(const TModelOkna &m) {
+        s_ = &m.Projekt().Stan;
+        t_ = &m.Widok().Teksty;
+        flagi_ = &m.Projekt().Flagi;
+    }
+    // Acquisition and the section properties succeeded.
+    bool Policzone() const {
+        return d_.Wynik == TWynikPliku::Pierwszy_Rzad || d_.Wynik == TWynikPliku::Drugi_Rzad ||
+               d_.Wynik == TWynikPliku::Blad_Metody;
+    }
+
+    std::string J(const char *pl, const char *en) const { return j_ == 0 ? pl : en; }
+
+    TSekcjaRaportu &Sekcja(const std::string &tytul) {
+        if (tylko_uwagi_) return zrzut_;
+        r_.Sekcje.push_back({tytul, {}, {}, TRysunekSekcji::Brak});
+        return r_.Sekcje.back();
+    }
+
+    static TWierszRaportu Wiersz(const TWzor &w, double wartosc, int cyfry = 6) {
+        return {std::string(w.Symbol),
+                std::string(w.Wzor),
+                Tekst_Liczby(wartosc, cyfry),
+                std::string(w.Jednostka),
+                std::string(w.Granica),
+                std::string(w.Klauzula),
+                ""};
+    }
+    static TWierszRaportu Wartosc(const std::string &symbol, double wartosc,
+                                  const std::string &jednostka, const std::string &opis = "",
+                                  int cyfry = 6) {
+        return {symbol, "", Tekst_Liczby(wartosc, cyfry), jednostka, "", "", opis};
+    }
+    void Uwaga(const char *kod, const char *klauzula, const std::string &tekst) {
+        r_.Uwagi.push_back({kod, klauzula, tekst});
+    }
+
+    std::string Podsumowanie() const {
+        switch (d_.Wynik) {
+        case TWynikPliku::Pierwszy_Rzad:
+            return J("λ ≤ λlim: efekty drugiego rzędu można pominąć; momenty pierwszego rzędu "
+                     "z imperfekcją.",
+                     "λ ≤ λlim: second-order effects may be ignored; first-order moments with "
+                     "the imperfection.");
+        case TWynikPliku::Drugi_Rzad:
+            return J("λ > λlim: momenty obliczeniowe obiema metodami drugiego rzędu.",
+                     "λ > λlim: design moments by both second-order methods.");
+        case TWynikPliku::Blad_Metody:
+            return J("λ > λlim, lecz metoda drugiego rzędu odmówiła obliczeń.",
+                     "λ > λlim, but a second-order method refused the calculation.");
+        case TWynikPliku::Zatrzymany:
+            return J("Obliczenia przerwane przy sprawdzaniu danych.",
+                     "The calculation stopped at the input check.");
+        case TWynikPliku::Blad:
+            return J("Obliczenia przerwane błędem.", "The calculation stopped with an error.");
+        case TWynikPliku::Blad_Wczytania:
+            break;
+        }
+        return J("Nie wczytano pliku.", "The file was not loaded.");
+    }
+
+    // ------------------------------------------------------------------
+    // Input data: the fields that count for the shape and the options, each
+    // with its text; a text that is not a number says which value was used.
+
+    void Pole(TSekcjaRaportu &s, TPole pole, const std::string &symbol,
+              bool bez_jednostki = false) {
+        const TOpisPola &o = Opis(pole);
+        const std::string &tekst = (*t_)[pole];
+        const std::string jednostka =
+            o.Jednostka == "-" || bez_jednostki ? "" : std::string(o.Jednostka);
+        if (const auto w = rtl::Sprobuj_Liczbe(tekst)) {
+            if (!tylko_uwagi_) s.Wiersze.push_back(Wartosc(symbol, *w, jednostka));
+            return;
+        }
+        if (!tylko_uwagi_)
+            s.Wiersze.push_back(
+                Wartosc(symbol, o.Domyslna, jednostka, J("wartość domyślna", "default value")));
+        const std::string cytat = "'" + tekst + "'";
+        const std::string domyslna =
+            Tekst_Liczby(o.Domyslna) + (jednostka.empty() ? "" : " ") + jednostka;
+        Uwaga("default_used", "",
+              j_ == 0 ? symbol + ": tekst " + cytat +
+                            " nie jest liczbą; przyjęto wartość domyślną " + domyslna
+                      : symbol + ": the text " + cytat + " is not a number; the default " +
+                            domyslna + " was used");
+    }
+
+    void Dane_Wejsciowe() {
+        TSekcjaRaportu &s = Sekcja(J("Dane wejściowe", "Input data"));
+        using enum TPole;
+        Pole(s, lbe_fck_, "fck");
+        Pole(s, lbe_wsp_, "γc");
+        Pole(s, lbe_fyd_, "fyd");
+        Pole(s, lbe_Es_, "Es");
+        switch (s_->Typ_Przekroju) {
+        case Prostokat:
+            Pole(s, lbe_bd1_, "b");
+            Pole(s, lbe_h_, "h");
+            break;
+        case Teownik:
+            Pole(s, lbe_bd1_, "bd");
+            Pole(s, lbe_t1_, "t");
+            Pole(s, lbe_bs_, "bs");
+            Pole(s, lbe_h_, "h");
+            break;
+        case Dwuteownik:
+            Pole(s, lbe_bd1_, "bd1");
+            Pole(s, lbe_t1_, "t1");
+            Pole(s, lbe_bs_, "bs");
+            Pole(s, lbe_bd2_, "bd2");
+            Pole(s, lbe_t2_, "t2");
+            Pole(s, lbe_h_, "h");
+            break;
+        default:
+            Pole(s, lbe_r_, "r");
+            break;
+        }
+        Pole(s, lbe_L_, "L");
+        Pole(s, lbe_NEd_, "NEd");
+        Pole(s, lbe_M01_, "M01");
+        Pole(s, lbe_M02_, "M02");
+        if (flagi_->K1_K2_Uzytkownika) {
+            Pole(s, lbe_Teta1_K1_, "k1", true);
+            Pole(s, lbe_Teta2_K2_, "k2", true);
+        } else {
+            Pole(s, lbe_Teta1_K1_, "θ1");
+            Pole(s, lbe_Teta2_K2_, "θ2");
+        }
+        Pole(s, lbe_pelz_, "φ");
+        Pole(s, lbe_Md_Mc_, "M0Eqp/M0Ed");
+        if (!flagi_->Bez_Obciazenia_Poprzecznego) Pole(s, lbe_M0e_, "M0e");
+        if (tylko_uwagi_) return;
+        s.Zdania.push_back(
+            std::string(Tekst_Zakladki(s_->Typ_Przekroju, j_)) + ", " +
+            (s_->Usztywniony ? J("słup usztywniony", "braced member")
+                             : J("słup nieusztywniony", "unbraced member")) +
+            ", " +
+            (flagi_->K1_K2_Uzytkownika
+                 ? J("k1 i k2 podane", "k1 and k2 given")
+                 : J("k1 i k2 z obrotów węzłów", "k1 and k2 from the end rotations")) +
+            ", " +
+            (flagi_->Bez_Obciazenia_Poprzecznego
+                 ? J("bez obciążenia poprzecznego", "without transverse loading")
+                 : J("M0e podany (obciążenie poprzeczne)", "M0e given (transverse loading)")) +
+            ".");
+        // The bars of the rows in use, as acquisition read them.
+        const int n = std::clamp(rtl::Calkowita_Lub(t_->lbe_licz_pret_, 0), 0, Maks_Pretow);
+        std::string prety = J("Pręty", "Bars") + " (" + std::to_string(n) + "):";
+        for (int i = 0; i < n && i < static_cast<int>(t_->edt_pret.size()); ++i) {
+            const auto &w = t_->edt_pret[static_cast<std::size_t>(i)];
+            prety += (i ? "; " : " ") + std::to_string(i + 1) + ": X = " + w[0] +
+                     " m, Y = " + w[1] + " m, As = " + w[2] + " cm²";
+        }
+        s.Zdania.push_back(prety);
+    }
+
+    // ------------------------------------------------------------------
+
+    void Przekroj() {
+        const TPrzekroj &P = s_->Przekroj;
+        TSekcjaRaportu &s = Sekcja(J("Przekrój", "Section"));
+        s.Rysunek = TRysunekSekcji::Przekroj;
+        s.Wiersze.push_back(
+            Wartosc("yc", s_->Przesuniecie_SC, "m",
+                    J("środek ciężkości nad połową wysokości", "centroid above mid-height")));
+        s.Wiersze.push_back(Wartosc("Ac", P.Ac, "m²"));
+        s.Wiersze.push_back({"As", "ΣAs,i", Tekst_Liczby(P.As), "m²", "", "", ""});
+        s.Wiersze.push_back(Wartosc("Ic", P.Ic, "m⁴"));
+        s.Wiersze.push_back({"Is", "ΣAs,i·(Yi − yc)²", Tekst_Liczby(P.Is), "m⁴", "", "", ""});
+        if (s_->Typ_Przekroju == Kolo)
+            s.Zdania.push_back(
+                J("Dla koła wysokość przekroju to średnica 2r; pole wysokości h (ukryte na "
+                  "zakładce koła) nie wchodzi do obliczeń.",
+                  "For the circle the section height is the diameter 2r; the height field h "
+                  "(hidden on the circle's tab) does not enter the calculation."));
+    }
+
+    void Materialy() {
+        const TMaterial &M = s_->Material;
+        TSekcjaRaportu &s = Sekcja(J("Materiały", "Materials"));
+        s.Wiersze.push_back(Wartosc("fck", M.fck, "MPa"));
+        s.Wiersze.push_back(Wartosc("γc", M.gamma_c, ""));
+        s.Wiersze.push_back(Wiersz(wzory::Wzor_fcd, M.fcd));
+        s.Wiersze.push_back(Wiersz(wzory::Wzor_fcm, M.fcm));
+        s.Wiersze.push_back(Wiersz(wzory::Wzor_Ecm, M.Ecm));
+        s.Wiersze.push_back(Wartosc("fyd", M.fyd, "MPa"));
+        s.Wiersze.push_back(Wartosc("Es", M.Es, "GPa"));
+        s.Wiersze.push_back(Wiersz(wzory::Wzor_eps_yd, M.eps_yd));
+    }
+
+    void Dlugosc() {
+        const TWyniki &w = s_->Wyniki;
+        TSekcjaRaportu &s =
+            Sekcja(J("Długość efektywna i imperfekcja (EN 1992-1-1 5.8.3.2, 5.2)",
+                     "Effective length and imperfection (EN 1992-1-1 5.8.3.2, 5.2)"));
+        if (flagi_->K1_K2_Uzytkownika) {
+            s.Wiersze.push_back(Wartosc("k1", w.k1, "", J("podane", "given")));
+            s.Wiersze.push_back(Wartosc("k2", w.k2, "", J("podane", "given")));
+        } else {
+            s.Wiersze.push_back(Wiersz(wzory::Wzor_k1, w.k1));
+            s.Wiersze.push_back(Wiersz(wzory::Wzor_k2, w.k2));
+        }
+        s.Wiersze.push_back(Wiersz(
+            s_->Usztywniony ? wzory::Wzor_l0_usztywniony : wzory::Wzor_l0_nieusztywniony, w.l0));
+        s.Wiersze.push_back(Wiersz(wzory::Wzor_ei, w.ei));
+    }
+
+    void Smuklosc() {
+        const TWyniki &w = s_->Wyniki;
+        TSekcjaRaportu &s = Sekcja(J("Smukłość i smukłość graniczna (EN 1992-1-1 5.8.3)",
+                                     "Slenderness and limit slenderness (EN 1992-1-1 5.8.3)"));
+        s.Wiersze.push_back(Wiersz(wzory::Wzor_fi_ef, w.fi_ef));
+        s.Wiersze.push_back(Wiersz(wzory::Wzor_A, w.A));
+        s.Wiersze.push_back(Wiersz(wzory::Wzor_B, w.B));
+        s.Wiersze.push_back(Wiersz(wzory::Wzor_rm, w.rm));
+        s.Wiersze.push_back(Wiersz(wzory::Wzor_C, w.C));
+        s.Wiersze.push_back(Wiersz(wzory::Wzor_n, w.n));
+        s.Wiersze.push_back(Wiersz(wzory::Wzor_lambda_lim, w.lambda_lim));
+        s.Wiersze.push_back(Wiersz(wzory::Wzor_i, w.i));
+        s.Wiersze.push_back(Wiersz(wzory::Wzor_lambda, w.lambda));
+        if (flagi_->Bez_Obciazenia_Poprzecznego)
+            s.Wiersze.push_back(Wiersz(wzory::Wzor_M0e, w.M0e));
+        else
+            s.Wiersze.push_back(Wartosc("M0e", w.M0e, "kNm", J("podany", "given")));
+        const bool smukly = w.lambda > w.lambda_lim;
+        s.Zdania.push_back("λ = " + Tekst_Liczby(w.lambda) + (smukly ? " > " : " ≤ ") +
+                           "λlim = " + Tekst_Liczby(w.lambda_lim) + ": " +
+                           (smukly ? J("trzeba uwzględnić efekty drugiego rzędu",
+                                       "second-order effects must be considered")
+                                   : J("efekty drugiego rzędu można pominąć",
+                                       "second-order effects may be ignored")) +
+                           " (EN 1992-1-1 5.8.3.1(1)).");
+    }
+
+    void Pierwszy_Rzad() {
+        const TObciazenie &O = s_->Obciazenie;
+        const double ei = s_->Wyniki.ei;
+        TSekcjaRaportu &s = Sekcja(J("Momenty pierwszego rzędu z imperfekcją",
+                                     "First-order moments with the imperfection"));
+        s.Wiersze.push_back(Wiersz(wzory::Wzor_M0Ed1, wzory::M0Ed(O.M01, O.NEd, ei), 9));
+        s.Wiersze.push_back(Wiersz(wzory::Wzor_M0Ed2, wzory::M0Ed(O.M02, O.NEd, ei), 9));
+    }
+
+    void MNS() {
+        const TWyniki &w = s_->Wyniki;
+        const TObciazenie &O = s_->Obciazenie;
+        TSekcjaRaportu &s =
+            Sekcja(std::string(Tekst(TTekst::lbl_tekst_MNS_, j_)) + " (EN 1992-1-1 5.8.7)");
+        s.Wiersze.push_back(Wiersz(wzory::Wzor_ro, w.ro));
+        s.Wiersze.push_back(Wiersz(wzory::Wzor_k1_s, w.k1_s));
+        s.Wiersze.push_back(Wiersz(wzory::Wzor_k2_s, w.k2_s));
+        if (w.ro < wzory::ro_min) {
+            s.Zdania.push_back(
+                j_ == 0 ? "Metoda odmówiła: ρ = " + Tekst_Liczby(w.ro) +
+                              " < 0,002 (EN 1992-1-1 5.8.7.2(2) wymaga ρ ≥ 0,002 dla Ks = 1)."
+                        : "The method refused: ρ = " + Tekst_Liczby(w.ro) +
+                              " < 0,002 (EN 1992-1-1 5.8.7.2(2) asks for ρ ≥ 0,002 with Ks = 1).");
+            return;
+        }
+        s.Wiersze.push_back(Wiersz(wzory::Wzor_Ks, w.Ks));
+        s.Wiersze.push_back(Wiersz(wzory::Wzor_Kc, w.Kc));
+        s.Wiersze.push_back(Wiersz(wzory::Wzor_Ecd, w.Ecd));
+        s.Wiersze.push_back(Wiersz(wzory::Wzor_EI, w.EI));
+        s.Wiersze.push_back(Wiersz(wzory::Wzor_NB, w.NB));
+        if (w.NB <= O.NEd) {
+            s.Zdania.push_back(
+                j_ == 0 ? "Metoda odmówiła: NB = " + Tekst_Liczby(w.NB) + " kN " +
+                              (w.NB < O.NEd ? "<" : "=") + " NEd = " + Tekst_Liczby(O.NEd) +
+                              " kN: słup traci stateczność przy sztywności nominalnej."
+                        : "The method refused: NB = " + Tekst_Liczby(w.NB) + " kN " +
+                              (w.NB < O.NEd ? "<" : "=") + " NEd = " + Tekst_Liczby(O.NEd) +
+                              " kN: the column buckles at the nominal stiffness.");
+            return;
+        }
+        TWierszRaportu mnoznik = Wiersz(wzory::Wzor_Mnoznik, w.Mnoznik);
+        mnoznik.Symbol = J("mnożnik", "factor");
+        s.Wiersze.push_back(mnoznik);
+        Momenty_Metody(s, true);
+    }
+
+    void MNK() {
+        const TWyniki &w = s_->Wyniki;
+        TSekcjaRaportu &s =
+            Sekcja(std::string(Tekst(TTekst::lbl_tekst_MNK_, j_)) + " (EN 1992-1-1 5.8.8)");
+        s.Wiersze.push_back(Wiersz(wzory::Wzor_i_s, w.i_s));
+        s.Wiersze.push_back(
+            Wiersz(s_->Typ_Przekroju == Kolo ? wzory::Wzor_d_kola : wzory::Wzor_d, w.d));
+        s.Wiersze.push_back(Wiersz(wzory::Wzor_omega, w.omega));
+        s.Wiersze.push_back(Wiersz(wzory::Wzor_n_u, w.n_u));
+        s.Wiersze.push_back(Wiersz(wzory::Wzor_n_bal, w.n_bal));
+        s.Wiersze.push_back(Wiersz(wzory::Wzor_Kr, w.Kr));
+        s.Wiersze.push_back(Wiersz(wzory::Wzor_beta, w.beta));
+        s.Wiersze.push_back(Wiersz(wzory::Wzor_K_fi, w.K_fi));
+        s.Wiersze.push_back(Wiersz(wzory::Wzor_r0_inv, w.r0_inv));
+        s.Wiersze.push_back(Wiersz(wzory::Wzor_r_inv, w.r_inv));
+        s.Wiersze.push_back(Wiersz(wzory::Wzor_e2, w.e2));
+        s.Wiersze.push_back(Wiersz(wzory::Wzor_M2, wzory::M2(s_->Obciazenie.NEd, w.e2), 9));
+        if (w.Kr < 0)
+            s.Zdania.push_back(
+                j_ == 0
+                    ? "Uwaga: Kr = " + Tekst_Liczby(w.Kr) + " < 0, bo n = " + Tekst_Liczby(w.n) +
+                          " > nu = " + Tekst_Liczby(w.n_u) +
+                          ": NEd przekracza nośność przekroju na ściskanie osiowe; krzywizna i "
+                          "e2 wychodzą ujemne i zmniejszają momenty, których nie należy "
+                          "przyjmować."
+                    : "Warning: Kr = " + Tekst_Liczby(w.Kr) + " < 0, as n = " + Tekst_Liczby(w.n) +
+                          " > nu = " + Tekst_Liczby(w.n_u) +
+                          ": NEd exceeds the section's squash load; the curvature and e2 come "
+                          "out negative and reduce the moments, which must not be used.");
+        Momenty_Metody(s, false);
+    }
+
+    // The design moments of a method, each with its formula: an end moment of
+    // a braced column is the first-order moment with the imperfection.
+    void Momenty_Metody(TSekcjaRaportu &s, bool mns) {
+        const TWynikiMetod &m = d_.Model->Projekt().Metody;
+        const TWzor &metoda = mns ? wzory::Wzor_MEd_MNS : wzory::Wzor_MEd_MNK;
+        const std::string czynnik = j_ == 0 ? "mnożnik" : "factor";
+        const auto dodaj = [&](const char *symbol, const TWzor &w0, double MEd, bool drugi_rzad) {
+            std::string wzor(w0.Wzor);
+            if (drugi_rzad) wzor = mns ? "(" + wzor + ")·" + czynnik : wzor + " + NEd·e2";
+            s.Wiersze.push_back({symbol, wzor, Tekst_Liczby(MEd, 9), "kNm", "",
+                                 std::string((drugi_rzad ? metoda : w0).Klauzula), ""});
+        };
+        const bool u = s_->Usztywniony;
+        dodaj("MEd1", wzory::Wzor_M0Ed1, mns ? m.MNS_MEd1 : m.MNK_MEd1, !u);
+        dodaj("MEd2", wzory::Wzor_M0Ed2, mns ? m.MNS_MEd2 : m.MNK_MEd2, !u);
+        if (u) dodaj("MEde", wzory::Wzor_M0Ede, mns ? m.MNS_MEde : m.MNK_MEde, true);
+    }
+
+    // The design moments as the window shows them.
+    void Momenty() {
+        const TPanelWynikow &p = d_.Model->Projekt().Panel;
+        TSekcjaRaportu &s = Sekcja(
+            J("Momenty obliczeniowe (jak w oknie)", "Design moments (as the window shows them)"));
+        const auto podpisy = [&](const char *naglowek, bool widoczny,
+                                 std::initializer_list<const TEtykieta *> etykiety) {
+            std::string zdanie;
+            for (const TEtykieta *e : etykiety)
+                if (e->Visible) zdanie += (zdanie.empty() ? "" : " · ") + e->Caption;
+            if (zdanie.empty()) return;
+            s.Zdania.push_back((widoczny ? std::string(naglowek) + ": " : std::string()) + zdanie);
+        };
+        podpisy(std::string(Tekst(TTekst::lbl_tekst_MNS_, j_)).c_str(), p.lbl_tekst_MNS_,
+                {&p.lbl_MNS_Med1_, &p.lbl_MNS_Med2_, &p.lbl_MNS_Mede_});
+        podpisy(std::string(Tekst(TTekst::lbl_tekst_MNK_, j_)).c_str(), p.lbl_tekst_MNK_,
+                {&p.lbl_MNK_Med1_, &p.lbl_MNK_Med2_, &p.lbl_MNK_Mede_});
+        if (d_.Wynik == TWynikPliku::Blad_Metody)
+            for (const std::string &k : d_.Komunikaty)
+                s.Zdania.push_back(k);
+    }
+
+    // ------------------------------------------------------------------
+    // The section resistance.
+
+    void Nosnosc(const TModelOkna &m) {
+        const auto &wynik = m.Nosnosc();
+        if (!wynik) return;
+        TSekcjaRaportu &s = Sekcja(
+            J("Nośność przekroju (EN 1992-1-1 6.1)", "Section resistance (EN 1992-1-1 6.1)"));
+        if (!wynik->Nosnosc) {
+            s.Zdania.push_back(J("Nośności nie sprawdzono: ", "The resistance was not checked: ") +
+                               wynik->Blad);
+            return;
+        }
+        const TNosnosc &n = *wynik->Nosnosc;
+        const TMaterial &M = s_->Material;
+        const TBeton b = Beton(M.fcd, M.fck);
+        s.Zdania.push_back(
+            J("Beton: parabola-prostokąt (EN 1992-1-1 3.1.7(1)), bez wytrzymałości na rozciąganie; "
+              "stal: dwuliniowa z poziomą gałęzią na fyd (3.2.7(2)b), bez granicy odkształceń; "
+              "płaszczyzny odkształceń według rys. 6.1, momenty względem osi poziomej przez "
+              "środek ciężkości betonu, M > 0 przy ściskanych włóknach górnych.",
+              "Concrete: parabola-rectangle (EN 1992-1-1 3.1.7(1)), no tensile strength; steel: "
+              "bilinear with a horizontal branch at fyd (3.2.7(2)b), no strain limit; strain "
+              "planes of Fig. 6.1, moments about the horizontal axis through the concrete "
+              "centroid, M > 0 with the top fibres compressed."));
+        s.Wiersze.push_back({"fcd", "fck / γc", Tekst_Liczby(b.fcd), "MPa", "", "3.1.6(1)", ""});
+        s.Wiersze.push_back({"n", "", Tekst_Liczby(b.n), "", "", "3.1.7(1), Table 3.1", ""});
+        s.Wiersze.push_back({"εc2", "", Tekst_Liczby(b.eps_c2), "‰", "", "Table 3.1", ""});
+        s.Wiersze.push_back({"εcu2", "", Tekst_Liczby(b.eps_cu2), "‰", "", "Table 3.1", ""});
+        const TPunktyCharakterystyczne &p = n.Punkty;
+        const auto punkt = [&](const std::string &nazwa, const TPunktNM &pk) {
+            s.Wiersze.push_back(
+                {nazwa + ":", "",
+                 "N = " + Tekst_Sily(pk.N) + " kN, M = " + Tekst_Sily(pk.M) + " kNm", "", "", "",
+                 ""});
+        };
+        punkt(J("ściskanie osiowe", "pure compression"), p.Sciskanie_Osiowe);
+        punkt(J("największe N", "largest N"), p.Punkt_NRd_max);
+        if (p.Zrownowazony_Gora)
+            punkt(J("punkt zrównoważony, góra", "balanced point, top"), *p.Zrownowazony_Gora);
+        if (p.Zrownowazony_Dol)
+            punkt(J("punkt zrównoważony, dół", "balanced point, bottom"), *p.Zrownowazony_Dol);
+        if (p.Czyste_Zginanie_Gora)
+            punkt(J("czyste zginanie, góra", "pure bending, top"), *p.Czyste_Zginanie_Gora);
+        if (p.Czyste_Zginanie_Dol)
+            punkt(J("czyste zginanie, dół", "pure bending, bottom"), *p.Czyste_Zginanie_Dol);
+        punkt(J("rozciąganie osiowe", "pure tension"), p.Rozciaganie_Osiowe);
+        s.Wiersze.push_back({"NRd,max", "", Tekst_Sily(n.NRd_max), "kN", "", "", ""});
+        s.Wiersze.push_back({"NRd,min", "−As·fyd", Tekst_Sily(n.NRd_min), "kN", "", "", ""});
+        s.Wiersze.push_back({"NEd", "", Tekst_Sily(n.NEd), "kN", "", "", ""});
+        if (n.MRd_max && n.MRd_min) {
+            s.Wiersze.push_back({"MRd,max", "", Tekst_Sily(*n.MRd_max), "kNm", "", "6.1",
+                                 J("przy NEd, ściskana góra", "at NEd, top compressed")});
+            s.Wiersze.push_back({"MRd,min", "", Tekst_Sily(*n.MRd_min), "kNm", "", "6.1",
+                                 J("przy NEd, ściskany dół", "at NEd, bottom compressed")});
+        } else {
+            s.Zdania.push_back(J("NEd leży poza wykresem interakcji: przekrój nie przenosi NEd.",
+                                 "NEd lies outside the interaction diagram: the section does not "
+                                 "carry NEd."));
+        }
+        const auto metoda = [&](const std::string &nazwa, const std::optional<TWykorzystanie> &w) {
+            if (!w) return;
+            const double MRd =
+                n.MRd_max && n.MRd_min ? std::min(*n.MRd_max, -*n.MRd_min) : std::nan("");
+            std::string werdykt;
+            if (!w->eta)
+                werdykt = J("przekrój nie przenosi NEd", "the section does not carry NEd");
+            else if (*w->eta <= 1)
+                werdykt = J("nośność wystarczająca", "the section holds");
+            else
+                werdykt = J("nośność przekroczona (> 1)", "resistance exceeded (> 1)");
+            s.Wiersze.push_back({"η " + nazwa, "|MEd| / min(MRd,max, −MRd,min)",
+                                 w->eta ? Tekst_Liczby(*w->eta, 3) : "—", "", "", "6.1",
+                                 "MEd = " + Tekst_Sily(w->MEd) +
+                                     " kNm, MRd = " + (std::isnan(MRd) ? "—" : Tekst_Sily(MRd)) +
+                                     " kNm: " + werdykt});
+        };
+        metoda(J("(I rząd)", "(first order)"), wynik->I_Rzad);
+        metoda("MNS", wynik->MNS);
+        metoda("MNK", wynik->MNK);
+        if (!wynik->Krzywa.empty()) {
+            s.Rysunek = TRysunekSekcji::Wykres;
+            r_.Wykres_Szerokosc = Szerokosc_Wykresu;
+            r_.Wykres_Wysokosc = Wysokosc_Wykresu;
+            r_.Wykres = Rysuj_Wykres(*wynik, j_, Szerokosc_Wykresu, Wysokosc_Wykresu);
+        }
+    }
+
+    // The note of the section resistance.
+    void Uwagi_Nosnosci(const TModelOkna &m) {
+        if (!m.Nosnosc() || !m.Nosnosc()->Nosnosc) return;
+        if (Niesymetryczne_Wzgledem_Osi_Y(*s_))
+            Uwaga("bars_not_symmetric_y", "6.1",
+                  J("Pręty nie są symetryczne względem osi pionowej (ΣAs·X ≠ 0): płaszczyzny "
+                    "odkształceń pozostają równoległe do osi x, a moment względem osi y, który "
+                    "wtedy powstaje, nie jest liczony; nośność na sam moment względem x może "
+                    "być o kilka procent mniejsza.",
+                    "The bars are not symmetric about the vertical axis (ΣAs·X ≠ 0): the strain "
+                    "planes stay parallel to x and the moment about y they then carry is not "
+                    "counted; the resistance to a moment about x alone can be a few per cent "
+                    "lower."));
+    }
+
+    // ------------------------------------------------------------------
+    // Notes where EN 1992-1-1 says more than the program computes.
+
+    void Uwagi_Normy() {
+        const TWyniki &w = s_->Wyniki;
+        const TObciazenie &O = s_->Obciazenie;
+        const TPrzekroj &P = s_->Przekroj;
+        const bool slup_smukly = w.lambda > w.lambda_lim;
+
+        Uwaga("alpha_cc", "3.1.6(1)",
+              J("fcd = fck/γc przyjmuje αcc = 1,0 (wartość zalecana 3.1.6(1)); gdzie Załącznik "
+                "Krajowy ustala αcc = 0,85, należy wpisać jako współczynnik częściowy γc/αcc.",
+                "fcd = fck/γc takes αcc = 1,0 (the recommended value of 3.1.6(1)); where a "
+                "National Annex sets αcc = 0,85, enter γc/αcc as the partial factor."));
+
+        if (!s_->Usztywniony) {
+            const double lambda_lim_07 = 20 * w.A * w.B * 0.7 / std::sqrt(w.n);
+            Uwaga(
+                "unbraced_C", "5.8.3.1(1)",
+                j_ == 0
+                    ? "Słup nieusztywniony: program przyjmuje C = 1,7 − rm = " + Tekst_Liczby(w.C) +
+                          "; EN 1992-1-1 5.8.3.1(1) podaje C = 0,7 dla elementów "
+                          "nieusztywnionych, co daje λlim = " +
+                          Tekst_Liczby(lambda_lim_07) + "."
+                    : "Unbraced member: the program takes C = 1,7 − rm = " + Tekst_Liczby(w.C) +
+                          "; EN 1992-1-1 5.8.3.1(1) gives C = 0,7 for unbraced members, "
+                          "which gives λlim = " +
+                          Tekst_Liczby(lambda_lim_07) + ".");
+        }
+
+        // Minimum eccentricity, 6.1(4).
+        const double H = s_->Typ_Przekroju == Kolo ? 2 * P.r : P.h;
+        const double e0 = std::max(H / 30, 0.020);
+        const double M_min = O.NEd * e0;
+        double M_najmniejszy = std::numeric_limits<double>::infinity();
+        const TWynikiMetod &m = d_.Model->Projekt().Metody;
+        if (d_.Wynik == TWynikPliku::Pierwszy_Rzad) {
+            M_najmniejszy = std::max(std::fabs(wzory::M0Ed(O.M01, O.NEd, w.ei)),
+                                     std::fabs(wzory::M0Ed(O.M02, O.NEd, w.ei)));
+        } else if (d_.Wynik == TWynikPliku::Drugi_Rzad) {
+            M_najmniejszy = std::min(
+                std::max({std::fabs(m.MNS_MEd1), std::fabs(m.MNS_MEd2), std::fabs(m.MNS_MEde)}),
+                std::max({std::fabs(m.MNK_MEd1), std::fabs(m.MNK_MEd2), std::fabs(m.MNK_MEde)}));
+        }
+        if (std::isfinite(M_najmniejszy) && M_najmniejszy < M_min)
+            Uwaga(
+                "minimum_eccentricity", "6.1(4)",
+                j_ == 0
+                    ? "Mimośród minimalny: e0 = max(h/30, 20 mm) = " + Tekst_Liczby(e0 * 1000, 4) +
+                          " mm; największy moment obliczeniowy " + Tekst_Liczby(M_najmniejszy) +
+                          " kNm jest mniejszy niż NEd·e0 = " + Tekst_Liczby(M_min) +
+                          " kNm, który należy przyjąć co najmniej."
+                    : "Minimum eccentricity: e0 = max(h/30, 20 mm) = " +
+                          Tekst_Liczby(e0 * 1000, 4) + " mm; the largest design moment " +
+                          Tekst_Liczby(M_najmniejszy) + " kNm is below NEd·e0 = " +
+                          Tekst_Liczby(M_min) + " kNm, the least to design for.");
+
+        if (slup_smukly && d_.Wynik != TWynikPliku::Pierwszy_Rzad) {
+            // Kr for sections not symmetric about x, 5.8.8.3(1).
+            bool symetryczny = s_->Typ_Przekroju == Prostokat || s_->Typ_Przekroju == Kolo ||
+                               (s_->Typ_Przekroju == Dwuteownik && P.bd1 == P.bd2 && P.t1 == P.t2);
+            if (symetryczny) {
+                double moment = 0, suma = 0;
+                for (const TPret &p : s_->Prety) {
+                    moment += p.As * p.Y;
+                    suma += p.As;
+                }
+                symetryczny = std::fabs(moment) <= 1e-9 * std::max(suma, 1e-12) * H;
+            }
+            if (!symetryczny)
+                Uwaga("Kr_unsymmetric", "5.8.8.3(1)",
+                      J("Metoda nominalnej krzywizny (Kr, 5.8.8.3) jest podana dla przekrojów "
+                        "stałych, symetrycznych wraz ze zbrojeniem; ten przekrój lub jego pręty "
+                        "nie są symetryczne względem poziomej osi środkowej.",
+                        "The nominal curvature method (Kr, 5.8.8.3) is given for constant "
+                        "symmetric sections, reinforcement included; this section or its bars "
+                        "are not symmetric about the horizontal centroidal axis."));
+
+            // β of 5.8.7.3(2) with M0e.
+            if (s_->Usztywniony && d_.Wynik == TWynikPliku::Drugi_Rzad && w.NB > O.NEd) {
+                const double beta = rtl::Pi * rtl::Pi / 8;
+                const double MEde =
+                    wzory::M0Ed(w.M0e, O.NEd, w.ei) * (1 + beta / (w.NB / O.NEd - 1));
+                Uwaga("stiffness_beta", "5.8.7.3(2)",
+                      j_ == 0 ? "Metoda nominalnej sztywności z momentem zastępczym M0e: "
+                                "5.8.7.3(2) zaleca c0 = 8 przy stałym momencie pierwszego rzędu, "
+                                "czyli β = π²/8 ≈ 1,234 w 5.8.7.3(1); program mnoży przez "
+                                "1 + 1/(NB/NEd − 1) (β = 1, 5.8.7.3(4)). Z β = π²/8: MEde = " +
+                                    Tekst_Liczby(MEde) + " kNm."
+                              : "Nominal stiffness with the equivalent moment M0e: 5.8.7.3(2) "
+                                "asks for c0 = 8 with a constant first-order moment, so β = "
+                                "π²/8 ≈ 1,234 in 5.8.7.3(1); the program multiplies by "
+                                "1 + 1/(NB/NEd − 1) (β = 1, the fallback of 5.8.7.3(4)). With "
+                                "β = π²/8: MEde = " +
+                                    Tekst_Liczby(MEde) + " kNm.");
+            }
+        }
+
+        if (w.lambda_lim > 0 && std::fabs(w.lambda - w.lambda_lim) <= 0.05 * w.lambda_lim)
+            Uwaga("close_decision", "5.8.3.1(1)",
+                  j_ == 0 ? "λ = " + Tekst_Liczby(w.lambda) +
+                                " i λlim = " + Tekst_Liczby(w.lambda_lim) +
+                                " różnią się o mniej niż 5 %: rozstrzygnięcie jest bliskie."
+                          : "λ = " + Tekst_Liczby(w.lambda) +
+                                " and λlim = " + Tekst_Liczby(w.lambda_lim) +
+                                " are within 5 % of each other: the decision is close.");
+    }
+
+    // Why a run stopped, where the report can say more than the message.
+    void Przyczyna_Bledu() {
+        TSekcjaRaportu &s = Sekcja(J("Przerwanie obliczeń", "Why the calculation stopped"));
+        for (const std::string &k : d_.Komunikaty)
+            s.Zdania.push_back(k);
+        const TObciazenie &O = s_->Obciazenie;
+        const bool dzielenie =
+            std::any_of(d_.Komunikaty.begin(), d_.Komunikaty.end(), [](const std::string &k) {
+                return k.find("Floating point division by zero") != std::string::npos;
+            });
+        if (d_.Wynik == TWynikPliku::Blad && dzielenie && (O.M01 == 0 || O.M02 == 0))
+            Uwaga("zero_end_moment", "5.8.3.1(1), 5.8.3.2(3)",
+                  J("Moment końcowy równy zeru: ze stosunku rm = M01/M02 i z podatności "
+                    "k = θ/M·EI/l nie można policzyć przy zerowym momencie. Należy podać mały "
+                    "niezerowy moment końcowy (np. 0,01 kNm).",
+                    "An end moment of zero: the moment ratio rm = M01/M02 and the flexibility "
+                    "k = θ/M·EI/l cannot be formed from a zero moment. Give a small non-zero end "
+                    "moment (e.g. 0,01 kNm)."));
+    }
+};
+
+} // namespace
+
+std::string Opis_Nosnosci_Tekst(const TWynikNosnosci &w, std::uint8_t jezyk) {
+    if (!w.Nosnosc) return w.Blad;
+    const TNosnosc &n = *w.Nosnosc;
+    std::string t = "NRd,max = " + Tekst_Sily(n.NRd_max) +
+                    " kN, NRd,min = " + Tekst_Sily(n.NRd_min) + " kN; " +
+                    (jezyk == 0 ? "przy" : "at") + " NEd = " + Tekst_Sily(n.NEd) + " kN: ";
+    if (n.MRd_max && n.MRd_min)
+        t += "MRd,max = " + Tekst_Sily(*n.MRd_max) + " kNm, MRd,min = " + Tekst_Sily(*n.MRd_min) +
+             " kNm";
+    else
+        t += jezyk == 0 ? "NEd poza wykresem interakcji" : "NEd outside the interaction diagram";
+    return t + ".";
+}
+
+TRaportObliczen Zbuduj_Raport(const TDaneRaportu &dane) {
+    return TBudowa(dane).Buduj();
+}
+
+std::vector<TNotaRaportu> Uwagi_Raportu(const TDaneRaportu &dane) {
+    return TBudowa(dane).Uwagi();
+}
+
+std::string Raport_Tekstowy(const TRaportObliczen &r) {
+    std::ostringstream o;
+    const auto J = [&](const char *pl, const char *en) { return r.Jezyk == 0 ? pl : en; };
+    o << "== " << r.Plik << " ==\n";
+    o << r.Podsumowanie << "\n";
+    const bool bez_sekcji = r.Sekcje.empty();
+    if (bez_sekcji)
+        for (const std::string &k : r.Komunikaty) {
+            o << "  ";
+            for (const char c : k) {
+                if (c == '\r') continue;
+                o << c;
+                if (c == '\n') o << "  ";
+            }
+            o << "\n";
+        }
+    for (const TSekcjaRaportu &s : r.Sekcje) {
+        o << "\n" << s.Tytul << ":\n";
+        for (const TWierszRaportu &w : s.Wiersze) {
+            // A symbol that ends in a colon names what follows.
+            o << "  " << w.Symbol << (w.Symbol.ends_with(':') ? " " : " = ");
+            if (!w.Wzor.empty()) o << w.Wzor << " = ";
+            o << w.Wartosc;
+            if (!w.Jednostka.empty()) o << " " << w.Jednostka;
+            if (!w.Granica.empty()) o << " " << w.Granica;
+            if (!w.Opis.empty()) o << " (" << w.Opis << ")";
+            if (!w.Klauzula.empty()) o << "   [" << w.Klauzula << "]";
+            o << "\n";
+        }
+        for (const std::string &z : s.Zdania)
+            o << "  " << z << "\n";
+    }
+    if (!r.Uwagi.empty()) {
+        o << "\n" << J("Uwagi", "Notes") << ":\n";
+        for (const TNotaRaportu &u : r.Uwagi) {
+            o << "  - " << u.Tekst;
+            if (!u.Klauzula.empty()) o << " [EN 1992-1-1 " << u.Klauzula << "]";
+            o << "\n";
+        }
+    }
+    return o.str();
+}
+
+} // namespace trevana

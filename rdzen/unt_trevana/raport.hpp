@@ -1,0 +1,92 @@
+// The calculation report as data: sections of rows (symbol, formula as
+// printed, value, unit, clause of EN 1992-1-1), sentences, the drawings, and
+// the notes where EN 1992-1-1 says more than the program computes. One
+// report model is built from the same formula functions and results the
+// calculation used; the window's view, the PDF and trevana-cli's text and
+// JSON are renderings of it.
+#pragma once
+
+#include "rdzen/unt_trevana/model_okna.hpp"
+#include "rdzen/unt_trevana/nosnosc.hpp"
+#include "rdzen/unt_trevana/rysunek.hpp"
+#include "rdzen/unt_trevana/wzory.hpp"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace trevana {
+
+// One row: "symbol = formula = value unit bound", with its clause. A symbol
+// that ends in a colon is a name: "pure compression: N = …, M = …".
+struct TWierszRaportu {
+    std::string Symbol;
+    std::string Wzor;      // the formula as printed; empty for a given value
+    std::string Wartosc;   // the value as printed (decimal comma)
+    std::string Jednostka; // empty for a dimensionless value
+    std::string Granica;   // a bound after the value: "≥ 0,002", "(≤ 1)"
+    std::string Klauzula;  // of EN 1992-1-1; empty when none
+    std::string Opis;      // a few words after the row ("podane", "given")
+};
+
+// What a section shows besides its rows.
+enum class TRysunekSekcji : std::uint8_t { Brak, Przekroj, Wykres };
+
+struct TSekcjaRaportu {
+    std::string Tytul;
+    std::vector<TWierszRaportu> Wiersze;
+    std::vector<std::string> Zdania; // sentences after the rows
+    TRysunekSekcji Rysunek = TRysunekSekcji::Brak;
+};
+
+// A note where EN 1992-1-1 says more than the program computes.
+struct TNotaRaportu {
+    std::string Kod;      // a stable name, "unbraced_C" ...
+    std::string Klauzula; // "5.8.3.1(1)"
+    std::string Tekst;    // in the report's language
+};
+
+struct TRaportObliczen {
+    std::uint8_t Jezyk = 0;
+    std::string Tytul;  // "Wpływ smukłości — raport obliczeń"
+    std::string Wersja; // "1.0"
+    std::string Data;   // as the caller gives it, "2026-12-14"
+    std::string Plik;   // the data file's name
+    TWynikPliku Wynik = TWynikPliku::Blad_Wczytania;
+    std::string Podsumowanie;            // one sentence: the outcome
+    std::vector<std::string> Komunikaty; // the messages the window would show
+    std::vector<TSekcjaRaportu> Sekcje;
+    std::vector<TNotaRaportu> Uwagi;
+    // The drawings, as the window draws them.
+    TRysunek Przekroj;
+    int Przekroj_Szerokosc = Szerokosc_Obrazu, Przekroj_Wysokosc = Wysokosc_Obrazu;
+    TRysunek Wykres;
+    int Wykres_Szerokosc = 0, Wykres_Wysokosc = 0;
+};
+
+// What a report is built from.
+struct TDaneRaportu {
+    const TModelOkna *Model = nullptr; // the window model after "Obliczenia"; none: load error
+    TWynikPliku Wynik = TWynikPliku::Blad_Wczytania;
+    std::vector<std::string> Komunikaty;
+    std::string Plik, Data, Wersja;
+    std::uint8_t Jezyk = 0;
+};
+
+TRaportObliczen Zbuduj_Raport(const TDaneRaportu &dane);
+// The notes of the report alone (for the JSON output), the same as
+// Zbuduj_Raport(dane).Uwagi.
+std::vector<TNotaRaportu> Uwagi_Raportu(const TDaneRaportu &dane);
+
+// The report as text for a terminal: headed sections, one row a line.
+std::string Raport_Tekstowy(const TRaportObliczen &raport);
+
+// The key values of a resistance in one line, for the resistance window:
+// "NRd,max = … kN, NRd,min = … kN; at NEd = … kN: MRd,max = …, MRd,min = … kNm".
+std::string Opis_Nosnosci_Tekst(const TWynikNosnosci &wynik, std::uint8_t jezyk);
+
+// A number for the report: `cyfry` significant digits, the decimal comma.
+std::string Tekst_Liczby(double x, int cyfry = 6);
+
+} // namespace trevana
