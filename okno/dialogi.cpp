@@ -3,6 +3,8 @@
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 
 namespace trevana {
 
@@ -21,15 +23,17 @@ TUstawieniaDialogu Ustawienia_Pliku(bool zapis) {
     u.Rozszerzenie = QStringLiteral("txt");
     u.Filtry = {QStringLiteral("Pliki tekstowe (*.txt)"),
                 QStringLiteral("Pliki konfiguracyjne (*.xml)"),
-                QStringLiteral("Wszystkie pliki (*)")};
+                QStringLiteral("Wszystkie pliki (*.*)")};
     return u;
 }
 
 void TDialogiQt::Komunikat(QWidget *rodzic, const QString &tekst) {
     QString widoczny = tekst;
     widoczny.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    QMessageBox::information(rodzic, QGuiApplication::applicationDisplayName(), widoczny,
-                             QMessageBox::Ok);
+    // A plain box: no icon, one OK button, the application's title.
+    QMessageBox okno(QMessageBox::NoIcon, QCoreApplication::applicationName(), widoczny,
+                     QMessageBox::Ok, rodzic);
+    okno.exec();
 }
 
 std::optional<TWybranyPlik> TDialogiQt::Plik(QWidget *rodzic, const TUstawieniaDialogu &u) {
@@ -48,6 +52,11 @@ std::optional<TWybranyPlik> TDialogiQt::Plik(QWidget *rodzic, const TUstawieniaD
     if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return std::nullopt;
     const auto i = u.Filtry.indexOf(d.selectedNameFilter());
     return TWybranyPlik{d.selectedFiles().first(), i < 0 ? 1 : static_cast<int>(i) + 1};
+}
+
+bool TDialogiQt::Drukarka(QWidget *rodzic, QPrinter &drukarka) {
+    QPrintDialog d(&drukarka, rodzic);
+    return d.exec() == QDialog::Accepted;
 }
 
 } // namespace trevana

@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 
+class QPrinter;
 class QWidget;
 
 namespace trevana {
@@ -41,6 +42,12 @@ public:
     // A save or open dialog; nothing when the user cancels.
     virtual std::optional<TWybranyPlik> Plik(QWidget *rodzic,
                                              const TUstawieniaDialogu &ustawienia) = 0;
+    // The system's print dialog for `drukarka`; false when the user cancels.
+    virtual bool Drukarka(QWidget *rodzic, QPrinter &drukarka) {
+        (void)rodzic;
+        (void)drukarka;
+        return false;
+    }
 };
 
 class TDialogiQt final : public IDialogi {
@@ -48,6 +55,7 @@ public:
     void Komunikat(QWidget *rodzic, const QString &tekst) override;
     std::optional<TWybranyPlik> Plik(QWidget *rodzic,
                                      const TUstawieniaDialogu &ustawienia) override;
+    bool Drukarka(QWidget *rodzic, QPrinter &drukarka) override;
 };
 
 // The application-wide error report (TExcept::Pokaz_Blad in the program).

@@ -1,20 +1,33 @@
 #include "okno/frm_trevana.hpp"
 
+#include "okno/dlg_rozmiesc.hpp"
+#include "okno/frm_nosnosc.hpp"
+#include "okno/frm_raport.hpp"
 #include "pliki/plik_io.hpp"
+#include "pliki/sklad_raportu.hpp"
+#include "rdzen/unt_language/napisy.hpp"
 #include "rdzen/unt_rtl/rtl.hpp"
+#include "rdzen/wersja.hpp"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDate>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
+#include <QMenuBar>
 #include <QMouseEvent>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QSignalBlocker>
+#include <QStatusBar>
 #include <QTabWidget>
 
 #include <algorithm>
@@ -25,25 +38,30 @@ namespace trevana {
 
 namespace {
 
-// A caption that must fit a fixed width: the window's font, made smaller
-// (down to 8 px) when the caption would not fit.
-void Dopasuj_Czcionke(QWidget *w, int dostepne, const std::function<int()> &szerokosc) {
-    for (int piksele = 11; piksele >= 8; --piksele) {
-        QFont f = Czcionka(piksele, w->font().bold());
-        w->setFont(f);
-        if (szerokosc() <= dostepne) return;
+// A value label of the results group stands at x = 30; a caption too long
+// for that (a moment of 10⁸ kNm and more) moves left, and only if it is still
+// too long takes a smaller font: the caption stays whole.
+void Zmiesc_W_Grupie(QLabel *etykieta) {
+    constexpr int x_domyslne = 30, margines = 3;
+    QWidget *grupa = etykieta->parentWidget();
+    const int miejsce = grupa->width() - margines;
+    QFont f = etykieta->font();
+    for (int piksele = 11;; --piksele) {
+        f.setPixelSize(piksele);
+        etykieta->setFont(f);
+        etykieta->adjustSize();
+        if (etykieta->width() <= miejsce - margines || piksele <= 6) break;
     }
+    etykieta->move(std::clamp(miejsce - etykieta->width(), margines, x_domyslne), etykieta->y());
 }
-void Dopasuj(QAbstractButton *b) {
-    if (qobject_cast<QPushButton *>(b))
-        Dopasuj_Czcionke(b, b->width() - 6,
-                         [b] { return b->fontMetrics().horizontalAdvance(b->text()); });
-    else
-        Dopasuj_Czcionke(b, b->width(), [b] { return b->sizeHint().width(); });
-}
-void Dopasuj(QLabel *l, int dostepne) {
-    Dopasuj_Czcionke(l, dostepne, [l] { return l->fontMetrics().horizontalAdvance(l->text()); });
-    l->adjustSize();
+
+// An option box: the window's font, its indicator at the size and spacing
+// of the layout's platform, so that its caption fits at 11 px.
+void Przelacznik(QAbstractButton *b) {
+    b->setFont(Czcionka(11));
+    b->setStyleSheet(QStringLiteral("QRadioButton, QCheckBox { spacing: 4px; } "
+                                    "QRadioButton::indicator, QCheckBox::indicator "
+                                    "{ width: 13px; height: 13px; }"));
 }
 
 // Sets a text only when it differs, so that typing is not disturbed and no
@@ -59,27 +77,40 @@ void Tekst(QLineEdit *e, const std::string &tekst) {
 // through its frames: each handler hands its own error to the report, after
 // the window shows the state the error left. The application object reports
 // whatever else leaves an event handler.
-template <class F> void Tfrm_Trevana::Obsluz(F &&f) {
+template <class F> bool Tfrm_Trevana::Obsluz(F &&f) {
     try {
         f();
     } catch (const std::exception &e) {
         Pokaz_Widok();
         raport_(e);
-        return;
+        return false;
     }
     Pokaz_Widok();
+    return true;
 }
 
 Tfrm_Trevana::Tfrm_Trevana(IDialogi &dialogi, TRaportBledu raport, QWidget *rodzic)
-    : QWidget(rodzic), dialogi_(dialogi), raport_(std::move(raport)), model_(*this) {
+    : QMainWindow(rodzic), dialogi_(dialogi), raport_(std::move(raport)), model_(*this) {
     setObjectName(QStringLiteral("frm_Trevana"));
+    Zaladuj_Czcionki();
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     setFont(Czcionka(11));
-    setFixedSize(991, 475);
-    if (const QScreen *ekran = QGuiApplication::primaryScreen())
-        move(ekran->availableGeometry().center() - rect().center());
+    // The client area keeps its size; the menu bar above it and the status
+    // line below it add to the window's height.
+    obszar_ = new QWidget(this);
+    obszar_->setObjectName(QStringLiteral("obszar_"));
+    obszar_->setFixedSize(991, 475);
+    obszar_->setFont(Czcionka(11));
+    obszar_->installEventFilter(this);
+    setCentralWidget(obszar_);
+    Utworz_Menu();
+    lbl_Wykorzystanie_ = new QLabel(this);
+    lbl_Wykorzystanie_->setObjectName(QStringLiteral("lbl_Wykorzystanie_"));
+    statusBar()->setSizeGripEnabled(false);
+    statusBar()->addWidget(lbl_Wykorzystanie_, 1);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
     Utworz_Kontrolki();
     Utworz_Prety();
     // On the circle's tab the radius stands where the width stands on the
@@ -87,6 +118,8 @@ Tfrm_Trevana::Tfrm_Trevana(IDialogi &dialogi, TRaportBledu raport, QWidget *rodz
     Pole(TPole::lbe_r_)->Przesun(Pole(TPole::lbe_r_)->x(), Pole(TPole::lbe_bd1_)->y());
     Polacz();
     Pokaz_Widok();
+    if (const QScreen *ekran = QGuiApplication::primaryScreen())
+        move(ekran->availableGeometry().center() - QRect(QPoint(), sizeHint()).center());
 }
 
 Tfrm_Trevana::~Tfrm_Trevana() = default;
@@ -95,7 +128,7 @@ void Tfrm_Trevana::Utworz_Kontrolki() {
     const TWidok &w = model_.Widok();
 
     // Section tabs, with the shared panels on the first sheet.
-    pgc_Zakladki_ = new QTabWidget(this);
+    pgc_Zakladki_ = new QTabWidget(obszar_);
     pgc_Zakladki_->setObjectName(QStringLiteral("pgc_Zakladki_"));
     pgc_Zakladki_->setGeometry(5, 5, 400, 463);
     pgc_Zakladki_->setAutoFillBackground(true);
@@ -169,21 +202,24 @@ void Tfrm_Trevana::Utworz_Kontrolki() {
     pnl_Usztywn_ = Panel(tsh_Prostokat_, "pnl_Usztywn_", 125, 362, 260, 35);
     rdb_Usztywn_ = new QRadioButton(Q(w.rdb_Usztywn_.Caption), pnl_Usztywn_);
     rdb_Usztywn_->setObjectName(QStringLiteral("rdb_Usztywn_"));
+    Przelacznik(rdb_Usztywn_);
     rdb_Usztywn_->setGeometry(10, 9, 120, 17);
     rdb_Nieusztywn_ = new QRadioButton(Q(w.rdb_Nieusztywn_.Caption), pnl_Usztywn_);
     rdb_Nieusztywn_->setObjectName(QStringLiteral("rdb_Nieusztywn_"));
+    Przelacznik(rdb_Nieusztywn_);
     rdb_Nieusztywn_->setGeometry(130, 9, 120, 17);
 
     btn_Wczytaj_ = Przycisk(tsh_Prostokat_, "btn_Wczytaj_", Q(w.btn_Wczytaj_), 167, 403, 75, 25);
     btn_Zapisz_ = Przycisk(tsh_Prostokat_, "btn_Zapisz_", Q(w.btn_Zapisz_), 282, 403, 75, 25);
 
     // Data group.
-    gbx_Dane_ = new QGroupBox(Q(w.gbx_Dane_), this);
+    gbx_Dane_ = new QGroupBox(Q(w.gbx_Dane_), obszar_);
     gbx_Dane_->setObjectName(QStringLiteral("gbx_Dane_"));
     gbx_Dane_->setGeometry(410, 5, 573, 130);
     gbx_Dane_->setAutoFillBackground(true);
     chb_K1_K2_ = new QCheckBox(Q(w.chb_K1_K2_.Caption), gbx_Dane_);
     chb_K1_K2_->setObjectName(QStringLiteral("chb_K1_K2_"));
+    Przelacznik(chb_K1_K2_);
     chb_K1_K2_->setGeometry(30, 20, 200, 17);
     pole(gbx_Dane_, lbe_M01_, 5, 60);
     pole(gbx_Dane_, lbe_M02_, 5, 105);
@@ -196,11 +232,12 @@ void Tfrm_Trevana::Utworz_Kontrolki() {
     btn_Obliczenia_ = Przycisk(gbx_Dane_, "btn_Obliczenia_", Q(w.btn_Obliczenia_), 483, 95, 75, 25);
     chb_M0e_ = new QCheckBox(Q(w.chb_M0e_.Caption), gbx_Dane_);
     chb_M0e_->setObjectName(QStringLiteral("chb_M0e_"));
+    Przelacznik(chb_M0e_);
     chb_M0e_->setGeometry(400, 20, 160, 17);
     pole(gbx_Dane_, lbe_M0e_, 480, 60);
 
     // Drawing panel.
-    pnl_Przekroj_ = Panel(this, "pnl_Przekroj_", 410, 138, 380, 330);
+    pnl_Przekroj_ = Panel(obszar_, "pnl_Przekroj_", 410, 138, 380, 330);
     img_Przekroj_ = new TObraz(pnl_Przekroj_);
     img_Przekroj_->setObjectName(QStringLiteral("img_Przekroj_"));
     img_Przekroj_->setGeometry(1, 1, 378, 328);
@@ -209,8 +246,8 @@ void Tfrm_Trevana::Utworz_Kontrolki() {
     const auto obrazek = [this](QFrame *&panel, QLabel *&obraz, const char *nazwa_panelu,
                                 const char *nazwa, QRect miejsce, QRect w_panelu, const char *plik,
                                 const QString &podpowiedz) {
-        panel =
-            Panel(this, nazwa_panelu, miejsce.x(), miejsce.y(), miejsce.width(), miejsce.height());
+        panel = Panel(obszar_, nazwa_panelu, miejsce.x(), miejsce.y(), miejsce.width(),
+                      miejsce.height());
         obraz = new QLabel(panel);
         obraz->setObjectName(QString::fromLatin1(nazwa));
         obraz->setGeometry(w_panelu);
@@ -229,7 +266,7 @@ void Tfrm_Trevana::Utworz_Kontrolki() {
     img_LogoZorvan_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     // Results group.
-    gbx_Wyniki_ = new QGroupBox(Q(w.gbx_Wyniki_), this);
+    gbx_Wyniki_ = new QGroupBox(Q(w.gbx_Wyniki_), obszar_);
     gbx_Wyniki_->setObjectName(QStringLiteral("gbx_Wyniki_"));
     gbx_Wyniki_->setGeometry(805, 150, 180, 250);
     gbx_Wyniki_->setAutoFillBackground(true);
@@ -255,6 +292,35 @@ void Tfrm_Trevana::Utworz_Kontrolki() {
 
     // The window's own tab order: page control, data group, drawing panel,
     // the flags, the logo, the results group (creation order, above).
+}
+
+void Tfrm_Trevana::Utworz_Menu() {
+    const auto menu = [this](QMenu *&m, const char *nazwa) {
+        m = menuBar()->addMenu(QString());
+        m->setObjectName(QString::fromLatin1(nazwa));
+    };
+    const auto akcja = [this](QMenu *m, QAction *&a, const char *nazwa, QKeySequence skrot) {
+        a = m->addAction(QString());
+        a->setObjectName(QString::fromLatin1(nazwa));
+        a->setShortcut(skrot);
+    };
+    menuBar()->setObjectName(QStringLiteral("mnu_Menu_"));
+    menu(mnu_Plik_, "mnu_Plik_");
+    akcja(mnu_Plik_, act_Wczytaj_, "act_Wczytaj_", QKeySequence(Qt::CTRL | Qt::Key_O));
+    akcja(mnu_Plik_, act_Zapisz_, "act_Zapisz_", QKeySequence(Qt::CTRL | Qt::Key_S));
+    mnu_Plik_->addSeparator();
+    akcja(mnu_Plik_, act_Pdf_, "act_Pdf_", QKeySequence(Qt::CTRL | Qt::Key_E));
+    akcja(mnu_Plik_, act_Drukuj_, "act_Drukuj_", QKeySequence(Qt::CTRL | Qt::Key_P));
+    mnu_Plik_->addSeparator();
+    akcja(mnu_Plik_, act_Zakoncz_, "act_Zakoncz_", QKeySequence(Qt::CTRL | Qt::Key_Q));
+    menu(mnu_Obliczenia_, "mnu_Obliczenia_");
+    akcja(mnu_Obliczenia_, act_Oblicz_, "act_Oblicz_", QKeySequence(Qt::Key_F9));
+    akcja(mnu_Obliczenia_, act_Raport_, "act_Raport_", QKeySequence(Qt::Key_F5));
+    akcja(mnu_Obliczenia_, act_Nosnosc_, "act_Nosnosc_", QKeySequence());
+    mnu_Obliczenia_->addSeparator();
+    akcja(mnu_Obliczenia_, act_Rozmiesc_, "act_Rozmiesc_", QKeySequence());
+    menu(mnu_Pomoc_, "mnu_Pomoc_");
+    akcja(mnu_Pomoc_, act_O_Programie_, "act_O_Programie_", QKeySequence());
 }
 
 void Tfrm_Trevana::Utworz_Prety() {
@@ -310,16 +376,35 @@ void Tfrm_Trevana::Polacz() {
             [this](bool z) { Obsluz([this, z] { model_.chb_K1_K2_Click(z); }); });
     connect(chb_M0e_, &QCheckBox::toggled, this,
             [this](bool z) { Obsluz([this, z] { model_.chb_M0e_Click(z); }); });
-    connect(upd_licz_pret_, &TUpDown::Krok, this,
-            [this](int k) { Obsluz([this, k] { model_.upd_licz_pret_Krok(k); }); });
+    connect(upd_licz_pret_, &TUpDown::Krok, this, [this](int k) {
+        if (!Obsluz([this, k] { model_.upd_licz_pret_Krok(k); })) upd_licz_pret_->Puszczony();
+    });
     connect(btn_Pokaz_, &QPushButton::clicked, this,
             [this] { Obsluz([this] { model_.btn_Pokaz_Click(); }); });
-    connect(btn_Obliczenia_, &QPushButton::clicked, this,
-            [this] { Obsluz([this] { model_.btn_Obliczenia_Click(); }); });
+    connect(btn_Obliczenia_, &QPushButton::clicked, this, [this] {
+        Obsluz([this] { model_.btn_Obliczenia_Click(); });
+        Odswiez_Okna();
+    });
     connect(btn_Zapisz_, &QPushButton::clicked, this,
             [this] { Obsluz([this] { btn_Zapisz_Click(); }); });
     connect(btn_Wczytaj_, &QPushButton::clicked, this,
             [this] { Obsluz([this] { btn_Wczytaj_Click(); }); });
+    // The menu runs what the buttons run.
+    connect(act_Wczytaj_, &QAction::triggered, btn_Wczytaj_, &QPushButton::click);
+    connect(act_Zapisz_, &QAction::triggered, btn_Zapisz_, &QPushButton::click);
+    connect(act_Oblicz_, &QAction::triggered, btn_Obliczenia_, &QPushButton::click);
+    connect(act_Zakoncz_, &QAction::triggered, this, &QWidget::close);
+    connect(act_Pdf_, &QAction::triggered, this, [this] { Obsluz([this] { act_Pdf_Click(); }); });
+    connect(act_Drukuj_, &QAction::triggered, this,
+            [this] { Obsluz([this] { act_Drukuj_Click(); }); });
+    connect(act_Raport_, &QAction::triggered, this,
+            [this] { Obsluz([this] { act_Raport_Click(); }); });
+    connect(act_Nosnosc_, &QAction::triggered, this,
+            [this] { Obsluz([this] { act_Nosnosc_Click(); }); });
+    connect(act_Rozmiesc_, &QAction::triggered, this,
+            [this] { Obsluz([this] { act_Rozmiesc_Click(); }); });
+    connect(act_O_Programie_, &QAction::triggered, this,
+            [this] { Obsluz([this] { act_O_Programie_Click(); }); });
     connect(img_Przekroj_, &TObraz::Nowy_Rozmiar, this,
             [this](int w, int h) { model_.Zmien_Rozmiar_Obrazu(w, h); });
 }
@@ -333,7 +418,9 @@ void Tfrm_Trevana::Pokaz_Widok() {
     // Language.
     if (pokazany_jezyk_ != w.Jezyk) {
         pokazany_jezyk_ = w.Jezyk;
-        QGuiApplication::setApplicationDisplayName(Q(w.Tytul_Aplikacji));
+        // The application's title, which the message boxes take as theirs.
+        // (A display name would be appended to the title of every window.)
+        QCoreApplication::setApplicationName(Q(w.Tytul_Aplikacji));
         setWindowTitle(Q(w.Caption));
         btn_Obliczenia_->setText(Q(w.btn_Obliczenia_));
         gbx_Dane_->setTitle(Q(w.gbx_Dane_));
@@ -356,7 +443,21 @@ void Tfrm_Trevana::Pokaz_Widok() {
             pgc_Zakladki_->setTabText(i, Q(w.Zakladki[static_cast<std::size_t>(i)]));
         for (const TOpisPola &p : Pola)
             Pole(p.Pole)->Ustaw_Opis(Q(w[p.Pole].Opis));
-        Dopasuj_Napisy();
+        const TMenu &m = w.Menu;
+        mnu_Plik_->setTitle(Q(m.mnu_Plik_));
+        act_Wczytaj_->setText(Q(m.act_Wczytaj_));
+        act_Zapisz_->setText(Q(m.act_Zapisz_));
+        act_Pdf_->setText(Q(m.act_Pdf_));
+        act_Drukuj_->setText(Q(m.act_Drukuj_));
+        act_Zakoncz_->setText(Q(m.act_Zakoncz_));
+        mnu_Obliczenia_->setTitle(Q(m.mnu_Obliczenia_));
+        act_Oblicz_->setText(Q(m.act_Oblicz_));
+        act_Raport_->setText(Q(m.act_Raport_));
+        act_Nosnosc_->setText(Q(m.act_Nosnosc_));
+        act_Rozmiesc_->setText(Q(m.act_Rozmiesc_));
+        mnu_Pomoc_->setTitle(Q(m.mnu_Pomoc_));
+        act_O_Programie_->setText(Q(m.act_O_Programie_));
+        Odswiez_Okna();
     }
     lbl_Beton_->move(w.lbl_Beton_Left, lbl_Beton_->y());
     lbl_Stal_->move(w.lbl_Stal_Left, lbl_Stal_->y());
@@ -437,22 +538,18 @@ void Tfrm_Trevana::Pokaz_Widok() {
         {lbl_MNK_Med2_, &p.lbl_MNK_Med2_}, {lbl_MNK_Mede_, &p.lbl_MNK_Mede_}};
     for (const auto &[etykieta, dane] : wartosci) {
         Napis(etykieta, Q(dane->Caption));
+        Zmiesc_W_Grupie(etykieta);
         etykieta->setVisible(dane->Visible);
     }
-}
 
-// Captions that would not fit their control at the window's font get a
-// smaller one.
-void Tfrm_Trevana::Dopasuj_Napisy() {
-    const std::array<QAbstractButton *, 8> przyciski = {
-        btn_Obliczenia_, btn_Pokaz_,      btn_Wczytaj_, btn_Zapisz_,
-        rdb_Usztywn_,    rdb_Nieusztywn_, chb_K1_K2_,   chb_M0e_};
-    for (QAbstractButton *b : przyciski)
-        Dopasuj(b);
-    for (TEdycjaOpisana *e : {Pole(TPole::lbe_wsp_), lbe_licz_pret_, Pole(TPole::lbe_pelz_)})
-        Dopasuj(e->Etykieta(), e->parentWidget()->width() - e->x() - 2);
-    Dopasuj(lbl_tekst_MNS_, gbx_Wyniki_->width() - lbl_tekst_MNS_->x() - 3);
-    Dopasuj(lbl_tekst_MNK_, gbx_Wyniki_->width() - lbl_tekst_MNK_->x() - 3);
+    // The status line: red when the section does not hold, grey when the
+    // input changed since the run.
+    const TLiniaStanu stan = model_.Linia_Stanu();
+    lbl_Wykorzystanie_->setText(Q(stan.Tekst));
+    lbl_Wykorzystanie_->setStyleSheet(stan.Nieaktualna    ? QStringLiteral("color: #8a8a8a")
+                                      : stan.Przekroczona ? QStringLiteral("color: #c00000")
+                                                          : QString());
+    if (frm_Raport_ && frm_Raport_->isVisible()) frm_Raport_->Oznacz_Nieaktualny(stan.Nieaktualna);
 }
 
 // ---------------------------------------------------------------------------
@@ -471,6 +568,10 @@ void Tfrm_Trevana::Fokus_M0e() {
 
 bool Tfrm_Trevana::eventFilter(QObject *obiekt, QEvent *zdarzenie) {
     const auto typ = zdarzenie->type();
+    if (obiekt == obszar_) {
+        if (typ == QEvent::Paint) FormPaint();
+        return false;
+    }
     if (obiekt == img_Polski_ || obiekt == img_English_ || obiekt == img_LogoZorvan_) {
         if (typ == QEvent::MouseButtonRelease) {
             const auto *mysz = static_cast<QMouseEvent *>(zdarzenie);
@@ -520,9 +621,10 @@ void Tfrm_Trevana::keyPressEvent(QKeyEvent *zdarzenie) {
     QWidget::keyPressEvent(zdarzenie);
 }
 
-void Tfrm_Trevana::paintEvent(QPaintEvent *) {
-    // Every repaint of the window refreshes the section. A failing refresh
-    // is reported once per input; the report waits until the paint is over.
+void Tfrm_Trevana::FormPaint() {
+    // Every repaint of the client area refreshes the section. A failing
+    // refresh is reported once per input; the report waits until the paint
+    // is over.
     const std::optional<std::string> blad = model_.FormPaint();
     Pokaz_Widok();
     if (blad)
@@ -540,10 +642,14 @@ void Tfrm_Trevana::btn_Zapisz_Click() {
     // Type 2 is the XML form; the text types and "all files" write the text form.
     Zapisz_Plik(wybor->Sciezka, model_.Dane_Pliku(),
                 wybor->Typ == 2 ? TFormatPliku::Xml : TFormatPliku::Tekst);
+    plik_ = wybor->Sciezka;
 }
 
 void Tfrm_Trevana::Otworz_Plik(const QString &sciezka) {
-    Obsluz([&] { model_.Wczytaj(Wczytaj_Plik(sciezka)); });
+    Obsluz([&] {
+        model_.Wczytaj(Wczytaj_Plik(sciezka));
+        plik_ = sciezka;
+    });
 }
 
 void Tfrm_Trevana::btn_Wczytaj_Click() {
@@ -556,6 +662,107 @@ void Tfrm_Trevana::btn_Wczytaj_Click() {
         format = TFormatPliku::Xml;
     // The whole file is read and checked before anything in the window changes.
     model_.Wczytaj(Wczytaj_Plik(wybor->Sciezka, format));
+    plik_ = wybor->Sciezka;
+}
+
+// ---------------------------------------------------------------------------
+// The report, the resistance and the bar arrangement.
+
+std::optional<TRaportObliczen> Tfrm_Trevana::Raport() const {
+    if (!model_.Wynik_Obliczen()) return std::nullopt;
+    TDaneRaportu d;
+    d.Model = &model_;
+    d.Wynik = *model_.Wynik_Obliczen();
+    d.Komunikaty = model_.Komunikaty_Obliczen();
+    d.Plik = plik_.isEmpty() ? S(QStringLiteral("—")) : S(QFileInfo(plik_).fileName());
+    d.Data = S(QDate::currentDate().toString(Qt::ISODate));
+    d.Wersja = Wersja_Programu;
+    d.Jezyk = model_.Widok().Jezyk;
+    return Zbuduj_Raport(d);
+}
+
+void Tfrm_Trevana::Odswiez_Okna() {
+    const std::uint8_t j = model_.Widok().Jezyk;
+    const bool nieaktualne = model_.Nieaktualne();
+    if (frm_Raport_)
+        frm_Raport_->Pokaz(Raport(), Q(Napis(TNapis::Brak_Obliczen, j)), j, nieaktualne);
+    if (frm_Nosnosc_) frm_Nosnosc_->Pokaz(model_.Nosnosc(), Opis_Nosnosci(), j, nieaktualne);
+}
+
+QString Tfrm_Trevana::Opis_Nosnosci() const {
+    const std::uint8_t j = model_.Widok().Jezyk;
+    if (!model_.Nosnosc()) return Q(Napis(TNapis::Brak_Obliczen, j));
+    return Q(Opis_Nosnosci_Tekst(*model_.Nosnosc(), j)) + QStringLiteral("\n") +
+           Q(model_.Linia_Stanu().Tekst);
+}
+
+void Tfrm_Trevana::act_Raport_Click() {
+    if (!frm_Raport_) {
+        frm_Raport_ = new Tfrm_Raport(this);
+        connect(frm_Raport_, &Tfrm_Raport::Pdf, this,
+                [this] { Obsluz([this] { act_Pdf_Click(); }); });
+        connect(frm_Raport_, &Tfrm_Raport::Drukuj, this,
+                [this] { Obsluz([this] { act_Drukuj_Click(); }); });
+    }
+    Odswiez_Okna();
+    frm_Raport_->show();
+    frm_Raport_->raise();
+    frm_Raport_->activateWindow();
+}
+
+void Tfrm_Trevana::act_Nosnosc_Click() {
+    if (!frm_Nosnosc_) frm_Nosnosc_ = new Tfrm_Nosnosc(this);
+    Odswiez_Okna();
+    frm_Nosnosc_->show();
+    frm_Nosnosc_->raise();
+    frm_Nosnosc_->activateWindow();
+}
+
+void Tfrm_Trevana::act_Pdf_Click() {
+    const std::uint8_t j = model_.Widok().Jezyk;
+    const std::optional<TRaportObliczen> raport = Raport();
+    if (!raport) {
+        dialogi_.Komunikat(this, Q(Napis(TNapis::Brak_Obliczen, j)));
+        return;
+    }
+    TUstawieniaDialogu u;
+    u.Zapis = true;
+    u.Tytul = Q(Napis(TNapis::Tytul_Pdf, j));
+    u.Nazwa = plik_.isEmpty() ? QStringLiteral("raport") : QFileInfo(plik_).completeBaseName();
+    u.Rozszerzenie = QStringLiteral("pdf");
+    u.Filtry = {Q(Napis(TNapis::Pliki_Pdf, j))};
+    const auto wybor = dialogi_.Plik(this, u);
+    if (!wybor) return;
+    Zapisz_Pdf(wybor->Sciezka, *raport);
+}
+
+void Tfrm_Trevana::act_Drukuj_Click() {
+    const std::optional<TRaportObliczen> raport = Raport();
+    if (!raport) {
+        dialogi_.Komunikat(this, Q(Napis(TNapis::Brak_Obliczen, model_.Widok().Jezyk)));
+        return;
+    }
+    QPrinter drukarka(QPrinter::HighResolution);
+    drukarka.setPageSize(QPageSize(QPageSize::A4));
+    drukarka.setPageMargins(QMarginsF(), QPageLayout::Millimeter);
+    drukarka.setFullPage(true);
+    drukarka.setDocName(Q(raport->Tytul));
+    if (!dialogi_.Drukarka(this, drukarka)) return;
+    TSkladRaportu(*raport).Maluj(drukarka);
+}
+
+void Tfrm_Trevana::act_Rozmiesc_Click() {
+    Tdlg_Rozmiesc dialog(model_.Dane_Rozmieszczenia(), this);
+    if (dialog.exec() != QDialog::Accepted) return;
+    model_.Rozmiesc_Prety(dialog.Prety());
+}
+
+void Tfrm_Trevana::act_O_Programie_Click() {
+    const std::uint8_t j = model_.Widok().Jezyk;
+    dialogi_.Komunikat(this, Q(Tekst(TTekst::Informacja, j)) + QStringLiteral("\r\n\r\n") +
+                                 QStringLiteral("Trevana, ") + Q(Napis(TNapis::Wersja, j)) +
+                                 QStringLiteral(" ") + QString::fromLatin1(Wersja_Programu) +
+                                 QStringLiteral("\r\n") + Q(Napis(TNapis::Licencja, j)));
 }
 
 } // namespace trevana

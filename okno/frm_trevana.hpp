@@ -8,13 +8,15 @@
 #include "okno/kontrolki.hpp"
 #include "okno/obraz_przekroju.hpp"
 #include "rdzen/unt_trevana/model_okna.hpp"
+#include "rdzen/unt_trevana/raport.hpp"
 
-#include <QWidget>
+#include <QMainWindow>
 
 #include <array>
 #include <cstdint>
 #include <exception>
 
+class QAction;
 class QCheckBox;
 class QFrame;
 class QGroupBox;
@@ -26,7 +28,13 @@ class QTabWidget;
 
 namespace trevana {
 
-class Tfrm_Trevana : public QWidget, private IKomunikaty {
+class Tfrm_Nosnosc;
+class Tfrm_Raport;
+
+// The main window: the menu bar, the client area of 991 x 475 pixels in
+// which every control of the window stands at its place, and the status line
+// of the utilisation.
+class Tfrm_Trevana : public QMainWindow, private IKomunikaty {
     Q_OBJECT
 public:
     Tfrm_Trevana(IDialogi &dialogi, TRaportBledu raport, QWidget *rodzic = nullptr);
@@ -40,8 +48,11 @@ public:
     const TProjekt &Projekt() const { return model_.Projekt(); }
     std::uint8_t Jezyk() const { return model_.Widok().Jezyk; }
 
+    // The report of the last "Obliczenia" in the window's language; none
+    // before the first.
+    std::optional<TRaportObliczen> Raport() const;
+
 protected:
-    void paintEvent(QPaintEvent *zdarzenie) override;
     bool eventFilter(QObject *obiekt, QEvent *zdarzenie) override;
     void keyPressEvent(QKeyEvent *zdarzenie) override;
 
@@ -51,22 +62,44 @@ private:
     void Fokus_M0e() override;
 
     // Runs a handler and shows what the model then holds; an error leaving
-    // the handler goes to the application-wide report.
-    template <class F> void Obsluz(F &&f);
+    // the handler goes to the application-wide report (and false returns).
+    template <class F> bool Obsluz(F &&f);
 
     void Utworz_Kontrolki();
+    void Utworz_Menu();
     void Utworz_Prety();
     void Polacz();
+    // A repaint of the client area: the section refresh of the model.
+    void FormPaint();
     // Copies the model's state onto the controls.
     void Pokaz_Widok();
-    void Dopasuj_Napisy();
 
     void btn_Zapisz_Click();
     void btn_Wczytaj_Click();
+    void act_Pdf_Click();
+    void act_Drukuj_Click();
+    void act_Raport_Click();
+    void act_Nosnosc_Click();
+    void act_Rozmiesc_Click();
+    void act_O_Programie_Click();
+    // The report and resistance windows, when open, show the model's state.
+    void Odswiez_Okna();
+    QString Opis_Nosnosci() const;
 
     IDialogi &dialogi_;
     TRaportBledu raport_;
     TModelOkna model_;
+    QString plik_; // the data file last loaded or saved
+
+    QWidget *obszar_ = nullptr; // the client area
+    QMenu *mnu_Plik_ = nullptr, *mnu_Obliczenia_ = nullptr, *mnu_Pomoc_ = nullptr;
+    QAction *act_Wczytaj_ = nullptr, *act_Zapisz_ = nullptr, *act_Pdf_ = nullptr,
+            *act_Drukuj_ = nullptr, *act_Zakoncz_ = nullptr, *act_Oblicz_ = nullptr,
+            *act_Raport_ = nullptr, *act_Nosnosc_ = nullptr, *act_Rozmiesc_ = nullptr,
+            *act_O_Programie_ = nullptr;
+    QLabel *lbl_Wykorzystanie_ = nullptr;
+    Tfrm_Raport *frm_Raport_ = nullptr;   // created when first opened
+    Tfrm_Nosnosc *frm_Nosnosc_ = nullptr; // created when first opened
 
     QTabWidget *pgc_Zakladki_ = nullptr;
     QWidget *tsh_Prostokat_ = nullptr, *tsh_Teownik_ = nullptr, *tsh_DwuTeownik_ = nullptr,

@@ -1,6 +1,7 @@
 #include "okno/kontrolki.hpp"
 
 #include <QEvent>
+#include <QFontDatabase>
 #include <QFrame>
 #include <QLabel>
 #include <QMouseEvent>
@@ -8,8 +9,21 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOption>
+#include <QTimer>
 
 namespace trevana {
+
+bool Zaladuj_Czcionki() {
+    // Loaded once for the process: the font database is the application's.
+    static const bool zaladowane = [] {
+        const int zwykla =
+            QFontDatabase::addApplicationFont(QStringLiteral(":/czcionki/tahoma.ttf"));
+        const int gruba =
+            QFontDatabase::addApplicationFont(QStringLiteral(":/czcionki/tahomabd.ttf"));
+        return zwykla >= 0 && gruba >= 0;
+    }();
+    return zaladowane;
+}
 
 QFont Czcionka(int piksele, bool pogrubiona) {
     QFont f(QStringLiteral("Tahoma"));
@@ -49,6 +63,8 @@ QPushButton *Przycisk(QWidget *rodzic, const char *nazwa, const QString &tekst, 
                       int h) {
     auto *b = new QPushButton(tekst, rodzic);
     b->setObjectName(QString::fromLatin1(nazwa));
+    // The platform may give buttons a font of their own: the window's.
+    b->setFont(Czcionka(11));
     b->setGeometry(x, y, w, h);
     return b;
 }
@@ -100,8 +116,22 @@ void TEdycjaOpisana::moveEvent(QMoveEvent *zdarzenie) {
 // ---------------------------------------------------------------------------
 // Up-down.
 
-TUpDown::TUpDown(QWidget *rodzic) : QWidget(rodzic) {
+TUpDown::TUpDown(QWidget *rodzic) : QWidget(rodzic), powtarzanie_(new QTimer(this)) {
     setFocusPolicy(Qt::NoFocus);
+    // No step runs while another one's message box is open: the timer
+    // stands still during each step.
+    connect(powtarzanie_, &QTimer::timeout, this, [this] {
+        powtarzanie_->stop();
+        if (wcisnieta_ == 0) return;
+        emit Krok(wcisnieta_);
+        if (wcisnieta_ != 0) powtarzanie_->start(Powtorzenie);
+    });
+}
+
+void TUpDown::Puszczony() {
+    powtarzanie_->stop();
+    wcisnieta_ = 0;
+    update();
 }
 
 void TUpDown::paintEvent(QPaintEvent *) {
@@ -129,9 +159,11 @@ void TUpDown::mousePressEvent(QMouseEvent *zdarzenie) {
     wcisnieta_ = zdarzenie->position().y() < height() / 2 ? +1 : -1;
     update();
     emit Krok(wcisnieta_);
+    if (wcisnieta_ != 0) powtarzanie_->start(Opoznienie);
 }
 
 void TUpDown::mouseReleaseEvent(QMouseEvent *) {
+    powtarzanie_->stop();
     wcisnieta_ = 0;
     update();
 }

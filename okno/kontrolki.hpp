@@ -13,6 +13,7 @@
 #include <string_view>
 
 class QFrame;
+class QTimer;
 class QLabel;
 class QPushButton;
 
@@ -25,8 +26,10 @@ inline std::string S(const QString &tekst) {
     return tekst.toStdString();
 }
 
-// The window's font: Tahoma where it exists, the default sans-serif face at
-// the same height elsewhere.
+// The window's font, Tahoma: a free font made to its metrics ships in the
+// program's resources (okno/czcionki) and is loaded once, at the first
+// window; the default sans-serif face stands in only if that fails.
+bool Zaladuj_Czcionki();
 QFont Czcionka(int piksele, bool pogrubiona = false);
 
 // A label sized to its caption.
@@ -60,11 +63,17 @@ private:
 };
 
 // The two arrows of an up-down. A press on an arrow raises Krok (+1 upper,
-// -1 lower); the count they step lives in the window model.
+// -1 lower), and while the button is held it repeats, as a platform up-down
+// does: after Opoznienie ms, then every Powtorzenie ms. The count they step
+// lives in the window model.
 class TUpDown : public QWidget {
     Q_OBJECT
 public:
     explicit TUpDown(QWidget *rodzic);
+    static constexpr int Opoznienie = 400, Powtorzenie = 50; // ms
+    // Stops the repeating as a release would (a step failed and its report
+    // took the mouse).
+    void Puszczony();
     QSize sizeHint() const override { return {15, 21}; }
 
 signals:
@@ -77,6 +86,7 @@ protected:
 
 private:
     int wcisnieta_ = 0; // +1 upper arrow held, -1 lower, 0 none
+    QTimer *powtarzanie_;
 };
 
 } // namespace trevana

@@ -1,7 +1,10 @@
 // Draws the program's own pictures: the Polish and the English flag of the
-// language switch and the logo. Run once when a picture changes:
-//   QT_QPA_PLATFORM=offscreen trevana-obrazki okno/obrazki
+// language switch and the logo; with a second folder, also the program's icon
+// for the desktop (hicolor: scalable/apps/org.example.Trevana.svg and
+// NxN/apps/org.example.Trevana.png). Run once when a picture changes:
+//   QT_QPA_PLATFORM=offscreen trevana-obrazki okno/obrazki pakiet/ikony
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -78,14 +81,77 @@ QImage Logo(QSize rozmiar) {
     return obraz;
 }
 
+// The icon: the logo's column section with its six bars, on a square of 256
+// units. One description, drawn into the PNGs and written as the SVG.
+namespace ikona {
+const QRectF Przekroj(52, 16, 152, 224);
+const QColor Beton(190, 190, 190), Obrys(40, 40, 40), Stal(0, 255, 0), Obrys_Preta(0, 0, 0);
+constexpr qreal Obrys_Przekroju = 8, Promien = 18, Grubosc_Obrysu_Preta = 5;
+const QPointF Prety[] = {{84, 48}, {172, 48}, {84, 128}, {172, 128}, {84, 208}, {172, 208}};
+} // namespace ikona
+
+QImage Ikona(int bok) {
+    QImage obraz(bok, bok, QImage::Format_ARGB32_Premultiplied);
+    obraz.fill(Qt::transparent);
+    QPainter p(&obraz);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(bok / 256.0, bok / 256.0);
+    p.setPen(
+        QPen(ikona::Obrys, ikona::Obrys_Przekroju, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    p.setBrush(ikona::Beton);
+    p.drawRect(ikona::Przekroj);
+    p.setPen(QPen(ikona::Obrys_Preta, ikona::Grubosc_Obrysu_Preta));
+    p.setBrush(ikona::Stal);
+    for (const QPointF &pret : ikona::Prety)
+        p.drawEllipse(pret, ikona::Promien, ikona::Promien);
+    return obraz;
+}
+
+QByteArray Ikona_Svg() {
+    const auto liczba = [](qreal x) { return QByteArray::number(x, 'g', 6); };
+    const auto kolor = [](const QColor &k) { return k.name().toLatin1(); };
+    const QRectF &r = ikona::Przekroj;
+    QByteArray svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                     "<!-- Drawn by tools/obrazki.cpp from the same description as the PNGs. -->\n"
+                     "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"256\" height=\"256\" "
+                     "viewBox=\"0 0 256 256\">\n";
+    svg += "  <rect x=\"" + liczba(r.x()) + "\" y=\"" + liczba(r.y()) + "\" width=\"" +
+           liczba(r.width()) + "\" height=\"" + liczba(r.height()) + "\" fill=\"" +
+           kolor(ikona::Beton) + "\" stroke=\"" + kolor(ikona::Obrys) + "\" stroke-width=\"" +
+           liczba(ikona::Obrys_Przekroju) + "\"/>\n";
+    svg += "  <g fill=\"" + kolor(ikona::Stal) + "\" stroke=\"" + kolor(ikona::Obrys_Preta) +
+           "\" stroke-width=\"" + liczba(ikona::Grubosc_Obrysu_Preta) + "\">\n";
+    for (const QPointF &pret : ikona::Prety)
+        svg += "    <circle cx=\"" + liczba(pret.x()) + "\" cy=\"" + liczba(pret.y()) + "\" r=\"" +
+               liczba(ikona::Promien) + "\"/>\n";
+    svg += "  </g>\n</svg>\n";
+    return svg;
+}
+
+// The icon in the hicolor layout under `katalog`.
+bool Zapisz_Ikony(const QDir &katalog) {
+    const QString nazwa = QStringLiteral("org.example.Trevana");
+    for (const int bok : {16, 32, 48, 64, 128, 256}) {
+        const QString folder = QStringLiteral("%1x%1/apps").arg(bok);
+        if (!katalog.mkpath(folder) ||
+            !Ikona(bok).save(katalog.filePath(folder + QLatin1Char('/') + nazwa + ".png")))
+            return false;
+    }
+    if (!katalog.mkpath(QStringLiteral("scalable/apps"))) return false;
+    QFile svg(katalog.filePath(QStringLiteral("scalable/apps/") + nazwa + ".svg"));
+    const QByteArray tresc = Ikona_Svg();
+    return svg.open(QIODevice::WriteOnly) && svg.write(tresc) == tresc.size() && svg.flush();
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
     QGuiApplication aplikacja(argc, argv);
     const QDir katalog(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
-    const bool ok = Polska({54, 24}).save(katalog.filePath(QStringLiteral("polski.png"))) &&
-                    Anglia({54, 24}).save(katalog.filePath(QStringLiteral("english.png"))) &&
-                    Logo({110, 50}).save(katalog.filePath(QStringLiteral("logo.png")));
+    bool ok = Polska({54, 24}).save(katalog.filePath(QStringLiteral("polski.png"))) &&
+              Anglia({54, 24}).save(katalog.filePath(QStringLiteral("english.png"))) &&
+              Logo({110, 50}).save(katalog.filePath(QStringLiteral("logo.png")));
+    if (ok && argc > 2) ok = Zapisz_Ikony(QDir(QString::fromLocal8Bit(argv[2])));
     if (!ok) std::fprintf(stderr, "cannot write the pictures\n");
     return ok ? 0 : 1;
 }

@@ -15,13 +15,16 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -52,9 +55,11 @@ public:
     std::optional<trevana::TWybranyPlik> Plik(QWidget *,
                                               const trevana::TUstawieniaDialogu &u) override {
         dialogi.push_back(u);
-        if (odpowiedzi.empty()) return std::nullopt;
-        auto odpowiedz = odpowiedzi.front();
-        odpowiedzi.pop_front();
+        std::optional<trevana::TWybranyPlik> odpowiedz;
+        if (!odpowiedzi.empty()) {
+            odpowiedz.swap(odpowiedzi.front());
+            odpowiedzi.pop_front();
+        }
         return odpowiedz;
     }
 };
@@ -255,7 +260,7 @@ protected:
         d_.komunikaty.clear();
         d_.odpowiedzi.clear();
         d_.dialogi.clear();
-        QGuiApplication::setApplicationDisplayName(Tx(TTekst::Tytul_Aplikacji, 0));
+        QCoreApplication::setApplicationName(Tx(TTekst::Tytul_Aplikacji, 0));
         okno_ = std::make_unique<Tfrm_Trevana>(
             d_, [this](const std::exception &e) { except_.Pokaz_Blad(e); });
         okno_->show();

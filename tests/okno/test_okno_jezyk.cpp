@@ -25,7 +25,9 @@ private slots:
         for (std::uint8_t j : {std::uint8_t{1}, std::uint8_t{0}}) {
             Klik(j ? QStringLiteral("img_English_") : QStringLiteral("img_Polski_"));
             QCOMPARE(okno_->Jezyk(), j);
-            QCOMPARE(QGuiApplication::applicationDisplayName(), Tx(TTekst::Tytul_Aplikacji, j));
+            QCOMPARE(QCoreApplication::applicationName(), Tx(TTekst::Tytul_Aplikacji, j));
+            QCOMPARE(QGuiApplication::applicationDisplayName(),
+                     QCoreApplication::applicationName());
             QCOMPARE(okno_->windowTitle(), Tx(TTekst::Tytul_Okna, j));
             QCOMPARE(K<QPushButton>("btn_Obliczenia_")->text(), Tx(TTekst::btn_Obliczenia_, j));
             QCOMPARE(K<QGroupBox>("gbx_Dane_")->title(), Tx(TTekst::gbx_Dane_, j));
@@ -80,6 +82,8 @@ private slots:
                 Klik_Zakladke(t);
                 for (QAbstractButton *b : okno_->findChildren<QAbstractButton *>()) {
                     if (!b->isVisible() || b->text().isEmpty()) continue;
+                    QVERIFY2(b->font().pixelSize() == 11, qPrintable(b->objectName()));
+                    QCOMPARE(QFontInfo(b->font()).family(), QStringLiteral("Tahoma"));
                     const int potrzeba = qobject_cast<QPushButton *>(b)
                                              ? b->fontMetrics().horizontalAdvance(b->text()) + 6
                                              : b->sizeHint().width();
@@ -88,6 +92,22 @@ private slots:
                 }
                 for (QLabel *l : okno_->findChildren<QLabel *>()) {
                     if (!l->isVisible()) continue;
+                    // The window's font at the sizes of the layout: 11 px,
+                    // the relation 16 px, "lim" 13 px.
+                    const QString n = l->objectName();
+                    const int rozmiar = n == QStringLiteral("lbl_lim_symbol_") ? 13
+                                        : n == QStringLiteral("lbl_nierownosc_") ||
+                                                n.startsWith(QStringLiteral("lbl_lambda"))
+                                            ? 16
+                                            : 11;
+                    // The panel titles in bold.
+                    if (n == QStringLiteral("lbl_Beton_") || n == QStringLiteral("lbl_Stal_"))
+                        QVERIFY2(QFontInfo(l->font()).bold(), qPrintable(n));
+                    if (l->pixmap().isNull()) {
+                        QVERIFY2(l->font().pixelSize() == rozmiar, qPrintable(n));
+                        if (!n.startsWith(QStringLiteral("lbl_lambda")))
+                            QCOMPARE(QFontInfo(l->font()).family(), QStringLiteral("Tahoma"));
+                    }
                     QVERIFY2(l->fontMetrics().horizontalAdvance(l->text()) <= l->width() ||
                                  !l->pixmap().isNull(),
                              qPrintable(l->objectName()));

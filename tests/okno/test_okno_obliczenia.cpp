@@ -58,6 +58,25 @@ private slots:
         QCOMPARE(L("lbl_MNK_Mede_")->text(), QStringLiteral("MEde =     0,00 kNm"));
     }
 
+    // From 10⁸ kNm up a caption moves left, and shrinks only when it still
+    // does not fit: it is never cut.
+    void Podpisy_Wynikow_Nie_Sa_Ucinane() {
+        for (const char *M02 : {"100000000", "1e12", "1e15"}) {
+            E("lbe_M01_")->setText(QStringLiteral("0,1"));
+            E("lbe_M02_")->setText(QString::fromLatin1(M02));
+            Oblicz();
+            QLabel *l = L("lbl_MNS_Med2_");
+            QVERIFY(l->text().endsWith(QStringLiteral(" kNm")));
+            QVERIFY2(l->fontMetrics().horizontalAdvance(l->text()) <= l->width(), M02);
+            QVERIFY2(l->parentWidget()->rect().contains(l->geometry()), M02);
+        }
+        // An ordinary caption keeps its place and the window's font.
+        E("lbe_M02_")->setText(QStringLiteral("30"));
+        Oblicz();
+        QCOMPARE(L("lbl_MNS_Med2_")->pos(), QPoint(30, 100));
+        QCOMPARE(L("lbl_MNS_Med2_")->font().pixelSize(), 11);
+    }
+
     void Bieg_Zatrzymany_Nie_Zmienia_Wynikow() {
         Oblicz();
         const QStringList wyniki = Podpisy();

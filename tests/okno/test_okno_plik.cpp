@@ -2,6 +2,8 @@
 // a load restores, and the files that are refused.
 #include "tests/okno/pomocnicze_okna.hpp"
 
+#include <sys/stat.h>
+
 using namespace trevana;
 using namespace testy;
 
@@ -25,7 +27,7 @@ private slots:
         QCOMPARE(u.Nazwa, QStringLiteral("dane_smukłość"));
         QCOMPARE(u.Rozszerzenie, QStringLiteral("txt"));
         QCOMPARE(u.Filtry, (QStringList{"Pliki tekstowe (*.txt)", "Pliki konfiguracyjne (*.xml)",
-                                        "Wszystkie pliki (*)"}));
+                                        "Wszystkie pliki (*.*)"}));
         // Nothing in the window changes, no message confirms it.
         QCOMPARE(Podpisy(), Poczatkowe);
     }
@@ -220,7 +222,15 @@ private slots:
         QStringList linie = Linie_Startowe();
         QTest::newRow("urwany po linii 20")
             << Plik_Linii(linie.mid(0, 20))
-            << "'''' is not a valid integer value (line 25, past the end of the file)";
+            << "The file ends after line 20, before the bar count in line 25";
+        QTest::newRow("UTF-8 z BOM")
+            << "\xEF\xBB\xBF" + Plik_Linii(linie)
+            << "The file is in UTF-8 (it starts with a UTF-8 byte order "
+               "mark), not in Windows-1250, which a text data file must be";
+        QTest::newRow("same CR") << Plik_Linii(linie, "\r")
+                                 << "The lines of the file end in CR alone; the lines of a text "
+                                    "data file end in CR LF (or LF)";
+
         linie = Linie_Startowe();
         linie[2] = "tak";
         QTest::newRow("zle slowo w linii 3")
@@ -242,22 +252,50 @@ private slots:
     void Odrzucone_Pliki_Niczego_Nie_Zmieniaja() {
         QFETCH(QByteArray, zawartosc);
         QFETCH(QString, komunikat);
+        Odrzucony_Plik(zawartosc, komunikat, 1);
+    }
+
+    // Crafted XML files, loaded as XML (file type 2): refused at once with
+    // a message of a reasonable length for the message box.
+    void Odrzucone_Pliki_Xml_data() {
+        QTest::addColumn<QByteArray>("zawartosc");
+        QTest::addColumn<QString>("komunikat");
+        QByteArray atrybuty;
+        for (int k = 0; k < 5000; ++k)
+            atrybuty += " a" + QByteArray::number(k) + "=''";
+        QTest::newRow("tysiace atrybutow")
+            << "<?xml version=\"1.0\"?>\n<trevana-dane wersja=\"1\"" + atrybuty + "/>"
+            << "Not a data file: <trevana-dane> has an unknown attribute (line 2)";
+        QTest::newRow("ogromna nazwa") << "<" + QByteArray(4000, 'x') + "/>"
+                                       << "Not a data file: root element <" + QString(40, 'x') +
+                                              "…> (expected <trevana-dane>) (line 1)";
+        QTest::newRow("za duzy") << "<" + QByteArray(Maks_Rozmiar_Xml, ' ')
+                                 << "Not a data file: larger than 64 KiB, the limit of an XML "
+                                    "data file";
+    }
+
+    void Odrzucone_Pliki_Xml() {
+        QFETCH(QByteArray, zawartosc);
+        QFETCH(QString, komunikat);
+        Odrzucony_Plik(zawartosc, komunikat, 2);
+    }
+
+    void Nazwany_Potok_Nie_Blokuje_Okna() {
+        // A named pipe with no one at the other end: both buttons report it
+        // at once, and nothing in the window changes.
+        const QString rura = Plik(QStringLiteral("rura"));
+        QVERIFY(::mkfifo(QFile::encodeName(rura).constData(), 0600) == 0);
         Wypelnij_Inaczej();
-        Oblicz();
-        d_.komunikaty.clear();
-        const QStringList stan = Stan_Okna(3) + Podpisy();
-        const auto rysunek = Obraz().Rysunek().size();
-        const QString sciezka = Plik(QStringLiteral("zly.txt"));
-        Zapisz(sciezka, zawartosc);
-        Wczytaj_Przyciskiem(sciezka);
-        QCOMPARE(d_.komunikaty, QStringList{Prefiks + komunikat});
-        QCOMPARE(Stan_Okna(3) + Podpisy(), stan);
-        QCOMPARE(Obraz().Rysunek().size(), rysunek);
-        d_.komunikaty.clear();
-        // A file that is not there.
-        Wczytaj_Przyciskiem(Plik(QStringLiteral("nie_ma.txt")));
-        QCOMPARE(d_.komunikaty, QStringList{Prefiks + QStringLiteral("No such file or directory")});
-        QCOMPARE(Stan_Okna(3) + Podpisy(), stan);
+        const QStringList stan = Stan_Okna(3);
+        Wczytaj_Przyciskiem(rura);
+        Zapisz_Przyciskiem(rura);
+        QCOMPARE(d_.komunikaty,
+                 (QStringList{Prefiks + QStringLiteral("Cannot load from a named pipe (FIFO): a "
+                                                       "data file must be a regular file"),
+                              Prefiks + QStringLiteral("Cannot save to a named pipe (FIFO): a "
+                                                       "data file must be a regular file or a "
+                                                       "device")}));
+        QCOMPARE(Stan_Okna(3), stan);
         d_.komunikaty.clear();
     }
 
@@ -295,7 +333,7 @@ private slots:
         zapis.Nazwa = QStringLiteral("dane_smukłość");
         zapis.Rozszerzenie = QStringLiteral("txt");
         zapis.Filtry = QStringList{"Pliki tekstowe (*.txt)", "Pliki konfiguracyjne (*.xml)",
-                                   "Wszystkie pliki (*)"};
+                                   "Wszystkie pliki (*.*)"};
         const auto odpowiedz = [this](int strzalek_w_dol, const QString &nazwa) {
             QTimer::singleShot(0, [=, this] {
                 auto *d = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
@@ -343,6 +381,29 @@ private slots:
             if (auto *d = QApplication::activeModalWidget()) static_cast<QDialog *>(d)->reject();
         });
         QVERIFY(!qt.Plik(okno_.get(), odczyt));
+    }
+
+private:
+    // Loads `zawartosc` as a file of type `typ`: refused with `komunikat`,
+    // and nothing in the window changes.
+    void Odrzucony_Plik(const QByteArray &zawartosc, const QString &komunikat, int typ) {
+        Wypelnij_Inaczej();
+        Oblicz();
+        d_.komunikaty.clear();
+        const QStringList stan = Stan_Okna(3) + Podpisy();
+        const auto rysunek = Obraz().Rysunek().size();
+        const QString sciezka = Plik(QStringLiteral("zly.txt"));
+        Zapisz(sciezka, zawartosc);
+        Wczytaj_Przyciskiem(sciezka, typ);
+        QCOMPARE(d_.komunikaty, QStringList{Prefiks + komunikat});
+        QCOMPARE(Stan_Okna(3) + Podpisy(), stan);
+        QCOMPARE(Obraz().Rysunek().size(), rysunek);
+        d_.komunikaty.clear();
+        // A file that is not there.
+        Wczytaj_Przyciskiem(Plik(QStringLiteral("nie_ma.txt")));
+        QCOMPARE(d_.komunikaty, QStringList{Prefiks + QStringLiteral("No such file or directory")});
+        QCOMPARE(Stan_Okna(3) + Podpisy(), stan);
+        d_.komunikaty.clear();
     }
 };
 

@@ -16,7 +16,14 @@ private slots:
 
     void Stan_Po_Starcie() {
         QCOMPARE(okno_->objectName(), QStringLiteral("frm_Trevana"));
-        QCOMPARE(okno_->size(), QSize(991, 475));
+        // The client area keeps its size; the menu bar above it and the
+        // status line below it add to the window's height.
+        QWidget *obszar = K(QStringLiteral("obszar_"));
+        QCOMPARE(obszar->size(), QSize(991, 475));
+        QCOMPARE(obszar->parentWidget(), okno_.get());
+        QCOMPARE(okno_->width(), 991);
+        QCOMPARE(obszar->y(), okno_->menuBar()->height());
+        QCOMPARE(okno_->height(), okno_->menuBar()->height() + 475 + okno_->statusBar()->height());
         QCOMPARE(okno_->minimumSize(), okno_->maximumSize());
         QCOMPARE(okno_->windowTitle(), QStringLiteral("Wpływ smukłości"));
         auto *zakladki = K<QTabWidget>("pgc_Zakladki_");
@@ -76,7 +83,7 @@ private slots:
         const auto w = [](const char *nazwa, const char *rodzic, QRect r) {
             QTest::newRow(nazwa) << QString::fromLatin1(rodzic) << r;
         };
-        w("pgc_Zakladki_", "frm_Trevana", {5, 5, 400, 463});
+        w("pgc_Zakladki_", "obszar_", {5, 5, 400, 463});
         w("pnl_Beton_", "tsh_Prostokat_", {3, 6, 110, 420});
         w("pnl_Stal_", "tsh_Prostokat_", {125, 6, 260, 350});
         w("pnl_Usztywn_", "tsh_Prostokat_", {125, 362, 260, 35});
@@ -99,7 +106,7 @@ private slots:
         w("scb_Prety_", "pnl_Stal_", {7, 145, 245, 200});
         w("rdb_Usztywn_", "pnl_Usztywn_", {10, 9, 120, 17});
         w("rdb_Nieusztywn_", "pnl_Usztywn_", {130, 9, 120, 17});
-        w("gbx_Dane_", "frm_Trevana", {410, 5, 573, 130});
+        w("gbx_Dane_", "obszar_", {410, 5, 573, 130});
         w("chb_K1_K2_", "gbx_Dane_", {30, 20, 200, 17});
         w("lbe_M01_", "gbx_Dane_", {5, 60, 80, 21});
         w("lbe_M02_", "gbx_Dane_", {5, 105, 80, 21});
@@ -112,12 +119,12 @@ private slots:
         w("btn_Obliczenia_", "gbx_Dane_", {483, 95, 75, 25});
         w("chb_M0e_", "gbx_Dane_", {400, 20, 160, 17});
         w("lbe_M0e_", "gbx_Dane_", {480, 60, 80, 21});
-        w("pnl_Przekroj_", "frm_Trevana", {410, 138, 380, 330});
+        w("pnl_Przekroj_", "obszar_", {410, 138, 380, 330});
         w("img_Przekroj_", "pnl_Przekroj_", {1, 1, 378, 328});
-        w("gbx_Wyniki_", "frm_Trevana", {805, 150, 180, 250});
-        w("pnl_Polski_", "frm_Trevana", {805, 413, 56, 26});
-        w("pnl_English_", "frm_Trevana", {805, 442, 56, 26});
-        w("pnl_LogoZorvan_", "frm_Trevana", {870, 412, 116, 56});
+        w("gbx_Wyniki_", "obszar_", {805, 150, 180, 250});
+        w("pnl_Polski_", "obszar_", {805, 413, 56, 26});
+        w("pnl_English_", "obszar_", {805, 442, 56, 26});
+        w("pnl_LogoZorvan_", "obszar_", {870, 412, 116, 56});
         w("img_LogoZorvan_", "pnl_LogoZorvan_", {3, 3, 110, 50});
     }
 
@@ -433,6 +440,25 @@ private slots:
                  (QStringList{Tx(TTekst::Informacja, 0), Tx(TTekst::Informacja, 1)}));
         QVERIFY(Tx(TTekst::Informacja, 0) != Tx(TTekst::Informacja, 1));
         d_.komunikaty.clear();
+    }
+
+    // An arrow held down repeats, as a platform up-down does; the release
+    // stops it.
+    void Strzalka_Przytrzymana_Powtarza() {
+        QWidget *upd = K(QStringLiteral("upd_licz_pret_"));
+        QTest::mousePress(upd, Qt::LeftButton, {}, QPoint(7, 4));
+        QCOMPARE(Liczba_Pretow(), 2);
+        QTest::qWait(TUpDown::Opoznienie + 10 * TUpDown::Powtorzenie);
+        QTest::mouseRelease(upd, Qt::LeftButton, {}, QPoint(7, 4));
+        const int po_puszczeniu = Liczba_Pretow();
+        QVERIFY2(po_puszczeniu >= 6, qPrintable(QString::number(po_puszczeniu)));
+        QTest::qWait(TUpDown::Opoznienie + 4 * TUpDown::Powtorzenie);
+        QCOMPARE(Liczba_Pretow(), po_puszczeniu);
+        QCOMPARE(Podpisy(), Wyzerowane);
+        // Held at the top it stops at 50.
+        QTest::mousePress(upd, Qt::LeftButton, {}, QPoint(7, 4));
+        QTRY_COMPARE_WITH_TIMEOUT(Liczba_Pretow(), 50, 10000);
+        QTest::mouseRelease(upd, Qt::LeftButton, {}, QPoint(7, 4));
     }
 
     void Liczba_Pretow_Od_1_Do_50() {

@@ -1,0 +1,430 @@
+#include "okno/dlg_rozmiesc.hpp"
+
+#include "okno/kontrolki.hpp"
+#include "rdzen/unt_language/teksty.hpp"
+#include "rdzen/unt_rtl/rtl.hpp"
+#include "rdzen/unt_trevana/rysunek.hpp"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cstdint>
+#include <exception>
+#include <optional>
+
+namespace trevana {
+
+namespace {
+
+// ---------------------------------------------------------------------------
+// The dialog's captions: a Polish and an English text, picked by name.
+
+struct TNapis {
+    const char *pl;
+    const char *en;
+};
+
+constexpr TNapis Tytul = {"Rozmieść pręty", "Arrange bars"};
+constexpr TNapis Przekroj = {"Przekrój:", "Section:"};
+constexpr TNapis Grupa_Pretow = {"Pręty", "Bars"};
+constexpr TNapis Srednica = {"średnica pręta φ [mm]", "bar diameter φ [mm]"};
+constexpr TNapis Otulina = {"otulina c [mm]", "cover c [mm]"};
+constexpr TNapis Strzemie = {"średnica strzemienia φs [mm]", "link diameter φs [mm]"};
+constexpr TNapis Strzemie_Podpowiedz = {"0 oznacza brak strzemion", "0 means no links"};
+constexpr TNapis Grupa_Rozmieszczenia = {"Rozmieszczenie", "Layout"};
+constexpr TNapis Przy_Krawedziach = {"przy krawędziach", "along the faces"};
+constexpr TNapis Na_Obwodzie = {"równomiernie na obwodzie", "evenly round the perimeter"};
+// Counts of the rectangle.
+constexpr TNapis Prostokat_Gora = {"pręty przy górnej krawędzi", "bars along the top face"};
+constexpr TNapis Prostokat_Dol = {"pręty przy dolnej krawędzi", "bars along the bottom face"};
+constexpr TNapis Prostokat_Bok = {"pręty na każdym boku (między narożnymi)",
+                                  "bars on each side (between the corners)"};
+constexpr TNapis Prostokat_Obwod = {"pręty na obwodzie (razem)",
+                                    "bars round the perimeter (total)"};
+// Counts of the T and double-T sections.
+constexpr TNapis Polka_Gora = {"pręty pod górną krawędzią półki",
+                               "bars under the top face of the flange"};
+constexpr TNapis Srodnik_Dol = {"pręty nad dolną krawędzią środnika",
+                                "bars above the bottom face of the web"};
+constexpr TNapis Polka2_Dol = {"pręty nad dolną krawędzią półki dolnej",
+                               "bars above the bottom face of the bottom flange"};
+constexpr TNapis Srodnik_Bok = {"pręty boczne na każdej ścianie środnika",
+                                "side bars on each face of the web"};
+// The circle.
+constexpr TNapis Kolo_Liczba = {"pręty na okręgu", "bars on the circle"};
+constexpr TNapis Kat_Poczatkowy = {"kąt początkowy [°]", "start angle [°]"};
+constexpr TNapis Kat_Podpowiedz = {"od osi x, przeciwnie do ruchu wskazówek zegara",
+                                   "from the x axis, counter-clockwise"};
+constexpr TNapis Grupa_Podgladu = {"Podgląd", "Preview"};
+constexpr TNapis Uwagi = {"Uwagi:", "Findings:"};
+constexpr TNapis Bez_Uwag = {"Uwagi: brak.", "Findings: none."};
+constexpr TNapis Suma = {"Liczba prętów: %1, As = %2 cm²", "Number of bars: %1, As = %2 cm²"};
+constexpr TNapis Nie_Liczba = {"Pole „%1”: „%2” nie jest liczbą.",
+                               "Field \"%1\": \"%2\" is not a number."};
+constexpr TNapis Przycisk_OK = {"OK", "OK"};
+constexpr TNapis Przycisk_Anuluj = {"Anuluj", "Cancel"};
+
+QString Napis_W(const TNapis &napis, std::uint8_t Jezyk) {
+    return QString::fromUtf8(Jezyk == 0 ? napis.pl : napis.en);
+}
+
+// Findings: errors in dark red, warnings in dark amber.
+const QColor Kolor_Bledu(139, 0, 0);
+const QColor Kolor_Ostrzezenia(156, 100, 0);
+
+// Defaults that give a valid layout on the window's start-up rectangle
+// 0,4 × 0,6 m: 3 + 3 bars φ16 with 30 mm cover.
+constexpr const char *Srednica_Domyslna = "16";
+constexpr const char *Otulina_Domyslna = "30";
+constexpr const char *Strzemie_Domyslne = "0";
+constexpr const char *Kat_Domyslny = "0";
+constexpr int Gora_Domyslna = 3, Dol_Domyslny = 3, Bok_Domyslny = 0, Obwod_Domyslny = 8;
+// The counts a spin box takes (above Maks_Pretow, so that the check says so).
+constexpr int Najwiecej_W_Polu = 999;
+
+// The preview's size [px].
+constexpr int Szerokosc_Podgladu = 340;
+constexpr int Wysokosc_Podgladu = 320;
+
+template <class W> W *Nazwany(W *w, const char *nazwa) {
+    w->setObjectName(QString::fromLatin1(nazwa));
+    return w;
+}
+
+// A dimension [m] as the bar table writes numbers: "0,4".
+QString Wymiar(double x) {
+    return Q(Tekst_Wspolrzednej(x));
+}
+
+// "Prostokąt 0,4 × 0,6 m", "Koło r = 0,3 m", ...
+QString Opis_Przekroju(std::uint8_t typ, const TPrzekroj &P, std::uint8_t Jezyk) {
+    if (typ > Kolo) return QStringLiteral("(%1)").arg(typ);
+    const QString nazwa = Q(Tekst_Zakladki(typ, Jezyk));
+    switch (typ) {
+    case Teownik:
+        return QStringLiteral("%1 bd1 = %2, bs = %3, h = %4, t1 = %5 m")
+            .arg(nazwa, Wymiar(P.bd1), Wymiar(P.bs), Wymiar(P.h), Wymiar(P.t1));
+    case Dwuteownik:
+        return QStringLiteral("%1 bd1 = %2, bd2 = %3, bs = %4, h = %5, t1 = %6, t2 = %7 m")
+            .arg(nazwa, Wymiar(P.bd1), Wymiar(P.bd2), Wymiar(P.bs), Wymiar(P.h), Wymiar(P.t1),
+                 Wymiar(P.t2));
+    case Kolo:
+        return QStringLiteral("%1 r = %2 m").arg(nazwa, Wymiar(P.r));
+    default:
+        return QStringLiteral("%1 %2 × %3 m").arg(nazwa, Wymiar(P.bd1), Wymiar(P.h));
+    }
+}
+
+QSpinBox *Licznik(const char *nazwa, int wartosc) {
+    auto *s = Nazwany(new QSpinBox, nazwa);
+    s->setRange(0, Najwiecej_W_Polu);
+    s->setValue(wartosc);
+    s->setFixedWidth(80);
+    return s;
+}
+
+QLineEdit *Edycja(const char *nazwa, const char *tekst) {
+    auto *e = Nazwany(new QLineEdit(QString::fromUtf8(tekst)), nazwa);
+    e->setFixedWidth(80);
+    return e;
+}
+
+} // namespace
+
+Tdlg_Rozmiesc::Tdlg_Rozmiesc(const TDaneRozmieszczenia &dane, QWidget *rodzic)
+    : QDialog(rodzic), dane_(dane) {
+    setObjectName(QStringLiteral("dlg_Rozmiesc"));
+    setFont(Czcionka(11));
+    setWindowTitle(Napis_W(Tytul, dane_.Jezyk));
+    Utworz_Kontrolki();
+    Polacz();
+    Odswiez();
+}
+
+void Tdlg_Rozmiesc::Utworz_Kontrolki() {
+    const std::uint8_t j = dane_.Jezyk;
+    const auto napis = [j](const TNapis &n) { return Napis_W(n, j); };
+    const auto etykieta = [&napis](const char *nazwa, const TNapis &n, QWidget *kontrolka) {
+        auto *l = Nazwany(new QLabel(napis(n)), nazwa);
+        l->setBuddy(kontrolka);
+        return l;
+    };
+    const auto formularz = [](QGroupBox *grupa) {
+        auto *f = new QFormLayout(grupa);
+        f->setLabelAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        f->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
+        f->setRowWrapPolicy(QFormLayout::DontWrapRows);
+        return f;
+    };
+
+    // The section, read-only.
+    auto *lbl_Przekroj_opis_ = Nazwany(new QLabel(napis(Przekroj)), "lbl_Przekroj_opis_");
+    QFont pogrubiona = font();
+    pogrubiona.setBold(true);
+    lbl_Przekroj_opis_->setFont(pogrubiona);
+    lbl_Przekroj_ = Nazwany(new QLabel(Opis_Przekroju(dane_.Typ_Przekroju, dane_.Przekroj, j)),
+                            "lbl_Przekroj_");
+
+    // The bars: diameter, cover, links.
+    gbx_Prety_ = Nazwany(new QGroupBox(napis(Grupa_Pretow)), "gbx_Prety_");
+    frm_Prety_ = formularz(gbx_Prety_);
+    cbx_phi_ = Nazwany(new QComboBox, "cbx_phi_");
+    cbx_phi_->setEditable(true);
+    cbx_phi_->setInsertPolicy(QComboBox::NoInsert);
+    for (const double phi : Srednice_Typowe)
+        cbx_phi_->addItem(QString::number(phi));
+    cbx_phi_->setCurrentIndex(cbx_phi_->findText(QString::fromLatin1(Srednica_Domyslna)));
+    cbx_phi_->setFixedWidth(80);
+    lbe_c_ = Edycja("lbe_c_", Otulina_Domyslna);
+    lbe_phi_s_ = Edycja("lbe_phi_s_", Strzemie_Domyslne);
+    lbe_phi_s_->setToolTip(napis(Strzemie_Podpowiedz));
+    frm_Prety_->addRow(etykieta("lbl_phi_", Srednica, cbx_phi_), cbx_phi_);
+    frm_Prety_->addRow(etykieta("lbl_c_", Otulina, lbe_c_), lbe_c_);
+    frm_Prety_->addRow(etykieta("lbl_phi_s_", Strzemie, lbe_phi_s_), lbe_phi_s_);
+
+    // The pattern of the shape: only its own rows are shown.
+    gbx_Uklad_ = Nazwany(new QGroupBox(napis(Grupa_Rozmieszczenia)), "gbx_Uklad_");
+    frm_Uklad_ = formularz(gbx_Uklad_);
+    rdb_Sciany_ = Nazwany(new QRadioButton(napis(Przy_Krawedziach)), "rdb_Sciany_");
+    rdb_Obwod_ = Nazwany(new QRadioButton(napis(Na_Obwodzie)), "rdb_Obwod_");
+    rdb_Sciany_->setChecked(true);
+    spn_n_gora_ = Licznik("spn_n_gora_", Gora_Domyslna);
+    spn_n_dol_ = Licznik("spn_n_dol_", Dol_Domyslny);
+    spn_n_bok_ = Licznik("spn_n_bok_", Bok_Domyslny);
+    spn_n_ = Licznik("spn_n_", Obwod_Domyslny);
+    lbe_kat0_ = Edycja("lbe_kat0_", Kat_Domyslny);
+    lbe_kat0_->setToolTip(napis(Kat_Podpowiedz));
+
+    const std::uint8_t typ = dane_.Typ_Przekroju;
+    const TNapis &gora = typ == Prostokat ? Prostokat_Gora : Polka_Gora;
+    const TNapis &dol = typ == Prostokat ? Prostokat_Dol
+                        : typ == Teownik ? Srodnik_Dol
+                                         : Polka2_Dol;
+    const TNapis &bok = typ == Prostokat ? Prostokat_Bok : Srodnik_Bok;
+    const TNapis &n = typ == Kolo ? Kolo_Liczba : Prostokat_Obwod;
+    frm_Uklad_->addRow(rdb_Sciany_);
+    frm_Uklad_->addRow(etykieta("lbl_n_gora_", gora, spn_n_gora_), spn_n_gora_);
+    frm_Uklad_->addRow(etykieta("lbl_n_dol_", dol, spn_n_dol_), spn_n_dol_);
+    frm_Uklad_->addRow(etykieta("lbl_n_bok_", bok, spn_n_bok_), spn_n_bok_);
+    frm_Uklad_->addRow(rdb_Obwod_);
+    frm_Uklad_->addRow(etykieta("lbl_n_", n, spn_n_), spn_n_);
+    frm_Uklad_->addRow(etykieta("lbl_kat0_", Kat_Poczatkowy, lbe_kat0_), lbe_kat0_);
+
+    const bool prostokat = typ == Prostokat, kolo = typ == Kolo;
+    const bool warstwy = typ == Prostokat || typ == Teownik || typ == Dwuteownik;
+    frm_Uklad_->setRowVisible(rdb_Sciany_, prostokat);
+    frm_Uklad_->setRowVisible(rdb_Obwod_, prostokat);
+    for (QWidget *w : {static_cast<QWidget *>(spn_n_gora_), static_cast<QWidget *>(spn_n_dol_),
+                       static_cast<QWidget *>(spn_n_bok_)})
+        frm_Uklad_->setRowVisible(w, warstwy);
+    frm_Uklad_->setRowVisible(spn_n_, prostokat || kolo);
+    frm_Uklad_->setRowVisible(lbe_kat0_, kolo);
+
+    // The fields of both groups in one column; the counts of the rectangle
+    // indented under their radio button.
+    int szerokosc_opisu = 0;
+    for (QFormLayout *f : {frm_Prety_, frm_Uklad_})
+        for (int i = 0; i < f->rowCount(); ++i)
+            if (QLayoutItem *opis = f->itemAt(i, QFormLayout::LabelRole)) {
+                if (prostokat && f == frm_Uklad_)
+                    static_cast<QLabel *>(opis->widget())->setIndent(20);
+                if (!opis->widget()->isHidden())
+                    szerokosc_opisu = std::max(szerokosc_opisu, opis->widget()->sizeHint().width());
+            }
+    for (QFormLayout *f : {frm_Prety_, frm_Uklad_})
+        for (int i = 0; i < f->rowCount(); ++i)
+            if (QLayoutItem *opis = f->itemAt(i, QFormLayout::LabelRole))
+                opis->widget()->setMinimumWidth(szerokosc_opisu);
+
+    auto *lewa = new QVBoxLayout;
+    lewa->addWidget(gbx_Prety_);
+    lewa->addWidget(gbx_Uklad_);
+    lewa->addStretch();
+
+    // The preview, at the scale of the window's picture.
+    gbx_Podglad_ = Nazwany(new QGroupBox(napis(Grupa_Podgladu)), "gbx_Podglad_");
+    img_Podglad_ = Nazwany(new TObraz(gbx_Podglad_), "img_Podglad_");
+    img_Podglad_->setFixedSize(Szerokosc_Podgladu, Wysokosc_Podgladu);
+    auto *podglad = new QVBoxLayout(gbx_Podglad_);
+    podglad->addWidget(img_Podglad_);
+
+    auto *srodek = new QHBoxLayout;
+    srodek->addLayout(lewa, 1);
+    srodek->addWidget(gbx_Podglad_, 0, Qt::AlignTop);
+
+    auto *przekroj = new QHBoxLayout;
+    przekroj->addWidget(lbl_Przekroj_opis_);
+    przekroj->addWidget(lbl_Przekroj_, 1);
+
+    // The count and area of the layout, and the findings of the checks.
+    lbl_Suma_ = Nazwany(new QLabel, "lbl_Suma_");
+    lbl_Uwagi_ = Nazwany(new QLabel(napis(Uwagi)), "lbl_Uwagi_");
+    lst_Uwagi_ = Nazwany(new QListWidget, "lst_Uwagi_");
+    lst_Uwagi_->setWordWrap(true);
+    lst_Uwagi_->setTextElideMode(Qt::ElideNone);
+    lst_Uwagi_->setResizeMode(QListView::Adjust);
+    lst_Uwagi_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    lst_Uwagi_->setSelectionMode(QAbstractItemView::NoSelection);
+    lst_Uwagi_->setFocusPolicy(Qt::NoFocus);
+    lst_Uwagi_->setIconSize(QSize(16, 16));
+    lst_Uwagi_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    lst_Uwagi_->setFixedHeight(5 * fontMetrics().lineSpacing() + 40);
+
+    bbx_Przyciski_ = Nazwany(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel),
+                             "bbx_Przyciski_");
+    bbx_Przyciski_->button(QDialogButtonBox::Ok)->setText(napis(Przycisk_OK));
+    bbx_Przyciski_->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("btn_OK_"));
+    bbx_Przyciski_->button(QDialogButtonBox::Cancel)->setText(napis(Przycisk_Anuluj));
+    bbx_Przyciski_->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("btn_Anuluj_"));
+
+    auto *uklad = new QVBoxLayout(this);
+    uklad->addLayout(przekroj);
+    uklad->addLayout(srodek);
+    uklad->addWidget(lbl_Suma_);
+    uklad->addWidget(lbl_Uwagi_);
+    uklad->addWidget(lst_Uwagi_);
+    uklad->addWidget(bbx_Przyciski_);
+}
+
+void Tdlg_Rozmiesc::Polacz() {
+    const auto odswiez = [this] { Odswiez(); };
+    connect(cbx_phi_, &QComboBox::editTextChanged, this, odswiez);
+    for (QLineEdit *e : {lbe_c_, lbe_phi_s_, lbe_kat0_})
+        connect(e, &QLineEdit::textChanged, this, odswiez);
+    for (QSpinBox *s : {spn_n_gora_, spn_n_dol_, spn_n_bok_, spn_n_})
+        connect(s, &QSpinBox::valueChanged, this, odswiez);
+    connect(rdb_Obwod_, &QRadioButton::toggled, this, odswiez);
+    connect(bbx_Przyciski_, &QDialogButtonBox::accepted, this, &Tdlg_Rozmiesc::accept);
+    connect(bbx_Przyciski_, &QDialogButtonBox::rejected, this, &Tdlg_Rozmiesc::reject);
+}
+
+TWzorPretow Tdlg_Rozmiesc::Wzor(std::vector<TUwaga> &bledy) const {
+    const std::uint8_t j = dane_.Jezyk;
+    TWzorPretow w;
+    // A number field: its value, or an error naming the field and the text.
+    const auto liczba = [&](const QString &tekst, const TNapis &pole, TKodUwagi kod,
+                            double &wartosc) {
+        if (const std::optional<double> v = rtl::Sprobuj_Liczbe(S(tekst)))
+            wartosc = *v;
+        else
+            bledy.push_back(
+                {TRodzajUwagi::Blad, kod, S(Napis_W(Nie_Liczba, j).arg(Napis_W(pole, j), tekst))});
+    };
+    liczba(cbx_phi_->currentText(), Srednica, TKodUwagi::Srednica, w.phi);
+    liczba(lbe_c_->text(), Otulina, TKodUwagi::Otulina, w.c);
+    liczba(lbe_phi_s_->text(), Strzemie, TKodUwagi::Strzemie, w.phi_s);
+    if (dane_.Typ_Przekroju == Kolo)
+        liczba(lbe_kat0_->text(), Kat_Poczatkowy, TKodUwagi::Kat, w.kat0);
+    w.n_gora = spn_n_gora_->value();
+    w.n_dol = spn_n_dol_->value();
+    w.n_bok = spn_n_bok_->value();
+    w.Na_Obwodzie = dane_.Typ_Przekroju == Prostokat && rdb_Obwod_->isChecked();
+    w.n = spn_n_->value();
+    return w;
+}
+
+void Tdlg_Rozmiesc::Odswiez() {
+    const std::uint8_t typ = dane_.Typ_Przekroju, j = dane_.Jezyk;
+    // Round the perimeter the rectangle takes the total only.
+    const bool obwod = rdb_Obwod_->isChecked();
+    for (QSpinBox *s : {spn_n_gora_, spn_n_dol_, spn_n_bok_})
+        s->setEnabled(typ != Prostokat || !obwod);
+    spn_n_->setEnabled(typ != Prostokat || obwod);
+    for (const char *nazwa : {"lbl_n_gora_", "lbl_n_dol_", "lbl_n_bok_"})
+        findChild<QLabel *>(QString::fromLatin1(nazwa))->setEnabled(typ != Prostokat || !obwod);
+    findChild<QLabel *>(QStringLiteral("lbl_n_"))->setEnabled(typ != Prostokat || obwod);
+
+    uklad_.clear();
+    uwagi_.clear();
+    const TWzorPretow w = Wzor(uwagi_);
+    if (uwagi_.empty()) {
+        // Widgets are built without exceptions: a failure of the arithmetic
+        // (a value too large) is listed as an error of its own.
+        try {
+            uwagi_ = Sprawdz_Parametry(typ, dane_.Przekroj, w, j);
+            if (uwagi_.empty()) {
+                uklad_ = Rozmiesc_Prety(typ, dane_.Przekroj, w, j);
+                uwagi_ =
+                    Sprawdz_Rozmieszczenie(typ, dane_.Przekroj, w, uklad_, dane_.NEd, dane_.fyd, j);
+            }
+        } catch (const std::exception &e) {
+            uklad_.clear();
+            uwagi_.push_back({TRodzajUwagi::Blad, TKodUwagi::Wymiar, e.what()});
+        }
+    }
+
+    if (uklad_.empty()) {
+        lbl_Suma_->clear();
+    } else {
+        double As = 0;
+        for (const TPretRozmieszczenia &p : uklad_)
+            As += p.As;
+        lbl_Suma_->setText(Napis_W(Suma, j).arg(uklad_.size()).arg(Q(Tekst_Pola(As))));
+    }
+    Pokaz_Uwagi();
+    Rysuj_Podglad();
+    bbx_Przyciski_->button(QDialogButtonBox::Ok)
+        ->setEnabled(!uklad_.empty() && Mozna_Przyjac(uwagi_));
+}
+
+void Tdlg_Rozmiesc::Pokaz_Uwagi() {
+    const std::uint8_t j = dane_.Jezyk;
+    lbl_Uwagi_->setText(Napis_W(uwagi_.empty() ? Bez_Uwag : Uwagi, j));
+    lst_Uwagi_->clear();
+    for (const TUwaga &u : uwagi_) {
+        const bool blad = u.Rodzaj == TRodzajUwagi::Blad;
+        auto *pozycja =
+            new QListWidgetItem(style()->standardIcon(blad ? QStyle::SP_MessageBoxCritical
+                                                           : QStyle::SP_MessageBoxWarning),
+                                Q(u.Tresc), lst_Uwagi_);
+        pozycja->setForeground(blad ? Kolor_Bledu : Kolor_Ostrzezenia);
+        pozycja->setToolTip(Q(u.Tresc));
+    }
+}
+
+void Tdlg_Rozmiesc::Rysuj_Podglad() {
+    // A design state of the shape and dimensions, and a bar table of the
+    // layout, drawn as the window draws its own.
+    TStan stan;
+    stan.Typ_Przekroju = dane_.Typ_Przekroju;
+    stan.Przekroj = dane_.Przekroj;
+    TTekstyWejscia teksty;
+    teksty.edt_pret = Teksty_Pretow(uklad_);
+    teksty.lbe_licz_pret_ = rtl::Tekst_Calkowitej(static_cast<std::int64_t>(uklad_.size()));
+    TRamka ramka;
+    TRysunek rysunek;
+    try {
+        Rysuj_Przekroj(stan, teksty, ramka, &rysunek, img_Podglad_->width(),
+                       img_Podglad_->height());
+    } catch (const std::exception &) {
+        // What was drawn before the failure stays; the findings name the
+        // dimension that cannot be drawn.
+    }
+    img_Podglad_->Pokaz(rysunek);
+}
+
+void Tdlg_Rozmiesc::accept() {
+    Odswiez();
+    if (uklad_.empty() || !Mozna_Przyjac(uwagi_)) return;
+    prety_ = Teksty_Pretow(uklad_);
+    QDialog::accept();
+}
+
+void Tdlg_Rozmiesc::reject() {
+    prety_.clear();
+    QDialog::reject();
+}
+
+} // namespace trevana

@@ -1,0 +1,64 @@
+#include "okno/frm_nosnosc.hpp"
+
+#include "okno/kontrolki.hpp"
+#include "pliki/malowanie.hpp"
+#include "rdzen/unt_language/napisy.hpp"
+#include "rdzen/unt_trevana/wykres.hpp"
+
+#include <QLabel>
+#include <QPainter>
+#include <QVBoxLayout>
+
+namespace trevana {
+
+TWykres::TWykres(QWidget *rodzic) : QWidget(rodzic) {
+    setObjectName(QStringLiteral("img_Wykres_"));
+    setMinimumSize(360, 280);
+}
+
+void TWykres::Pokaz(const std::optional<TWynikNosnosci> &wynik, std::uint8_t jezyk) {
+    wynik_ = wynik;
+    jezyk_ = jezyk;
+    Rysuj();
+}
+
+void TWykres::Rysuj() {
+    rysunek_.clear();
+    if (wynik_) rysunek_ = Rysuj_Wykres(*wynik_, jezyk_, width(), height());
+    update();
+}
+
+void TWykres::resizeEvent(QResizeEvent *) {
+    Rysuj();
+}
+
+void TWykres::paintEvent(QPaintEvent *) {
+    QPainter p(this);
+    p.fillRect(rect(), Qt::white);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setFont(Czcionka(11));
+    Maluj_Rysunek(p, rysunek_);
+}
+
+Tfrm_Nosnosc::Tfrm_Nosnosc(QWidget *rodzic) : QWidget(rodzic, Qt::Window) {
+    setObjectName(QStringLiteral("frm_Nosnosc"));
+    resize(640, 560);
+    auto *uklad = new QVBoxLayout(this);
+    img_Wykres_ = new TWykres(this);
+    uklad->addWidget(img_Wykres_, 1);
+    lbl_Opis_ = new QLabel(this);
+    lbl_Opis_->setObjectName(QStringLiteral("lbl_Opis_"));
+    lbl_Opis_->setWordWrap(true);
+    lbl_Opis_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    uklad->addWidget(lbl_Opis_);
+}
+
+void Tfrm_Nosnosc::Pokaz(const std::optional<TWynikNosnosci> &wynik, const QString &opis,
+                         std::uint8_t jezyk, bool nieaktualny) {
+    setWindowTitle(Q(Napis(TNapis::Tytul_Nosnosci, jezyk)));
+    img_Wykres_->Pokaz(wynik, jezyk);
+    lbl_Opis_->setText(opis);
+    lbl_Opis_->setEnabled(!nieaktualny);
+}
+
+} // namespace trevana

@@ -1,0 +1,50 @@
+// The resistance window: the N–M interaction diagram of the section with the
+// design points of the last "Obliczenia", and its key values. The diagram is
+// drawn by the core (rdzen/unt_trevana/wykres.hpp) for the window's size.
+#pragma once
+
+#include "rdzen/unt_trevana/nosnosc.hpp"
+#include "rdzen/unt_trevana/rysunek.hpp"
+
+#include <QWidget>
+
+#include <optional>
+
+class QLabel;
+
+namespace trevana {
+
+// The diagram, drawn anew for its size.
+class TWykres : public QWidget {
+    Q_OBJECT
+public:
+    explicit TWykres(QWidget *rodzic);
+    void Pokaz(const std::optional<TWynikNosnosci> &wynik, std::uint8_t jezyk);
+    const TRysunek &Rysunek() const { return rysunek_; }
+
+protected:
+    void paintEvent(QPaintEvent *zdarzenie) override;
+    void resizeEvent(QResizeEvent *zdarzenie) override;
+
+private:
+    void Rysuj();
+    std::optional<TWynikNosnosci> wynik_;
+    std::uint8_t jezyk_ = 0;
+    TRysunek rysunek_;
+};
+
+class Tfrm_Nosnosc : public QWidget {
+    Q_OBJECT
+public:
+    explicit Tfrm_Nosnosc(QWidget *rodzic);
+    // The resistance of the last run (none: not checked yet, `brak` said),
+    // the language, and whether the input changed since.
+    void Pokaz(const std::optional<TWynikNosnosci> &wynik, const QString &opis, std::uint8_t jezyk,
+               bool nieaktualny);
+
+private:
+    TWykres *img_Wykres_ = nullptr;
+    QLabel *lbl_Opis_ = nullptr;
+};
+
+} // namespace trevana

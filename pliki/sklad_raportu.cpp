@@ -1,0 +1,271 @@
+#include "pliki/sklad_raportu.hpp"
+
+#include "pliki/malowanie.hpp"
+#include "rdzen/unt_rtl/rtl.hpp"
+
+#include <QFileInfo>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPdfWriter>
+
+#include <algorithm>
+
+namespace trevana {
+
+namespace {
+
+// Units of ½ pt: an A4 page is 1190,55 x 1683,78 of them.
+constexpr double Szerokosc = 595.2756 * 2, Wysokosc = 841.8898 * 2;
+constexpr double Lewy = 100, Prawy = Szerokosc - 100;
+constexpr double Gora_Tresci = 130, Dol_Tresci = Wysokosc - 110;
+constexpr double Odstep = 6; // between rows
+
+// Columns of a row: symbol, formula, value with unit and bound, clause.
+constexpr double Kol_Symbol = Lewy, Kol_Wzor = Lewy + 150, Kol_Wartosc = Lewy + 560,
+                 Kol_Klauzula = Lewy + 820, Kol_Koniec = Prawy;
+
+QString Q(const std::string &t) {
+    return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size()));
+}
+
+// The report's fonts: DejaVu Sans has every symbol the formulas use.
+QFont Czcionka(int rozmiar, bool pogrubiona = false, bool pochylona = false) {
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setStyleHint(QFont::SansSerif);
+    f.setPixelSize(rozmiar);
+    f.setBold(pogrubiona);
+    f.setItalic(pochylona);
+    f.setHintingPreference(QFont::PreferNoHinting);
+    return f;
+}
+const QFont &Tekst() {
+    static const QFont f = Czcionka(17);
+    return f;
+}
+const QFont &Maly() {
+    static const QFont f = Czcionka(15);
+    return f;
+}
+
+// The height of a text wrapped to `szerokosc`.
+double Wysokosc_Tekstu(const QFont &f, double szerokosc, const QString &t) {
+    if (t.isEmpty()) return QFontMetricsF(f).height();
+    return QFontMetricsF(f)
+        .boundingRect(QRectF(0, 0, szerokosc, 1e6), Qt::TextWordWrap, t)
+        .height();
+}
+
+void Napis(QPainter &p, const QFont &f, const QRectF &r, const QString &t,
+           Qt::Alignment a = Qt::AlignLeft | Qt::AlignTop, QColor kolor = Qt::black) {
+    p.setFont(f);
+    p.setPen(kolor);
+    p.drawText(r, static_cast<int>(a) | Qt::TextWordWrap, t);
+}
+
+} // namespace
+
+QSizeF TSkladRaportu::Rozmiar_Strony() {
+    return {Szerokosc, Wysokosc};
+}
+
+TSkladRaportu::TSkladRaportu(const TRaportObliczen &raport) : raport_(raport) {
+    Uloz(raport);
+}
+
+void TSkladRaportu::Uloz(const TRaportObliczen &r) {
+    const double szer = Prawy - Lewy;
+    const auto dodaj = [&](double wysokosc, std::function<void(QPainter &, double)> maluj,
+                           bool z_nastepnym = false) {
+        bloki_.push_back({wysokosc, z_nastepnym, std::move(maluj)});
+    };
+    const auto akapit = [&](const std::string &tekst, const QFont &f, double wciecie = 0,
+                            QColor kolor = Qt::black) {
+        const QString t = Q(tekst);
+        const double h = Wysokosc_Tekstu(f, szer - wciecie, t);
+        dodaj(h + Odstep, [=](QPainter &p, double y) {
+            Napis(p, f, QRectF(Lewy + wciecie, y, szer - wciecie, h + 2), t,
+                  Qt::AlignLeft | Qt::AlignTop, kolor);
+        });
+    };
+    const auto rysunek = [&](const TRysunek &rys, int w, int h, double szerokosc) {
+        if (rys.empty() || w <= 0 || h <= 0) return;
+        const double skala = szerokosc / w;
+        const double wys = h * skala;
+        dodaj(wys + 2 * Odstep, [=](QPainter &p, double y) {
+            p.save();
+            p.translate(Lewy + (szer - szerokosc) / 2, y + Odstep);
+            p.scale(skala, skala);
+            QFont f = Czcionka(11);
+            p.setFont(f);
+            p.setRenderHint(QPainter::Antialiasing, true);
+            Maluj_Rysunek(p, rys);
+            p.restore();
+        });
+    };
+
+    // The title block.
+    akapit(r.Tytul, Czcionka(30, true));
+    const auto J = [&](const char *pl, const char *en) {
+        return std::string(r.Jezyk == 0 ? pl : en);
+    };
+    akapit(J("Program: ", "Program: ") + "Trevana " + r.Wersja + " · " + J("data: ", "date: ") +
+               r.Data,
+           Tekst());
+    akapit(J("Plik danych: ", "Data file: ") + r.Plik, Tekst());
+    akapit(r.Podsumowanie, Czcionka(17, true));
+    if (r.Sekcje.empty())
+        for (const std::string &k : r.Komunikaty)
+            akapit(k, Tekst(), 20);
+
+    for (const TSekcjaRaportu &s : r.Sekcje) {
+        // The heading stays with the first block of its section.
+        const QString tytul = Q(s.Tytul);
+        const QFont f = Czcionka(22, true);
+        const double h = Wysokosc_Tekstu(f, szer, tytul);
+        dodaj(
+            h + 3 * Odstep,
+            [=](QPainter &p, double y) {
+                Napis(p, f, QRectF(Lewy, y + 2 * Odstep, szer, h + 2), tytul);
+            },
+            true);
+        if (s.Rysunek == TRysunekSekcji::Przekroj)
+            rysunek(r.Przekroj, r.Przekroj_Szerokosc, r.Przekroj_Wysokosc, 520);
+        int nr = 0;
+        for (const TWierszRaportu &w : s.Wiersze) {
+            std::string wzor = w.Wzor;
+            std::string wartosc = w.Wartosc;
+            if (!w.Jednostka.empty()) wartosc += " " + w.Jednostka;
+            if (!w.Granica.empty()) wartosc += " " + w.Granica;
+            std::string opis = w.Opis;
+            if (wzor.empty() && !opis.empty()) {
+                wzor = opis;
+                opis.clear();
+            }
+            const QString q_symbol = Q(w.Symbol), q_wzor = Q(wzor), q_wartosc = Q(wartosc),
+                          q_klauzula = Q(w.Klauzula), q_opis = Q(opis);
+            // A named row ("pure compression:") takes the formula's column
+            // for its name and the clause's for its value.
+            const bool nazwa = w.Symbol.ends_with(':') && wzor.empty();
+            const double koniec_symbolu = (nazwa ? Kol_Wartosc : Kol_Wzor) - 8;
+            const double koniec_wartosci =
+                (nazwa && q_klauzula.isEmpty() ? Kol_Koniec : Kol_Klauzula) - 8;
+            const double h_w = std::max(
+                {Wysokosc_Tekstu(Tekst(), koniec_symbolu - Kol_Symbol, q_symbol),
+                 nazwa ? 0.0 : Wysokosc_Tekstu(Tekst(), Kol_Wartosc - Kol_Wzor - 8, q_wzor),
+                 Wysokosc_Tekstu(Tekst(), koniec_wartosci - Kol_Wartosc, q_wartosc),
+                 Wysokosc_Tekstu(Maly(), Kol_Koniec - Kol_Klauzula, q_klauzula)});
+            const double h_o = q_opis.isEmpty() ? 0 : Wysokosc_Tekstu(Maly(), szer - 150, q_opis);
+            const bool tlo = nr++ % 2 == 1;
+            dodaj(h_w + h_o + Odstep, [=](QPainter &p, double y) {
+                if (tlo)
+                    p.fillRect(QRectF(Lewy - 4, y - 2, szer + 8, h_w + h_o + Odstep),
+                               QColor(244, 244, 244));
+                Napis(p, Tekst(), QRectF(Kol_Symbol, y, koniec_symbolu - Kol_Symbol, h_w + 2),
+                      q_symbol);
+                if (!nazwa)
+                    Napis(p, Tekst(), QRectF(Kol_Wzor, y, Kol_Wartosc - Kol_Wzor - 8, h_w + 2),
+                          q_wzor, Qt::AlignLeft | Qt::AlignTop, QColor(60, 60, 60));
+                Napis(p, Tekst(), QRectF(Kol_Wartosc, y, koniec_wartosci - Kol_Wartosc, h_w + 2),
+                      q_wartosc);
+                Napis(p, Maly(), QRectF(Kol_Klauzula, y + 1, Kol_Koniec - Kol_Klauzula, h_w + 2),
+                      q_klauzula, Qt::AlignRight | Qt::AlignTop, QColor(90, 90, 90));
+                if (!q_opis.isEmpty())
+                    Napis(p, Maly(), QRectF(Kol_Wzor, y + h_w, szer - 150, h_o + 2), q_opis,
+                          Qt::AlignLeft | Qt::AlignTop, QColor(60, 60, 60));
+            });
+        }
+        for (const std::string &z : s.Zdania)
+            akapit(z, Tekst(), 0);
+        if (s.Rysunek == TRysunekSekcji::Wykres)
+            rysunek(r.Wykres, r.Wykres_Szerokosc, r.Wykres_Wysokosc, 820);
+    }
+
+    if (!r.Uwagi.empty()) {
+        const QString tytul = Q(J("Uwagi", "Notes"));
+        const QFont f = Czcionka(22, true);
+        const double h = Wysokosc_Tekstu(f, szer, tytul);
+        dodaj(
+            h + 3 * Odstep,
+            [=](QPainter &p, double y) {
+                Napis(p, f, QRectF(Lewy, y + 2 * Odstep, szer, h + 2), tytul);
+            },
+            true);
+        for (const TNotaRaportu &u : r.Uwagi)
+            akapit("– " + u.Tekst + (u.Klauzula.empty() ? "" : " [EN 1992-1-1 " + u.Klauzula + "]"),
+                   Tekst(), 20);
+    }
+
+    // Onto the pages: a block that does not fit what is left of a page
+    // starts the next; a heading goes with the block after it.
+    strony_.emplace_back();
+    double y = Gora_Tresci;
+    for (std::size_t i = 0; i < bloki_.size(); ++i) {
+        double potrzeba = bloki_[i].Wysokosc;
+        if (bloki_[i].Z_Nastepnym && i + 1 < bloki_.size()) potrzeba += bloki_[i + 1].Wysokosc;
+        if (y + potrzeba > Dol_Tresci && y > Gora_Tresci) {
+            strony_.emplace_back();
+            y = Gora_Tresci;
+        }
+        strony_.back().push_back({&bloki_[i], y});
+        y += bloki_[i].Wysokosc;
+    }
+}
+
+void TSkladRaportu::Maluj_Strone(QPainter &p, int strona) const {
+    if (strona < 0 || strona >= Liczba_Stron()) return;
+    p.save();
+    p.fillRect(QRectF(0, 0, Szerokosc, Wysokosc), Qt::white);
+    p.setRenderHint(QPainter::TextAntialiasing, true);
+    // Header: the data file and the date; footer: the page number.
+    const QString plik = QFileInfo(Q(raport_.Plik)).fileName();
+    Napis(p, Maly(), QRectF(Lewy, 60, (Prawy - Lewy) * 0.7, 30), plik, Qt::AlignLeft | Qt::AlignTop,
+          QColor(80, 80, 80));
+    Napis(p, Maly(), QRectF(Lewy, 60, Prawy - Lewy, 30), Q(raport_.Data),
+          Qt::AlignRight | Qt::AlignTop, QColor(80, 80, 80));
+    p.setPen(QPen(QColor(160, 160, 160), 1));
+    p.drawLine(QPointF(Lewy, 92), QPointF(Prawy, 92));
+    const QString strona_z =
+        raport_.Jezyk == 0 ? QStringLiteral("Strona %1 z %2").arg(strona + 1).arg(Liczba_Stron())
+                           : QStringLiteral("Page %1 of %2").arg(strona + 1).arg(Liczba_Stron());
+    p.drawLine(QPointF(Lewy, Wysokosc - 90), QPointF(Prawy, Wysokosc - 90));
+    Napis(p, Maly(), QRectF(Lewy, Wysokosc - 80, Prawy - Lewy, 30), strona_z,
+          Qt::AlignHCenter | Qt::AlignTop, QColor(80, 80, 80));
+    Napis(p, Maly(), QRectF(Lewy, Wysokosc - 80, Prawy - Lewy, 30),
+          QStringLiteral("Trevana ") + Q(raport_.Wersja), Qt::AlignLeft | Qt::AlignTop,
+          QColor(80, 80, 80));
+    for (const TUmieszczenie &u : strony_[static_cast<std::size_t>(strona)])
+        u.Blok->Maluj(p, u.Y);
+    p.restore();
+}
+
+void TSkladRaportu::Maluj(QPagedPaintDevice &urzadzenie) const {
+    QPainter p;
+    if (!p.begin(&urzadzenie)) throw rtl::TBlad("The report could not be painted");
+    const double skala = urzadzenie.logicalDpiX() / 144.0;
+    for (int i = 0; i < Liczba_Stron(); ++i) {
+        if (i > 0) urzadzenie.newPage();
+        p.save();
+        p.scale(skala, urzadzenie.logicalDpiY() / 144.0);
+        Maluj_Strone(p, i);
+        p.restore();
+    }
+    p.end();
+}
+
+void Zapisz_Pdf(const QString &sciezka, const TRaportObliczen &raport) {
+    QPdfWriter pdf(sciezka);
+    pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+    pdf.setResolution(1200);
+    pdf.setTitle(QString::fromUtf8(raport.Tytul.c_str()));
+    pdf.setCreator(QStringLiteral("Trevana ") + QString::fromUtf8(raport.Wersja.c_str()));
+    const TSkladRaportu sklad(raport);
+    sklad.Maluj(pdf);
+    if (!QFileInfo(sciezka).isFile() || QFileInfo(sciezka).size() == 0)
+        throw rtl::TBlad("The PDF file could not be written: " + sciezka.toStdString());
+}
+
+} // namespace trevana

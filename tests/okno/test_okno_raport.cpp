@@ -1,0 +1,318 @@
+// The menu bar, the report window with its PDF and print, the resistance
+// window, the status line of the utilisation and the About box.
+#include "tests/okno/pomocnicze_okna.hpp"
+
+#include "okno/dlg_rozmiesc.hpp"
+#include "okno/frm_nosnosc.hpp"
+#include "okno/frm_raport.hpp"
+#include "rdzen/unt_language/napisy.hpp"
+
+#include <QAction>
+#include <QDialogButtonBox>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPrinter>
+#include <QProcess>
+
+using namespace trevana;
+using namespace testy;
+
+namespace {
+
+// pdftotext and pdfimages of poppler-utils, for what a PDF holds.
+QString Tekst_Pdf(const QString &plik) {
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), plik, QStringLiteral("-")});
+    if (!p.waitForFinished(30000) || p.exitCode() != 0) qFatal("pdftotext failed");
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+int Obrazy_Pdf(const QString &plik) {
+    QProcess p;
+    p.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), plik});
+    if (!p.waitForFinished(30000) || p.exitCode() != 0) qFatal("pdfimages failed");
+    // Two heading lines, then one line per image.
+    return static_cast<int>(
+               QString::fromUtf8(p.readAllStandardOutput()).trimmed().count(QLatin1Char('\n'))) -
+           1;
+}
+
+// The printer dialog answered: print into a PDF file.
+class TDialogiDrukarki final : public IDialogi {
+public:
+    explicit TDialogiDrukarki(TDialogiTestowe &d, QString plik) : d_(d), plik_(std::move(plik)) {}
+    void Komunikat(QWidget *w, const QString &t) override { d_.Komunikat(w, t); }
+    std::optional<TWybranyPlik> Plik(QWidget *w, const TUstawieniaDialogu &u) override {
+        return d_.Plik(w, u);
+    }
+    bool Drukarka(QWidget *, QPrinter &drukarka) override {
+        drukarka.setOutputFormat(QPrinter::PdfFormat);
+        drukarka.setOutputFileName(plik_);
+        return true;
+    }
+
+private:
+    TDialogiTestowe &d_;
+    QString plik_;
+};
+
+} // namespace
+
+class TestOknoRaport : public TTestOkna {
+    Q_OBJECT
+public:
+    using TTestOkna::TTestOkna;
+
+private:
+    QAction *A(const char *nazwa) const {
+        auto *a = okno_->findChild<QAction *>(QString::fromLatin1(nazwa));
+        if (!a) qFatal("no action %s", nazwa);
+        return a;
+    }
+    Tfrm_Raport *Raport() const { return okno_->findChild<Tfrm_Raport *>("frm_Raport"); }
+
+private slots:
+    void init() { Przygotuj(); }
+    void cleanup() { Sprzatnij(); }
+
+    void Menu_W_Obu_Jezykach_data() {
+        QTest::addColumn<QString>("nazwa");
+        QTest::addColumn<QString>("pl");
+        QTest::addColumn<QString>("en");
+        QTest::addColumn<QKeySequence>("skrot");
+        const std::tuple<const char *, TNapis, QKeySequence> akcje[] = {
+            {"act_Wczytaj_", TNapis::act_Wczytaj_, QKeySequence(Qt::CTRL | Qt::Key_O)},
+            {"act_Zapisz_", TNapis::act_Zapisz_, QKeySequence(Qt::CTRL | Qt::Key_S)},
+            {"act_Pdf_", TNapis::act_Pdf_, QKeySequence(Qt::CTRL | Qt::Key_E)},
+            {"act_Drukuj_", TNapis::act_Drukuj_, QKeySequence(Qt::CTRL | Qt::Key_P)},
+            {"act_Zakoncz_", TNapis::act_Zakoncz_, QKeySequence(Qt::CTRL | Qt::Key_Q)},
+            {"act_Oblicz_", TNapis::act_Oblicz_, QKeySequence(Qt::Key_F9)},
+            {"act_Raport_", TNapis::act_Raport_, QKeySequence(Qt::Key_F5)},
+            {"act_Nosnosc_", TNapis::act_Nosnosc_, QKeySequence()},
+            {"act_Rozmiesc_", TNapis::act_Rozmiesc_, QKeySequence()},
+            {"act_O_Programie_", TNapis::act_O_Programie_, QKeySequence()},
+        };
+        for (const auto &[nazwa, napis, skrot] : akcje)
+            QTest::newRow(nazwa) << QString::fromLatin1(nazwa) << Q(Napis(napis, 0))
+                                 << Q(Napis(napis, 1)) << skrot;
+    }
+    void Menu_W_Obu_Jezykach() {
+        QFETCH(QString, nazwa);
+        QFETCH(QString, pl);
+        QFETCH(QString, en);
+        QFETCH(QKeySequence, skrot);
+        QAction *a = A(qPrintable(nazwa));
+        QCOMPARE(a->text(), pl);
+        QCOMPARE(a->shortcut(), skrot);
+        QTest::mouseClick(L("img_English_"), Qt::LeftButton);
+        QCOMPARE(a->text(), en);
+        QCOMPARE(okno_->findChild<QMenu *>("mnu_Plik_")->title(), QStringLiteral("&File"));
+        QTest::mouseClick(L("img_Polski_"), Qt::LeftButton);
+        QCOMPARE(a->text(), pl);
+        QCOMPARE(okno_->findChild<QMenu *>("mnu_Plik_")->title(), QStringLiteral("&Plik"));
+    }
+
+    // The menu runs what the buttons run: F9 calculates, Ctrl+S saves.
+    void Menu_Uruchamia_Przyciski() {
+        QTest::keyClick(okno_.get(), Qt::Key_F9);
+        QCOMPARE(L("lbl_nierownosc_")->text(), QStringLiteral("<="));
+        d_.odpowiedzi.push_back(TWybranyPlik{Plik(QStringLiteral("m.txt")), 1});
+        QTest::keyClick(okno_.get(), Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(Czytaj(Plik(QStringLiteral("m.txt"))), Plik_Linii(Linie_Startowe()));
+        QCOMPARE(d_.dialogi.back().Tytul, QStringLiteral("Zapisywanie danych"));
+    }
+
+    // F5 opens the report window; it follows the runs, the changes and the
+    // language.
+    void Okno_Raportu() {
+        QVERIFY(!Raport()); // created when first opened
+        QTest::keyClick(okno_.get(), Qt::Key_F5);
+        Tfrm_Raport *r = Raport();
+        QVERIFY(r && r->isVisible());
+        QVERIFY(!r->Raport());
+        QVERIFY(r->findChild<QLabel *>("lbl_Brak_")->isVisible());
+
+        Przyklad("0", "20");
+        Oblicz();
+        QVERIFY(r->Raport());
+        QVERIFY(r->Liczba_Stron() >= 2);
+        QCOMPARE(Q(r->Raport()->Tytul), QStringLiteral("Wpływ smukłości — raport obliczeń"));
+        auto *nieaktualny = r->findChild<QLabel *>("lbl_Nieaktualny_");
+        QVERIFY(!nieaktualny->isVisible());
+        // A change of the input marks it outdated, the next run refreshes it.
+        E("lbe_NEd_")->setText(QStringLiteral("2400"));
+        QCoreApplication::processEvents();
+        okno_->repaint();
+        QVERIFY(nieaktualny->isVisible());
+        Oblicz();
+        QVERIFY(!nieaktualny->isVisible());
+        // The language switch rebuilds it in English.
+        QTest::mouseClick(L("img_English_"), Qt::LeftButton);
+        QCOMPARE(Q(r->Raport()->Tytul), QStringLiteral("Slenderness effect — calculation report"));
+        QCOMPARE(r->windowTitle(), QStringLiteral("Calculation report"));
+        // A screenshot for the README.
+        if (const QByteArray zrzuty = qgetenv("TREVANA_ZRZUTY"); !zrzuty.isEmpty()) {
+            r->resize(820, 900);
+            QCoreApplication::processEvents();
+            r->grab().save(QString::fromLocal8Bit(zrzuty) + QStringLiteral("/raport.png"));
+        }
+    }
+
+    // Ctrl+E: the PDF holds the design moments as the window shows them and
+    // the clauses, its drawings are vector graphics.
+    void Pdf_Raportu() {
+        Przyklad("0", "20");
+        Oblicz();
+        const QString pdf = Plik(QStringLiteral("raport.pdf"));
+        d_.odpowiedzi.push_back(TWybranyPlik{pdf, 1});
+        QTest::keyClick(okno_.get(), Qt::Key_E, Qt::ControlModifier);
+        QCOMPARE(d_.dialogi.back().Rozszerzenie, QStringLiteral("pdf"));
+        QVERIFY(QFileInfo(pdf).size() > 0);
+        if (const QByteArray zrzuty = qgetenv("TREVANA_ZRZUTY"); !zrzuty.isEmpty())
+            QFile::copy(pdf, QString::fromLocal8Bit(zrzuty) + QStringLiteral("/raport.pdf"));
+        // pdftotext gives runs of blanks as one.
+        const QString tekst = Tekst_Pdf(pdf).simplified();
+        for (const QString &s :
+             {L("lbl_MNS_Med1_")->text(), L("lbl_MNS_Mede_")->text(), L("lbl_MNK_Mede_")->text(),
+              QStringLiteral("5.8.7.3(1)"), QStringLiteral("5.8.8.3(3)"), QStringLiteral("5.2(7)"),
+              QStringLiteral("6.1"), QStringLiteral("Strona 1 z")})
+            QVERIFY2(tekst.contains(s.simplified()), qPrintable(s));
+        QCOMPARE(Obrazy_Pdf(pdf), 0);
+    }
+
+    // Before a run there is no report: a message instead of a PDF.
+    void Pdf_Przed_Obliczeniami() {
+        QTest::keyClick(okno_.get(), Qt::Key_E, Qt::ControlModifier);
+        QCOMPARE(d_.komunikaty, QStringList{Q(Napis(TNapis::Brak_Obliczen, 0))});
+        QVERIFY(d_.dialogi.empty());
+        d_.komunikaty.clear();
+    }
+
+    // Ctrl+P prints through the system's print dialog, the same pages.
+    void Druk() {
+        const QString pdf = Plik(QStringLiteral("druk.pdf"));
+        TDialogiDrukarki drukarka(d_, pdf);
+        Tfrm_Trevana okno(drukarka, [this](const std::exception &e) { except_.Pokaz_Blad(e); });
+        okno.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&okno));
+        QTest::mouseClick(okno.findChild<QPushButton *>("btn_Obliczenia_"), Qt::LeftButton);
+        QTest::keyClick(&okno, Qt::Key_P, Qt::ControlModifier);
+        QVERIFY(Tekst_Pdf(pdf).simplified().contains(QStringLiteral("MEd1 = 13,75 kNm")));
+    }
+
+    // The status line: the utilisation of each method, red above 1, grey
+    // when outdated.
+    void Linia_Stanu() {
+        auto *stan = K<QLabel>(QStringLiteral("lbl_Wykorzystanie_"));
+        QCOMPARE(stan->text(), QString());
+        Przyklad("0", "20");
+        Oblicz();
+        QCOMPARE(stan->text(), QStringLiteral("Wykorzystanie nośności: MNS 0,34 · MNK 0,53"));
+        QCOMPARE(stan->styleSheet(), QString());
+        QTest::mouseClick(L("img_English_"), Qt::LeftButton);
+        QCOMPARE(stan->text(), QStringLiteral("Utilisation: MNS 0,34 · MNK 0,53"));
+        // Fewer bars: the curvature method's moment exceeds the resistance.
+        for (int i = 1; i <= 8; ++i)
+            E(Komorka(i, 3))->setText(QStringLiteral("1"));
+        Oblicz();
+        QVERIFY2(stan->text().contains(QStringLiteral("> 1")), qPrintable(stan->text()));
+        QCOMPARE(stan->styleSheet(), QStringLiteral("color: #c00000"));
+        E("lbe_NEd_")->setText(QStringLiteral("2400"));
+        okno_->repaint();
+        QVERIFY(stan->text().endsWith(QStringLiteral("(results outdated)")));
+        QCOMPARE(stan->styleSheet(), QStringLiteral("color: #8a8a8a"));
+        if (const QByteArray zrzuty = qgetenv("TREVANA_ZRZUTY"); !zrzuty.isEmpty()) {
+            QTest::mouseClick(L("img_Polski_"), Qt::LeftButton);
+            E("lbe_NEd_")->setText(QStringLiteral("2500"));
+            for (int i = 1; i <= 8; ++i)
+                E(Komorka(i, 3))->setText(QStringLiteral("3,14"));
+            Oblicz();
+            okno_->grab().save(QString::fromLocal8Bit(zrzuty) + QStringLiteral("/trevana.png"));
+        }
+    }
+
+    // The resistance window: the diagram with the design points.
+    void Okno_Nosnosci() {
+        Przyklad("0", "20");
+        Oblicz();
+        A("act_Nosnosc_")->trigger();
+        auto *okno = okno_->findChild<Tfrm_Nosnosc *>("frm_Nosnosc");
+        QVERIFY(okno && okno->isVisible());
+        QCOMPARE(okno->windowTitle(), QStringLiteral("Nośność przekroju"));
+        const TRysunek &r = okno->findChild<TWykres *>("img_Wykres_")->Rysunek();
+        int punkty = 0;
+        for (const TPrymityw &p : r)
+            if (p.Rodzaj == TPrymityw::TRodzaj::Tekst && (p.Napis == "MNS" || p.Napis == "MNK"))
+                ++punkty;
+        QCOMPARE(punkty, 2);
+        QVERIFY(okno->findChild<QLabel *>("lbl_Opis_")
+                    ->text()
+                    .contains(QStringLiteral("MRd,max = 625,81 kNm")));
+        if (const QByteArray zrzuty = qgetenv("TREVANA_ZRZUTY"); !zrzuty.isEmpty())
+            okno->grab().save(QString::fromLocal8Bit(zrzuty) + QStringLiteral("/nosnosc.png"));
+    }
+
+    // The Qt message box: plain, one OK button, the application's title.
+    void Okno_Komunikatu() {
+        TDialogiQt qt;
+        QTimer::singleShot(0, [] {
+            auto *m = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            QVERIFY(m);
+            QCOMPARE(m->icon(), QMessageBox::NoIcon);
+            QCOMPARE(m->buttons().size(), 1);
+            QCOMPARE(m->standardButtons(), QMessageBox::Ok);
+            QCOMPARE(m->windowTitle(), QStringLiteral("Wpływ smukłości"));
+            QCOMPARE(m->text(), QStringLiteral("a\nb"));
+            m->accept();
+        });
+        qt.Komunikat(okno_.get(), QStringLiteral("a\r\nb"));
+        // No display name: the title of every window stays its own.
+        QCOMPARE(QGuiApplication::applicationDisplayName(), QCoreApplication::applicationName());
+    }
+
+    // "Rozmieść pręty…" from the menu: "OK" puts the arranged bars into the
+    // table and the count; "Anuluj" leaves both as they were.
+    void Rozmiesc_Z_Menu() {
+        const auto zakoncz = [](QDialogButtonBox::StandardButton przycisk,
+                                std::vector<std::array<std::string, 3>> *prety) {
+            QTimer::singleShot(0, [przycisk, prety] {
+                auto *dlg = qobject_cast<Tdlg_Rozmiesc *>(QApplication::activeModalWidget());
+                QVERIFY(dlg);
+                QCOMPARE(dlg->objectName(), QStringLiteral("dlg_Rozmiesc"));
+                auto *przyciski = dlg->findChild<QDialogButtonBox *>();
+                QVERIFY(przyciski);
+                QTest::mouseClick(przyciski->button(przycisk), Qt::LeftButton);
+                if (prety) *prety = dlg->Prety();
+            });
+        };
+        std::vector<std::array<std::string, 3>> prety;
+        zakoncz(QDialogButtonBox::Ok, &prety);
+        A("act_Rozmiesc_")->trigger();
+        QVERIFY(!prety.empty());
+        QCOMPARE(Liczba_Pretow(), static_cast<int>(prety.size()));
+        for (std::size_t i = 0; i < prety.size(); ++i)
+            for (std::size_t j = 0; j < 3; ++j)
+                QCOMPARE(E(Komorka(static_cast<int>(i) + 1, static_cast<int>(j) + 1))->text(),
+                         QString::fromStdString(prety[i][j]));
+
+        E(Komorka(1, 1))->setText(QStringLiteral("0,01"));
+        zakoncz(QDialogButtonBox::Cancel, nullptr);
+        A("act_Rozmiesc_")->trigger();
+        QCOMPARE(Liczba_Pretow(), static_cast<int>(prety.size()));
+        QCOMPARE(E(Komorka(1, 1))->text(), QStringLiteral("0,01"));
+        QVERIFY(d_.komunikaty.isEmpty());
+    }
+
+    void O_Programie() {
+        A("act_O_Programie_")->trigger();
+        QCOMPARE(d_.komunikaty.size(), 1);
+        QVERIFY(d_.komunikaty[0].startsWith(Tx(TTekst::Informacja, 0)));
+        QVERIFY(d_.komunikaty[0].contains(QStringLiteral("GNU General Public License")));
+        d_.komunikaty.clear();
+    }
+};
+
+int main(int argc, char **argv) {
+    return Uruchom<TestOknoRaport>(argc, argv);
+}
+
+#include "test_okno_raport.moc"
