@@ -1,13 +1,17 @@
 #!/usr/bin/env bash
-# Whole-process timing of trevana-cli --json over many data files.
-# Usage: tools/bench_cli.sh [PROGRAM] [COUNT]  (defaults: build-cli-release's
-# program, 10000 files). Writes COUNT variants of the worked example (length
-# and axial force varied, so first- and second-order results and method
-# errors all occur) into a temporary folder and times the run with hyperfine.
+# Whole-process timing of trevana-cli over many data files.
+# Usage: bench/bench_cli.sh [PROGRAM] [COUNT] [OPTIONS...]
+#   (defaults: build-rel's program, 10000 files, --json --no-resistance).
+# Writes COUNT variants of the worked example (length and axial force varied,
+# so first- and second-order results and method errors all occur) into a
+# temporary folder, times the run with hyperfine and prints the time per file.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-program="${1:-build-cli-release/prj_trevana_cli/trevana-cli}"
+program="${1:-build-rel/prj_trevana_cli/trevana-cli}"
 liczba="${2:-10000}"
+shift $(( $# > 2 ? 2 : $# ))
+opcje=("${@:---json}")
+[[ $# -gt 0 ]] || opcje=(--json --no-resistance)
 katalog="$(mktemp -d)"
 trap 'rm -rf "$katalog"' EXIT
 
@@ -27,8 +31,8 @@ tr -d '\r' <examples/przyklad_usztywniony.txt | awk -v n="$liczba" -v kat="$kata
         }
     }'
 
-"$program" --json "$katalog"/d*.txt | grep -o '"outcome": "[a-z_]*"' | sort | uniq -c || true
+"$program" --json --no-resistance "$katalog"/d*.txt | grep -o '"outcome": "[a-z_]*"' | sort | uniq -c || true
 hyperfine --warmup 1 --runs 10 --export-json "$katalog/wynik.json" \
-    -i "$program --json $katalog/d*.txt > /dev/null"
-python3 -c 'import json,sys; r=json.load(open(sys.argv[1]))["results"][0]; print("median %.3f s" % r["median"])' \
-    "$katalog/wynik.json"
+    -i "$program ${opcje[*]} $katalog/d*.txt > /dev/null"
+python3 -c 'import json,sys; r=json.load(open(sys.argv[1]))["results"][0]; n=int(sys.argv[2]); print("median %.3f s, %.1f µs per file (%s)" % (r["median"], r["median"]/n*1e6, sys.argv[3]))' \
+    "$katalog/wynik.json" "$liczba" "${opcje[*]}"

@@ -3,58 +3,33 @@
 #include "pliki/plik_io.hpp"
 #include "rdzen/unt_rtl/rtl.hpp"
 
-#include <QFile>
-#include <vector>
+#include <QByteArray>
 
 namespace trevana {
 
-namespace {
-
-// The message boxes of one run, recorded.
-class TZapisKomunikatow final : public IKomunikaty {
-public:
-    std::vector<std::string> Teksty;
-    void Pokaz(const std::string &tekst) override { Teksty.push_back(tekst); }
-    void Fokus_M0e() override {}
-};
-
-} // namespace
-
-const char *Nazwa_Wyniku(TWynikPliku wynik) {
-    switch (wynik) {
-    case TWynikPliku::Pierwszy_Rzad:
-        return "first_order";
-    case TWynikPliku::Drugi_Rzad:
-        return "second_order";
-    case TWynikPliku::Zatrzymany:
-        return "stopped";
-    case TWynikPliku::Blad_Metody:
-        return "method_error";
-    case TWynikPliku::Blad:
-        return "error";
-    case TWynikPliku::Blad_Wczytania:
-        break;
-    }
-    return "load_error";
-}
-
-TBiegPliku Uruchom_Plik(const std::string &plik, std::uint8_t jezyk) {
+TBiegPliku Uruchom_Plik(const std::string &plik, const TUstawieniaBiegu &u) {
     TBiegPliku bieg;
     bieg.Plik = plik;
+    bieg.Jezyk = u.Jezyk;
     TDanePliku dane;
     try {
-        dane = Wczytaj_Plik(QFile::decodeName(plik.c_str()));
+        // The name as given, byte for byte.
+        dane = Wczytaj_Plik(QByteArray(plik.data(), static_cast<qsizetype>(plik.size())));
     } catch (const std::exception &e) {
         bieg.Wynik = TWynikPliku::Blad_Wczytania;
-        bieg.Komunikat = Tekst_Raportu_Bledu(e.what());
+        bieg.Komunikaty.push_back(Tekst_Raportu_Bledu(e.what()));
+        bieg.Komunikat = bieg.Komunikaty.back();
         return bieg;
     }
 
     // The window as it opens, in the chosen language; then "Wczytaj dane"
-    // and "Obliczenia", the calls the window makes. Nothing is drawn.
-    TZapisKomunikatow komunikaty;
-    TModelOkna model(komunikaty, false);
-    if (jezyk == 1) model.img_English_Click();
+    // and "Obliczenia", the calls the window makes. The drawings are kept
+    // only for a report that shows them.
+    bieg.Rejestr = std::make_unique<TZapisKomunikatow>();
+    bieg.Model = std::make_unique<TModelOkna>(*bieg.Rejestr, u.Rysunki);
+    TModelOkna &model = *bieg.Model;
+    model.Ustaw_Nosnosc(u.Nosnosc, u.Krzywa);
+    if (u.Jezyk == 1) model.img_English_Click();
     try {
         model.Wczytaj(dane);
     } catch (const std::exception &) {
@@ -62,27 +37,13 @@ TBiegPliku Uruchom_Plik(const std::string &plik, std::uint8_t jezyk) {
         // "Obliczenia", which is where the run reports it.
     }
     try {
-        switch (model.btn_Obliczenia_Click()) {
-        case TWynikBiegu::Pierwszy_Rzad:
-            bieg.Wynik = TWynikPliku::Pierwszy_Rzad;
-            break;
-        case TWynikBiegu::Drugi_Rzad:
-            bieg.Wynik = TWynikPliku::Drugi_Rzad;
-            break;
-        case TWynikBiegu::Zatrzymany:
-            bieg.Wynik = TWynikPliku::Zatrzymany;
-            break;
-        case TWynikBiegu::Blad_Metody:
-            bieg.Wynik = TWynikPliku::Blad_Metody;
-            break;
-        }
+        bieg.Wynik = Wynik_Pliku(model.btn_Obliczenia_Click());
     } catch (const std::exception &e) {
         bieg.Wynik = TWynikPliku::Blad;
-        komunikaty.Pokaz(Tekst_Raportu_Bledu(e.what()));
+        bieg.Rejestr->Pokaz(Tekst_Raportu_Bledu(e.what()));
     }
-    bieg.Projekt = model.Projekt();
-    bieg.Teksty = model.Dane_Pliku().Teksty;
-    for (const auto &tekst : komunikaty.Teksty)
+    bieg.Komunikaty = bieg.Rejestr->Teksty;
+    for (const auto &tekst : bieg.Komunikaty)
         bieg.Komunikat = bieg.Komunikat ? *bieg.Komunikat + "\n" + tekst : tekst;
     return bieg;
 }

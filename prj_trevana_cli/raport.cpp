@@ -3,6 +3,7 @@
 #include "rdzen/unt_language/teksty.hpp"
 #include "rdzen/unt_rtl/rtl.hpp"
 #include "rdzen/unt_trevana/wzory.hpp"
+#include "rdzen/wersja.hpp"
 
 #include <cstdio>
 #include <sstream>
@@ -11,35 +12,33 @@ namespace trevana {
 
 namespace {
 
-using nlohmann::ordered_json;
-
 // ---------------------------------------------------------------------------
 // The design records, field by field, in their order.
 
-template <typename T> struct TPole {
+template <typename T> struct TPoleRekordu {
     const char *Nazwa;
     double T::*Pole;
 };
 
-const TPole<TPrzekroj> Pola_Przekroju[] = {
+const TPoleRekordu<TPrzekroj> Pola_Przekroju[] = {
     {"bd1", &TPrzekroj::bd1}, {"bd2", &TPrzekroj::bd2}, {"bs", &TPrzekroj::bs},
     {"h", &TPrzekroj::h},     {"t1", &TPrzekroj::t1},   {"t2", &TPrzekroj::t2},
     {"r", &TPrzekroj::r},     {"Ac", &TPrzekroj::Ac},   {"As", &TPrzekroj::As},
     {"Ic", &TPrzekroj::Ic},   {"Is", &TPrzekroj::Is},
 };
-const TPole<TMaterial> Pola_Materialu[] = {
+const TPoleRekordu<TMaterial> Pola_Materialu[] = {
     {"fck", &TMaterial::fck}, {"gamma_c", &TMaterial::gamma_c}, {"fcm", &TMaterial::fcm},
     {"Ecm", &TMaterial::Ecm}, {"fcd", &TMaterial::fcd},         {"eps_yd", &TMaterial::eps_yd},
     {"fyd", &TMaterial::fyd}, {"Es", &TMaterial::Es},
 };
-const TPole<TObciazenie> Pola_Obciazenia[] = {
+const TPoleRekordu<TObciazenie> Pola_Obciazenia[] = {
     {"M01", &TObciazenie::M01},     {"M02", &TObciazenie::M02},
     {"teta1", &TObciazenie::teta1}, {"teta2", &TObciazenie::teta2},
     {"L", &TObciazenie::L},         {"NEd", &TObciazenie::NEd},
     {"fi", &TObciazenie::fi},       {"M0Eqp_M0Ed", &TObciazenie::M0Eqp_M0Ed},
     {"M0e", &TObciazenie::M0e},
 };
-const TPole<TWyniki> Pola_Wynikow[] = {
+const TPoleRekordu<TWyniki> Pola_Wynikow[] = {
     {"k1", &TWyniki::k1},
     {"k2", &TWyniki::k2},
     {"l0", &TWyniki::l0},
@@ -80,11 +79,12 @@ const TPole<TWyniki> Pola_Wynikow[] = {
 static_assert(std::size(Pola_Wynikow) == 36);
 
 template <typename T, std::size_t N>
-ordered_json Rekord(const T &rekord, const TPole<T> (&pola)[N]) {
-    ordered_json j = ordered_json::object();
+void Rekord(TPisarzJson &j, const char *nazwa, const T &rekord, const TPoleRekordu<T> (&pola)[N]) {
+    j.Klucz(nazwa);
+    j.Poczatek_Obiektu();
     for (const auto &p : pola)
-        j[p.Nazwa] = rekord.*p.Pole;
-    return j;
+        j.Pole(p.Nazwa, rekord.*p.Pole);
+    j.Koniec_Obiektu();
 }
 
 // First-order moment plus the imperfection moment, as the first-order
@@ -109,367 +109,167 @@ const TEtykietaNazwana Etykiety_MNK[] = {
     {"lbl_MNK_Mede_", &TPanelWynikow::lbl_MNK_Mede_},
 };
 
-// ---------------------------------------------------------------------------
-// The text report.
+} // namespace
 
-// A number for the reader, with the decimal comma: six significant digits,
-// or `cyfry`.
-std::string L(double x, int cyfry = 6) {
-    char bufor[64];
-    std::snprintf(bufor, sizeof bufor, "%.*g", cyfry, x);
-    std::string tekst = bufor;
-    for (char &c : tekst)
-        if (c == '.') c = ',';
-    return tekst;
+TRaportObliczen Raport_Biegu(const TBiegPliku &bieg, const std::string &data) {
+    TDaneRaportu d;
+    d.Model = bieg.Model.get();
+    d.Wynik = bieg.Wynik;
+    d.Komunikaty = bieg.Komunikaty;
+    d.Plik = bieg.Plik;
+    d.Data = data;
+    d.Wersja = Wersja_Programu;
+    d.Jezyk = bieg.Jezyk;
+    return Zbuduj_Raport(d);
 }
 
-class TRaport {
-public:
-    explicit TRaport(const TBiegPliku &bieg)
-        : b_(bieg), s_(bieg.Projekt.Stan), jezyk_(bieg.Projekt.Flagi.Jezyk) {}
+std::string Raport_Tekstowy(const TBiegPliku &bieg) {
+    return Raport_Tekstowy(Raport_Biegu(bieg, ""));
+}
 
-    std::string Tekst() {
-        o_ << "== " << b_.Plik << " ==\n";
-        switch (b_.Wynik) {
-        case TWynikPliku::Blad_Wczytania:
-            o_ << J("Nie wczytano pliku:", "The file was not loaded:") << "\n";
-            Komunikat();
-            return o_.str();
-        case TWynikPliku::Zatrzymany:
-            o_ << J("Obliczenia przerwane przy sprawdzaniu danych:",
-                    "The calculation stopped at the input check:")
-               << "\n";
-            Komunikat();
-            return o_.str();
-        case TWynikPliku::Blad:
-            o_ << J("Obliczenia przerwane błędem:", "The calculation stopped with an error:")
-               << "\n";
-            Komunikat();
-            return o_.str();
-        default:
-            break;
+namespace {
+
+void Liczba_Lub_Null(TPisarzJson &j, const char *nazwa, const std::optional<double> &x) {
+    j.Klucz(nazwa);
+    if (x)
+        j.Liczba(*x);
+    else
+        j.Null();
+}
+
+void Nosnosc_Json(TPisarzJson &j, const TWynikNosnosci &w, bool krzywa) {
+    j.Poczatek_Obiektu();
+    if (!w.Nosnosc) {
+        j.Pole("error", w.Blad);
+        j.Koniec_Obiektu();
+        return;
+    }
+    const TNosnosc &n = *w.Nosnosc;
+    j.Pole("NRd_max", n.NRd_max);
+    j.Pole("NRd_min", n.NRd_min);
+    j.Pole("NEd", n.NEd);
+    Liczba_Lub_Null(j, "MRd_max", n.MRd_max);
+    Liczba_Lub_Null(j, "MRd_min", n.MRd_min);
+    j.Klucz("utilisation");
+    j.Poczatek_Obiektu();
+    const auto eta = [&](const char *nazwa, const std::optional<TWykorzystanie> &x) {
+        Liczba_Lub_Null(j, nazwa, x ? x->eta : std::nullopt);
+    };
+    if (w.I_Rzad) {
+        eta("first_order", w.I_Rzad);
+    } else {
+        eta("nominal_stiffness", w.MNS);
+        eta("nominal_curvature", w.MNK);
+    }
+    j.Koniec_Obiektu();
+    if (krzywa) {
+        j.Klucz("curve");
+        j.Poczatek_Tablicy();
+        for (const TPunktNM &p : w.Krzywa) {
+            j.Poczatek_Tablicy();
+            j.Liczba(p.N);
+            j.Liczba(p.M);
+            j.Koniec_Tablicy();
         }
-        Przekroj();
-        Materialy();
-        Slup();
-        Dlugosc();
-        Smuklosc();
-        if (b_.Wynik == TWynikPliku::Pierwszy_Rzad) {
-            Pierwszy_Rzad();
-        } else if (b_.Wynik == TWynikPliku::Blad_Metody) {
-            o_ << "\n"
-               << J("Błąd metod drugiego rzędu:", "Error in the second-order methods:") << "\n";
-            Komunikat();
-        } else {
-            MNS();
-            MNK();
-        }
-        return o_.str();
+        j.Koniec_Tablicy();
     }
-
-private:
-    const TBiegPliku &b_;
-    const TStan &s_;
-    std::uint8_t jezyk_;
-    std::ostringstream o_;
-
-    const char *J(const char *pl, const char *en) const { return jezyk_ == 0 ? pl : en; }
-
-    // The message box's text, its lines indented.
-    void Komunikat() {
-        if (!b_.Komunikat) return;
-        o_ << "  ";
-        for (const char c : *b_.Komunikat) {
-            if (c == '\r') continue;
-            o_ << c;
-            if (c == '\n') o_ << "  ";
-        }
-        o_ << "\n";
-    }
-
-    // "  symbol = value unit", with an optional formula before the value.
-    void W(const std::string &symbol, double wartosc, const std::string &jednostka = "",
-           const std::string &wzor = "") {
-        o_ << "  " << symbol << " = ";
-        if (!wzor.empty()) o_ << wzor << " = ";
-        o_ << L(wartosc);
-        if (!jednostka.empty()) o_ << " " << jednostka;
-        o_ << "\n";
-    }
-
-    // "  symbol = formula = value unit bound" from the formula's description.
-    void W(const wzory::TWzor &wzor, double wartosc) {
-        o_ << "  " << wzor.Symbol << " = ";
-        if (!wzor.Wzor.empty()) o_ << wzor.Wzor << " = ";
-        o_ << L(wartosc);
-        if (!wzor.Jednostka.empty()) o_ << " " << wzor.Jednostka;
-        if (!wzor.Granica.empty()) o_ << " " << wzor.Granica;
-        o_ << "\n";
-    }
-
-    // "  symbol = value unit (description)".
-    void Opis(const std::string &symbol, double wartosc, const std::string &jednostka,
-              const std::string &opis) {
-        o_ << "  " << symbol << " = " << L(wartosc);
-        if (!jednostka.empty()) o_ << " " << jednostka;
-        o_ << " (" << opis << ")\n";
-    }
-
-    // A design moment [kNm] with nine significant digits, so that the
-    // rounding of its caption can be followed.
-    void Moment(const std::string &symbol, double wartosc, const std::string &wzor) {
-        o_ << "  " << symbol << " = " << wzor << " = " << L(wartosc, 9) << " kNm\n";
-    }
-
-    void Naglowek(const std::string &tekst) { o_ << "\n" << tekst << "\n"; }
-
-    void Przekroj() {
-        const TPrzekroj &P = s_.Przekroj;
-        Naglowek(std::string(J("Przekrój: ", "Section: ")) +
-                 std::string(Tekst_Zakladki(s_.Typ_Przekroju, jezyk_)));
-        switch (s_.Typ_Przekroju) {
-        case Prostokat:
-            W("b", P.bd1, "m");
-            W("h", P.h, "m");
-            break;
-        case Teownik:
-            W("bd", P.bd1, "m");
-            W("t", P.t1, "m");
-            W("bs", P.bs, "m");
-            W("h", P.h, "m");
-            break;
-        case Dwuteownik:
-            W("bd1", P.bd1, "m");
-            W("t1", P.t1, "m");
-            W("bs", P.bs, "m");
-            W("bd2", P.bd2, "m");
-            W("t2", P.t2, "m");
-            W("h", P.h, "m");
-            break;
-        default:
-            W("r", P.r, "m");
-            Opis("h", P.h, "m",
-                 J("pole ukryte, wchodzi do d metody krzywizny",
-                   "hidden field, enters d of the curvature method"));
-            break;
-        }
-        W(J("yc (środek ciężkości nad połową wysokości)", "yc (centroid above mid-height)"),
-          s_.Przesuniecie_SC, "m");
-        W("Ac", P.Ac, "m²");
-        W("As", P.As, "m²", "ΣAs,i");
-        W("Ic", P.Ic, "m⁴");
-        W("Is", P.Is, "m⁴", "ΣAs,i·(Yi − yc)²");
-        o_ << "  " << J("Pręty", "Bars") << " (" << s_.Liczba_Pretow << "):\n";
-        for (std::size_t k = 0; k < s_.Prety.size(); ++k) {
-            const TPret &p = s_.Prety[k];
-            o_ << "    " << (k + 1) << ": X = " << L(p.X) << " m, Y = " << L(p.Y)
-               << " m, As = " << L(p.As * 10000.0) << " cm²\n";
-        }
-    }
-
-    void Materialy() {
-        const TMaterial &M = s_.Material;
-        Naglowek(J("Materiały:", "Materials:"));
-        W("fck", M.fck, "MPa");
-        W("γc", M.gamma_c);
-        W(wzory::Wzor_fcd, M.fcd);
-        W(wzory::Wzor_fcm, M.fcm);
-        W(wzory::Wzor_Ecm, M.Ecm);
-        W("fyd", M.fyd, "MPa");
-        W("Es", M.Es, "GPa");
-        W(wzory::Wzor_eps_yd, M.eps_yd);
-    }
-
-    void Slup() {
-        const TObciazenie &O = s_.Obciazenie;
-        Naglowek(s_.Usztywniony ? J("Słup usztywniony:", "Braced member:")
-                                : J("Słup nieusztywniony:", "Unbraced member:"));
-        W("L", O.L, "m");
-        W("NEd", O.NEd, "kN");
-        W("M01", O.M01, "kNm");
-        W("M02", O.M02, "kNm");
-        if (!b_.Projekt.Flagi.K1_K2_Uzytkownika) {
-            W("θ1", O.teta1, "rad");
-            W("θ2", O.teta2, "rad");
-        }
-        Opis("φ", O.fi, "", J("współczynnik pełzania", "creep coefficient"));
-        W("M0Eqp/M0Ed", O.M0Eqp_M0Ed);
-        if (b_.Projekt.Flagi.Bez_Obciazenia_Poprzecznego)
-            o_ << "  " << J("bez obciążenia poprzecznego", "without transverse loading") << "\n";
-        else
-            Opis("M0e", O.M0e, "kNm", J("podany", "given"));
-    }
-
-    void Dlugosc() {
-        const TWyniki &w = s_.Wyniki;
-        Naglowek(J("Długość efektywna (EN 1992-1-1 5.8.3.2):",
-                   "Effective length (EN 1992-1-1 5.8.3.2):"));
-        if (b_.Projekt.Flagi.K1_K2_Uzytkownika) {
-            Opis("k1", w.k1, "", J("podane", "given"));
-            Opis("k2", w.k2, "", J("podane", "given"));
-        } else {
-            W(wzory::Wzor_k1, w.k1);
-            W(wzory::Wzor_k2, w.k2);
-        }
-        if (s_.Usztywniony)
-            W(wzory::Wzor_l0_usztywniony, w.l0);
-        else
-            W(wzory::Wzor_l0_nieusztywniony, w.l0);
-        W(wzory::Wzor_ei, w.ei);
-    }
-
-    void Smuklosc() {
-        const TWyniki &w = s_.Wyniki;
-        Naglowek(J("Smukłość graniczna (EN 1992-1-1 5.8.3.1):",
-                   "Limit slenderness (EN 1992-1-1 5.8.3.1):"));
-        W(wzory::Wzor_fi_ef, w.fi_ef);
-        W(wzory::Wzor_A, w.A);
-        W(wzory::Wzor_B, w.B);
-        W(wzory::Wzor_rm, w.rm);
-        W(wzory::Wzor_C, w.C);
-        W(wzory::Wzor_n, w.n);
-        W(wzory::Wzor_lambda_lim, w.lambda_lim);
-        W(wzory::Wzor_i, w.i);
-        W(wzory::Wzor_lambda, w.lambda);
-        if (b_.Projekt.Flagi.Bez_Obciazenia_Poprzecznego)
-            W(wzory::Wzor_M0e, w.M0e);
-        else
-            Opis("M0e", w.M0e, "kNm", J("podany", "given"));
-        const bool smukly = w.lambda > w.lambda_lim;
-        o_ << "  λ = " << L(w.lambda) << (smukly ? " > " : " ≤ ") << "λlim = " << L(w.lambda_lim)
-           << ": "
-           << (smukly ? J("trzeba uwzględnić efekty drugiego rzędu",
-                          "second-order effects must be considered")
-                      : J("efekty drugiego rzędu można pominąć",
-                          "second-order effects may be ignored"))
-           << "\n";
-    }
-
-    void Podpisy(const TEtykietaNazwana (&etykiety)[3]) {
-        for (const auto &e : etykiety) {
-            const TEtykieta &et = b_.Projekt.Panel.*e.Pole;
-            if (et.Visible) o_ << "  " << et.Caption << "\n";
-        }
-    }
-
-    void Pierwszy_Rzad() {
-        Naglowek(J("Momenty pierwszego rzędu z imperfekcją:",
-                   "First-order moments with the imperfection:"));
-        Moment("MEd1", Moment_Pierwszego_Rzedu(s_.Obciazenie.M01, s_), "|M01| + NEd·ei");
-        Moment("MEd2", Moment_Pierwszego_Rzedu(s_.Obciazenie.M02, s_), "|M02| + NEd·ei");
-        Podpisy(Etykiety_MNS);
-    }
-
-    void MNS() {
-        const TWyniki &w = s_.Wyniki;
-        Naglowek(std::string(trevana::Tekst(TTekst::lbl_tekst_MNS_, jezyk_)) +
-                 " (EN 1992-1-1 5.8.7):");
-        W(wzory::Wzor_ro, w.ro);
-        W(wzory::Wzor_k1_s, w.k1_s);
-        W(wzory::Wzor_k2_s, w.k2_s);
-        W(wzory::Wzor_Ks, w.Ks);
-        W(wzory::Wzor_Kc, w.Kc);
-        W(wzory::Wzor_Ecd, w.Ecd);
-        W(wzory::Wzor_EI, w.EI);
-        W(wzory::Wzor_NB, w.NB);
-        W(wzory::Wzor_Mnoznik, w.Mnoznik);
-        if (s_.Usztywniony) {
-            Moment("MEd1", b_.Projekt.Metody.MNS_MEd1, "|M01| + NEd·ei");
-            Moment("MEd2", b_.Projekt.Metody.MNS_MEd2, "|M02| + NEd·ei");
-            Moment("MEde", b_.Projekt.Metody.MNS_MEde,
-                   J("(|M0e| + NEd·ei)·mnożnik", "(|M0e| + NEd·ei)·factor"));
-        } else {
-            Moment("MEd1", b_.Projekt.Metody.MNS_MEd1,
-                   J("(|M01| + NEd·ei)·mnożnik", "(|M01| + NEd·ei)·factor"));
-            Moment("MEd2", b_.Projekt.Metody.MNS_MEd2,
-                   J("(|M02| + NEd·ei)·mnożnik", "(|M02| + NEd·ei)·factor"));
-        }
-        Podpisy(Etykiety_MNS);
-    }
-
-    void MNK() {
-        const TWyniki &w = s_.Wyniki;
-        Naglowek(std::string(trevana::Tekst(TTekst::lbl_tekst_MNK_, jezyk_)) +
-                 " (EN 1992-1-1 5.8.8):");
-        W(wzory::Wzor_i_s, w.i_s);
-        W(s_.Typ_Przekroju == Kolo ? wzory::Wzor_d_kola : wzory::Wzor_d, w.d);
-        W(wzory::Wzor_omega, w.omega);
-        W(wzory::Wzor_n_u, w.n_u);
-        W(wzory::Wzor_n_bal, w.n_bal);
-        W(wzory::Wzor_Kr, w.Kr);
-        W(wzory::Wzor_beta, w.beta);
-        W(wzory::Wzor_K_fi, w.K_fi);
-        W(wzory::Wzor_r0_inv, w.r0_inv);
-        W(wzory::Wzor_r_inv, w.r_inv);
-        W(wzory::Wzor_e2, w.e2);
-        if (s_.Usztywniony) {
-            Moment("MEd1", b_.Projekt.Metody.MNK_MEd1, "|M01| + NEd·ei");
-            Moment("MEd2", b_.Projekt.Metody.MNK_MEd2, "|M02| + NEd·ei");
-            Moment("MEde", b_.Projekt.Metody.MNK_MEde, "|M0e| + NEd·ei + NEd·e2");
-        } else {
-            Moment("MEd1", b_.Projekt.Metody.MNK_MEd1, "|M01| + NEd·ei + NEd·e2");
-            Moment("MEd2", b_.Projekt.Metody.MNK_MEd2, "|M02| + NEd·ei + NEd·e2");
-        }
-        Podpisy(Etykiety_MNK);
-    }
-};
+    j.Koniec_Obiektu();
+}
 
 } // namespace
 
-std::string Raport_Tekstowy(const TBiegPliku &bieg) {
-    return TRaport(bieg).Tekst();
+void Raport_Json(TPisarzJson &j, const TBiegPliku &bieg, bool krzywa) {
+    j.Poczatek_Obiektu();
+    j.Pole("file", bieg.Plik);
+    j.Pole("outcome", Nazwa_Wyniku(bieg.Wynik));
+    if (bieg.Komunikat) j.Pole("message", *bieg.Komunikat);
+    if (bieg.Wynik == TWynikPliku::Blad_Wczytania) {
+        j.Koniec_Obiektu();
+        return;
+    }
+
+    const TModelOkna &m = *bieg.Model;
+    const TStan &s = m.Projekt().Stan;
+    Rekord(j, "Przekroj", s.Przekroj, Pola_Przekroju);
+    Rekord(j, "Material", s.Material, Pola_Materialu);
+    Rekord(j, "Obciazenie", s.Obciazenie, Pola_Obciazenia);
+    Rekord(j, "Wyniki", s.Wyniki, Pola_Wynikow);
+    j.Pole("Przesuniecie_SC", s.Przesuniecie_SC);
+
+    j.Klucz("results");
+    j.Poczatek_Obiektu();
+    const TWynikiMetod &metody = m.Projekt().Metody;
+    if (bieg.Wynik == TWynikPliku::Drugi_Rzad) {
+        j.Pole("MNS_MEd1", metody.MNS_MEd1);
+        j.Pole("MNS_MEd2", metody.MNS_MEd2);
+        j.Pole("MNS_MEde", metody.MNS_MEde);
+        j.Pole("MNK_MEd1", metody.MNK_MEd1);
+        j.Pole("MNK_MEd2", metody.MNK_MEd2);
+        j.Pole("MNK_MEde", metody.MNK_MEde);
+    } else if (bieg.Wynik == TWynikPliku::Pierwszy_Rzad) {
+        j.Pole("MEd1", Moment_Pierwszego_Rzedu(s.Obciazenie.M01, s));
+        j.Pole("MEd2", Moment_Pierwszego_Rzedu(s.Obciazenie.M02, s));
+    }
+    j.Koniec_Obiektu();
+
+    // The captions, then whether each is shown, in the same order.
+    const TPanelWynikow &panel = m.Projekt().Panel;
+    const std::uint8_t jezyk = bieg.Jezyk;
+    struct TPodpis {
+        const char *Nazwa;
+        std::string_view Tekst;
+        bool Widoczny;
+    };
+    std::vector<TPodpis> podpisy;
+    podpisy.reserve(9);
+    podpisy.push_back({"lbl_nierownosc_", panel.lbl_nierownosc_, true});
+    podpisy.push_back(
+        {"lbl_tekst_MNS_", Tekst(TTekst::lbl_tekst_MNS_, jezyk), panel.lbl_tekst_MNS_});
+    for (const auto &e : Etykiety_MNS)
+        podpisy.push_back({e.Nazwa, (panel.*e.Pole).Caption, (panel.*e.Pole).Visible});
+    podpisy.push_back(
+        {"lbl_tekst_MNK_", Tekst(TTekst::lbl_tekst_MNK_, jezyk), panel.lbl_tekst_MNK_});
+    for (const auto &e : Etykiety_MNK)
+        podpisy.push_back({e.Nazwa, (panel.*e.Pole).Caption, (panel.*e.Pole).Visible});
+    j.Klucz("captions");
+    j.Poczatek_Obiektu();
+    for (const TPodpis &p : podpisy)
+        j.Pole(p.Nazwa, p.Tekst);
+    j.Koniec_Obiektu();
+    j.Klucz("visible");
+    j.Poczatek_Obiektu();
+    for (const TPodpis &p : podpisy)
+        j.Pole(p.Nazwa, p.Widoczny);
+    j.Koniec_Obiektu();
+    if (m.Nosnosc()) {
+        j.Klucz("resistance");
+        Nosnosc_Json(j, *m.Nosnosc(), krzywa);
+    }
+
+    TDaneRaportu d;
+    d.Model = &m;
+    d.Wynik = bieg.Wynik;
+    d.Komunikaty = bieg.Komunikaty;
+    d.Plik = bieg.Plik;
+    d.Jezyk = bieg.Jezyk;
+    j.Klucz("notes");
+    j.Poczatek_Tablicy();
+    for (const TNotaRaportu &u : Uwagi_Raportu(d)) {
+        j.Poczatek_Obiektu();
+        j.Pole("code", u.Kod);
+        j.Pole("clause", u.Klauzula);
+        j.Pole("text", u.Tekst);
+        j.Koniec_Obiektu();
+    }
+    j.Koniec_Tablicy();
+    j.Koniec_Obiektu();
 }
 
-ordered_json Raport_Json(const TBiegPliku &bieg) {
-    ordered_json j = ordered_json::object();
-    j["file"] = bieg.Plik;
-    j["outcome"] = Nazwa_Wyniku(bieg.Wynik);
-    if (bieg.Komunikat) j["message"] = *bieg.Komunikat;
-    if (bieg.Wynik == TWynikPliku::Blad_Wczytania) return j;
-
-    const TStan &s = bieg.Projekt.Stan;
-    j["Przekroj"] = Rekord(s.Przekroj, Pola_Przekroju);
-    j["Material"] = Rekord(s.Material, Pola_Materialu);
-    j["Obciazenie"] = Rekord(s.Obciazenie, Pola_Obciazenia);
-    j["Wyniki"] = Rekord(s.Wyniki, Pola_Wynikow);
-    j["Przesuniecie_SC"] = s.Przesuniecie_SC;
-
-    ordered_json wyniki = ordered_json::object();
-    const TWynikiMetod &m = bieg.Projekt.Metody;
-    if (bieg.Wynik == TWynikPliku::Drugi_Rzad) {
-        wyniki["MNS_MEd1"] = m.MNS_MEd1;
-        wyniki["MNS_MEd2"] = m.MNS_MEd2;
-        wyniki["MNS_MEde"] = m.MNS_MEde;
-        wyniki["MNK_MEd1"] = m.MNK_MEd1;
-        wyniki["MNK_MEd2"] = m.MNK_MEd2;
-        wyniki["MNK_MEde"] = m.MNK_MEde;
-    } else if (bieg.Wynik == TWynikPliku::Pierwszy_Rzad) {
-        wyniki["MEd1"] = Moment_Pierwszego_Rzedu(s.Obciazenie.M01, s);
-        wyniki["MEd2"] = Moment_Pierwszego_Rzedu(s.Obciazenie.M02, s);
-    }
-    j["results"] = wyniki;
-
-    const TPanelWynikow &panel = bieg.Projekt.Panel;
-    const std::uint8_t jezyk = bieg.Projekt.Flagi.Jezyk;
-    ordered_json podpisy = ordered_json::object();
-    ordered_json widoczne = ordered_json::object();
-    podpisy["lbl_nierownosc_"] = panel.lbl_nierownosc_;
-    widoczne["lbl_nierownosc_"] = true;
-    podpisy["lbl_tekst_MNS_"] = std::string(Tekst(TTekst::lbl_tekst_MNS_, jezyk));
-    widoczne["lbl_tekst_MNS_"] = panel.lbl_tekst_MNS_;
-    for (const auto &e : Etykiety_MNS) {
-        podpisy[e.Nazwa] = (panel.*e.Pole).Caption;
-        widoczne[e.Nazwa] = (panel.*e.Pole).Visible;
-    }
-    podpisy["lbl_tekst_MNK_"] = std::string(Tekst(TTekst::lbl_tekst_MNK_, jezyk));
-    widoczne["lbl_tekst_MNK_"] = panel.lbl_tekst_MNK_;
-    for (const auto &e : Etykiety_MNK) {
-        podpisy[e.Nazwa] = (panel.*e.Pole).Caption;
-        widoczne[e.Nazwa] = (panel.*e.Pole).Visible;
-    }
-    j["captions"] = podpisy;
-    j["visible"] = widoczne;
-    return j;
+std::string Raport_Json(const TBiegPliku &bieg, bool krzywa) {
+    std::string wynik;
+    TPisarzJson j(wynik);
+    Raport_Json(j, bieg, krzywa);
+    return wynik;
 }
 
 } // namespace trevana

@@ -1,19 +1,26 @@
-// What trevana-cli prints for a run: a calculation report to be checked by
-// hand, or one JSON object.
+// What trevana-cli prints for a run: the calculation report as text, or one
+// JSON object; and the report itself, for its PDF.
 #pragma once
 
 #include "prj_trevana_cli/bieg.hpp"
+#include "rdzen/unt_trevana/raport.hpp"
 
-#include <nlohmann/json.hpp>
+#include "prj_trevana_cli/pisarz_json.hpp"
+
 #include <string>
 
 namespace trevana {
 
-// The readable report in the run's language, numbers with the decimal comma.
+// The report of a run in the run's language (dated `data`).
+TRaportObliczen Raport_Biegu(const TBiegPliku &bieg, const std::string &data);
+
+// The readable report, numbers with the decimal comma.
 std::string Raport_Tekstowy(const TBiegPliku &bieg);
 
 // The JSON object of a run: file, outcome, message, the design records,
-// Przesuniecie_SC, results, captions and visible.
-nlohmann::ordered_json Raport_Json(const TBiegPliku &bieg);
+// Przesuniecie_SC, results, captions, visible, the section resistance (when
+// checked; with its curve when `krzywa`) and the notes of the report.
+void Raport_Json(TPisarzJson &j, const TBiegPliku &bieg, bool krzywa = false);
+std::string Raport_Json(const TBiegPliku &bieg, bool krzywa = false);
 
 } // namespace trevana

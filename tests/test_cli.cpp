@@ -4,11 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
@@ -21,6 +23,8 @@ using nlohmann::json;
 
 const std::string Program = TREVANA_CLI;
 const std::string Przyklady = TREVANA_PRZYKLADY;
+const std::string Uzycie = "usage: trevana-cli [--lang pl|en] [--json [--curve]] "
+                           "[--no-resistance] [--pdf DIR] [--] FILE...|-\n";
 
 // A temporary folder for the files of one test.
 class TKatalog {
@@ -55,15 +59,39 @@ std::string Czytaj(const std::string &sciezka) {
     return s.str();
 }
 
-// Runs the program with `argumenty`, its output and error output into files.
-TWynik Uruchom(const std::vector<std::string> &argumenty) {
+// How the program is started besides its arguments.
+struct TUstawienia {
+    std::string wejscie;         // standard input
+    std::string katalog;         // the working folder; empty: the test's
+    bool bledy_terminal = false; // standard error a terminal (a pseudo-terminal)
+};
+
+// Runs the program with `argumenty`, its output and error output into files
+// (or the error output into a pseudo-terminal, read as it comes).
+TWynik Uruchom(const std::vector<std::string> &argumenty, const TUstawienia &u = {}) {
     const TKatalog katalog;
-    const std::string wy = katalog / "stdout", bl = katalog / "stderr";
+    const std::string we = katalog / "stdin", wy = katalog / "stdout", bl = katalog / "stderr";
+    std::ofstream(we, std::ios::binary) << u.wejscie;
+    // The terminal's two ends: the program writes to the one, the test reads
+    // the other until the program has closed its end (EIO).
+    int terminal = -1, koniec = -1;
+    if (u.bledy_terminal) {
+        terminal = posix_openpt(O_RDWR | O_NOCTTY);
+        EXPECT_GE(terminal, 0);
+        EXPECT_EQ(grantpt(terminal), 0);
+        EXPECT_EQ(unlockpt(terminal), 0);
+        koniec = open(ptsname(terminal), O_RDWR | O_NOCTTY);
+        EXPECT_GE(koniec, 0);
+    }
     const pid_t pid = fork();
     if (pid == 0) {
+        const int f0 = open(we.c_str(), O_RDONLY);
         const int f1 = open(wy.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        const int f2 = open(bl.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        if (f1 < 0 || f2 < 0 || dup2(f1, 1) < 0 || dup2(f2, 2) < 0) _exit(127);
+        const int f2 =
+            u.bledy_terminal ? koniec : open(bl.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (f0 < 0 || f1 < 0 || f2 < 0 || dup2(f0, 0) < 0 || dup2(f1, 1) < 0 || dup2(f2, 2) < 0)
+            _exit(127);
+        if (!u.katalog.empty() && chdir(u.katalog.c_str()) != 0) _exit(127);
         std::vector<char *> argv{const_cast<char *>(Program.c_str())};
         for (const auto &a : argumenty)
             argv.push_back(const_cast<char *>(a.c_str()));
@@ -71,14 +99,43 @@ TWynik Uruchom(const std::vector<std::string> &argumenty) {
         execv(Program.c_str(), argv.data());
         _exit(127);
     }
+    TWynik w;
+    if (u.bledy_terminal) {
+        close(koniec);
+        char bufor[4096];
+        for (ssize_t n; (n = read(terminal, bufor, sizeof bufor)) > 0;)
+            w.bledy.append(bufor, static_cast<std::size_t>(n));
+        close(terminal);
+    }
     int status = 0;
     EXPECT_EQ(waitpid(pid, &status, 0), pid);
-    TWynik w;
     EXPECT_TRUE(WIFEXITED(status)) << status;
     w.kod = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     w.wyjscie = Czytaj(wy);
-    w.bledy = Czytaj(bl);
+    if (!u.bledy_terminal) w.bledy = Czytaj(bl);
     return w;
+}
+
+// The output is laid out as nlohmann-json lays out the same array, line for
+// line in member order; a line may differ only in a number that reads back
+// to the same double (nlohmann's Grisu2 is not always the shortest form).
+void Jak_Nlohmann(const std::string &wyjscie) {
+    const std::string wzor = nlohmann::ordered_json::parse(wyjscie).dump(
+                                 2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) +
+                             "\n";
+    std::istringstream a(wyjscie), b(wzor);
+    std::string la, lb;
+    while (std::getline(b, lb)) {
+        ASSERT_TRUE(std::getline(a, la)) << lb;
+        if (la == lb) continue;
+        const auto liczba = [](std::string l) {
+            if (!l.empty() && l.back() == ',') l.pop_back();
+            const std::size_t k = l.rfind(' ');
+            return std::pair{l.substr(0, k), std::stod(l.substr(k + 1))};
+        };
+        EXPECT_EQ(liczba(la), liczba(lb)) << la << " / " << lb;
+    }
+    EXPECT_FALSE(std::getline(a, la)) << la;
 }
 
 // Runs with --json and returns the array.
@@ -90,6 +147,7 @@ json Json(const std::vector<std::string> &argumenty, int kod) {
     EXPECT_EQ(w.bledy, "");
     const json j = json::parse(w.wyjscie);
     EXPECT_TRUE(j.is_array());
+    Jak_Nlohmann(w.wyjscie);
     return j;
 }
 
@@ -343,22 +401,30 @@ TEST(TrevanaCli, TheReportShowsTheQuantitiesWithTheDecimalComma) {
     const TWynik pl = Uruchom({Przyklady + "/przyklad_usztywniony.txt"});
     EXPECT_EQ(pl.kod, 0);
     for (const char *tekst :
-         {"Przekrój: Prostokąt", "  Ic = 0,0072 m⁴", "  k1 = 0 (podane)",
-          "  l0 = 0,5·L·√((1 + k1/(0,45 + k1))·(1 + k2/(0,45 + k2))) = 10 m",
-          "  ei = l0 / 400 = 0,025 m", "  A = 1 / (1 + 0,2·φef) = 0,78125",
-          "  n = NEd / (10³·Ac·fcd) = 0,486111",
+         {"Przekrój:", "  Ic = 0,0072 m⁴", "  k1 = 0 (podane)",
+          "  l0 = 0,5·L·√((1 + k1/(0,45 + k1))·(1 + k2/(0,45 + k2))) = 10 m   [5.8.3.2(3), (5.15)]",
+          "  ei = l0 / 400 = 0,025 m   [5.2(7)]",
+          "  A = 1 / (1 + 0,2·φef) = 0,78125   [5.8.3.1(1)]",
+          "  n = NEd / (10³·Ac·fcd) = 0,486111   [5.8.3.1(1)]",
           "  λ = 57,735 > λlim = 34,7772: trzeba uwzględnić efekty drugiego rzędu",
           "Metoda nominalnej sztywności (EN 1992-1-1 5.8.7):",
-          "  NB = 10³·π²·EI / l0² = 4737,26 kN", "  MEde =   212,80 kNm",
-          "Metoda nominalnej krzywizny (EN 1992-1-1 5.8.8):", "  e2 = (1/r)·l0² / 10 = 0,0912248 m",
-          "  MEde =   328,56 kNm"})
+          "  NB = 10³·π²·EI / l0² = 4737,26 kN   [5.8.7.3(1)]",
+          "  MEde = (|M0e| + NEd·ei)·mnożnik = 212,80234 kNm   [5.8.7.3(1), (5.28)]",
+          "Metoda nominalnej krzywizny (EN 1992-1-1 5.8.8):",
+          "  e2 = (1/r)·l0² / 10 = 0,0912248 m   [5.8.8.2(3)]",
+          "  Metoda nominalnej krzywizny: MEd1 =    82,50 kNm · MEd2 =   112,50 kNm · MEde =   "
+          "328,56 kNm",
+          "Nośność przekroju (EN 1992-1-1 6.1):",
+          "  η MNK = |MEd| / min(MRd,max, −MRd,min) = 0,525"})
         EXPECT_NE(pl.wyjscie.find(tekst), std::string::npos) << tekst;
 
     const TWynik en = Uruchom({"--lang=en", Przyklady + "/dane_startowe.txt"});
     EXPECT_EQ(en.kod, 0);
     for (const char *tekst :
-         {"Section: Rectangle", "Braced member:", "  λ = 28,8434 ≤ λlim = 120,746",
-          "First-order moments with the imperfection:", "  MEd1 =    13,75 kNm"})
+         {"  Rectangle, braced member, k1 and k2 from the end rotations, without transverse "
+          "loading.",
+          "  λ = 28,8434 ≤ λlim = 120,746", "First-order moments with the imperfection:",
+          "  MEd1 =    13,75 kNm · MEd2 =    33,75 kNm", "Notes:"})
         EXPECT_NE(en.wyjscie.find(tekst), std::string::npos) << tekst;
     EXPECT_EQ(en.wyjscie.find("Nominal stiffness"), std::string::npos);
 }
@@ -376,13 +442,189 @@ TEST(TrevanaCli, UsageErrorsExitWithTwo) {
         EXPECT_EQ(w.kod, 2);
         EXPECT_EQ(w.wyjscie, "");
         EXPECT_EQ(w.bledy.rfind("trevana-cli: ", 0), 0u) << w.bledy;
-        EXPECT_NE(w.bledy.find("usage: trevana-cli [--lang pl|en] [--json] FILE..."),
-                  std::string::npos);
+        EXPECT_NE(w.bledy.find(Uzycie), std::string::npos);
     }
     // After "--" every argument is a file.
     const TWynik w = Uruchom({"--json", "--", "--lang"});
     EXPECT_EQ(w.kod, 1);
     EXPECT_EQ(json::parse(w.wyjscie).at(0)["outcome"], "load_error");
+}
+
+// The conventions of a command-line program: real runs with their exit
+// status, standard output and standard error.
+struct TWywolanie {
+    const char *opis;
+    std::vector<std::string> argumenty;
+    std::string wejscie; // standard input
+    int kod;
+    std::vector<std::string> wyjscie; // texts standard output holds
+    std::string bledy;                // the whole standard error
+    // With --json: the "file" of each object, in order.
+    std::optional<std::vector<std::string>> pliki = std::nullopt;
+};
+
+std::string Blad_Uzycia(const std::string &tekst) {
+    return "trevana-cli: " + tekst + "\n" + Uzycie +
+           "Try 'trevana-cli --help' for more information.\n";
+}
+
+TEST(TrevanaCli, CommandLineConventions) {
+    const TKatalog k;
+    const std::string przyklad = Przyklady + "/przyklad_usztywniony.txt";
+    const std::string start = Przyklady + "/dane_startowe.txt";
+    {
+        std::ifstream z(przyklad, std::ios::binary);
+        std::ofstream(k / "-x.txt", std::ios::binary) << z.rdbuf();
+    }
+    const TWywolanie wywolania[] = {
+        {"--help",
+         {"--help"},
+         "",
+         0,
+         {Uzycie, "\nOptions:\n", "  --lang pl|en ", "  --curve ", "  --no-resistance ",
+          "  --pdf DIR ", "  -h, --help ", "  --version ", "\nExit status:\n  0  ",
+          "  2  usage error",
+          "\nExample:\n  find examples -name '*.txt' | trevana-cli --lang en --json - > "},
+         ""},
+        {"-h after a file", {"a.txt", "-h"}, "", 0, {Uzycie, "\nExit status:\n"}, ""},
+        {"--version",
+         {"--version"},
+         "",
+         0,
+         {std::string("trevana-cli ") + TREVANA_WERSJA + "\nLicense GPLv3+: "},
+         ""},
+        {"names from standard input",
+         {"--json", "-"},
+         przyklad + "\n" + start + "\r\n\n",
+         0,
+         {},
+         "",
+         std::vector<std::string>{przyklad, start}},
+        {"standard input at its place",
+         {"--json", start, "-", przyklad},
+         przyklad + "\n",
+         0,
+         {},
+         "",
+         std::vector<std::string>{start, przyklad, przyklad}},
+        {"an empty list on standard input",
+         {"--json", "-"},
+         "",
+         0,
+         {"[]\n"},
+         "",
+         std::vector<std::string>{}},
+        {"a file named -x.txt after --",
+         {"--json", "--", "-x.txt"},
+         "",
+         0,
+         {},
+         "",
+         std::vector<std::string>{"-x.txt"}},
+        {"-x.txt without --",
+         {"--json", "-x.txt"},
+         "",
+         2,
+         {},
+         Blad_Uzycia("unknown option '-x.txt'")},
+        {"unknown option",
+         {"--bogus", "a.txt"},
+         "",
+         2,
+         {},
+         Blad_Uzycia("unknown option '--bogus'")},
+        {"--lang without its value",
+         {"a.txt", "--lang"},
+         "",
+         2,
+         {},
+         Blad_Uzycia("--lang needs a value (pl or en)")},
+        {"--pdf without its folder",
+         {"a.txt", "--pdf"},
+         "",
+         2,
+         {},
+         Blad_Uzycia("--pdf needs a folder for the PDF files")},
+        {"--curve without --json",
+         {"--curve", "a.txt"},
+         "",
+         2,
+         {},
+         Blad_Uzycia("--curve needs --json")},
+        {"standard input twice",
+         {"-", "-"},
+         "",
+         2,
+         {},
+         Blad_Uzycia("'-' given twice (standard input is read once)")},
+        {"no file", {"--lang=en"}, "", 2, {}, Blad_Uzycia("no data file given")},
+    };
+    for (const TWywolanie &w : wywolania) {
+        const TWynik wynik = Uruchom(
+            w.argumenty, {.wejscie = w.wejscie, .katalog = k / "", .bledy_terminal = false});
+        EXPECT_EQ(wynik.kod, w.kod) << w.opis << "\n" << wynik.bledy;
+        EXPECT_EQ(wynik.bledy, w.bledy) << w.opis;
+        if (w.kod == 2) {
+            EXPECT_EQ(wynik.wyjscie, "") << w.opis;
+        }
+        for (const std::string &tekst : w.wyjscie)
+            EXPECT_NE(wynik.wyjscie.find(tekst), std::string::npos) << w.opis << ": " << tekst;
+        if (w.pliki) {
+            std::vector<std::string> pliki;
+            for (const json &o : json::parse(wynik.wyjscie))
+                pliki.push_back(o.at("file"));
+            EXPECT_EQ(pliki, *w.pliki) << w.opis;
+        }
+    }
+    // The usage line opens the help; -h is --help.
+    const TWynik pomoc = Uruchom({"--help"});
+    EXPECT_EQ(pomoc.wyjscie.rfind(Uzycie, 0), 0u);
+    EXPECT_EQ(Uruchom({"-h"}).wyjscie, pomoc.wyjscie);
+}
+
+// Files "N/all" on standard error while more than 200 files run, only when it
+// is a terminal; the line is cleared at the end.
+TEST(TrevanaCli, ProgressLineOnATerminalOnly) {
+    const TUstawienia Na_Terminal{.wejscie = "", .katalog = "", .bledy_terminal = true};
+    const std::string przyklad = Przyklady + "/przyklad_usztywniony.txt";
+    const auto pliki = [&](std::size_t n) {
+        std::vector<std::string> a{"--json"};
+        a.insert(a.end(), n, przyklad);
+        return a;
+    };
+    const TWynik terminal = Uruchom(pliki(201), Na_Terminal);
+    EXPECT_EQ(terminal.kod, 0);
+    EXPECT_EQ(json::parse(terminal.wyjscie).size(), 201u);
+    // "\r1/201", then lines "\rN/201" with N rising, then the widest of them
+    // overwritten with spaces and the cursor back at the line's start.
+    std::vector<std::string> czesci;
+    std::istringstream strumien(terminal.bledy);
+    for (std::string czesc; std::getline(strumien, czesc, '\r');)
+        czesci.push_back(czesc);
+    czesci.push_back(""); // after the last '\r', which getline does not give
+    ASSERT_TRUE(terminal.bledy.ends_with("\r")) << terminal.bledy;
+    ASSERT_GE(czesci.size(), 4u) << terminal.bledy;
+    EXPECT_EQ(czesci.front(), "");
+    EXPECT_EQ(czesci[1], "1/201");
+    std::size_t najszersza = 0;
+    int poprzedni = 0;
+    for (std::size_t i = 1; i + 2 < czesci.size(); ++i) {
+        const std::string &linia = czesci[i];
+        ASSERT_TRUE(linia.ends_with("/201")) << linia;
+        const int n = std::stoi(linia);
+        EXPECT_GT(n, poprzedni);
+        EXPECT_LE(n, 201);
+        poprzedni = n;
+        najszersza = std::max(najszersza, linia.size());
+    }
+    EXPECT_EQ(czesci[czesci.size() - 2], std::string(najszersza, ' '));
+    // Not a terminal, or 200 files: nothing.
+    const TWynik plik = Uruchom(pliki(201));
+    EXPECT_EQ(plik.kod, 0);
+    EXPECT_EQ(plik.bledy, "");
+    const TWynik dwiescie = Uruchom(pliki(200), Na_Terminal);
+    EXPECT_EQ(dwiescie.kod, 0);
+    EXPECT_EQ(dwiescie.bledy, "");
 }
 
 } // namespace

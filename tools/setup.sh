@@ -7,6 +7,7 @@ packages=(
     libgtest-dev libbenchmark-dev nlohmann-json3-dev
     clang libclang-rt-14-dev
     xvfb xauth fonts-dejavu-core
+    desktop-file-utils appstream shared-mime-info dpkg-dev file man-db
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -1,0 +1,320 @@
+#include "prj_trevana_cli/pisarz_json.hpp"
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <system_error>
+
+namespace trevana {
+
+namespace {
+
+// Writes the shortest digits of |x| (x finite, not zero) into `cyfry` and
+// returns their count; `wykladnik` is the power of ten of the first digit.
+int Cyfry(double x, char (&cyfry)[32], int &wykladnik) {
+    char tekst[40];
+    const auto [koniec, blad] =
+        std::to_chars(tekst, tekst + sizeof tekst, std::fabs(x), std::chars_format::scientific);
+    (void)blad; // 40 characters always hold a double
+    // d[.ddd]e±XX
+    int n = 0;
+    const char *p = tekst;
+    for (; p < koniec && *p != 'e'; ++p)
+        if (*p != '.') cyfry[n++] = *p;
+    int w = 0;
+    std::from_chars(p + (p[1] == '+' ? 2 : 1), koniec, w);
+    wykladnik = w;
+    return n;
+}
+
+// Writes the text of x into `wy` (at least 32 characters) and returns its
+// end.
+char *Tekst_Liczby(double x, char *wy) {
+    if (!std::isfinite(x)) {
+        std::memcpy(wy, "null", 4);
+        return wy + 4;
+    }
+    if (std::signbit(x)) *wy++ = '-';
+    const double a = std::fabs(x);
+    // A whole number below 10^15 (the most of a design's zeros and round
+    // values): its digits and ".0", as the general form writes it.
+    if (a < 1e15 && a == std::floor(a)) {
+        const auto [koniec, blad] = std::to_chars(wy, wy + 16, static_cast<std::int64_t>(a));
+        (void)blad; // 16 digits hold any whole number below 10^15
+        std::memcpy(koniec, ".0", 2);
+        return koniec + 2;
+    }
+    char cyfry[32];
+    int wykladnik = 0;
+    const int k = Cyfry(a, cyfry, wykladnik);
+    const int n = wykladnik + 1; // the decimal point's place after the first digit
+    constexpr int min_wykladnik = -4, maks_wykladnik = 15;
+    const auto kopiuj = [&](int od, int ile) {
+        std::memcpy(wy, cyfry + od, static_cast<std::size_t>(ile));
+        wy += ile;
+    };
+    if (k <= n && n <= maks_wykladnik) { // digits[000].0
+        kopiuj(0, k);
+        std::memset(wy, '0', static_cast<std::size_t>(n - k));
+        wy += n - k;
+        *wy++ = '.';
+        *wy++ = '0';
+    } else if (0 < n && n <= maks_wykladnik) { // dig.its
+        kopiuj(0, n);
+        *wy++ = '.';
+        kopiuj(n, k - n);
+    } else if (min_wykladnik < n && n <= 0) { // 0.[000]digits
+        *wy++ = '0';
+        *wy++ = '.';
+        std::memset(wy, '0', static_cast<std::size_t>(-n));
+        wy += -n;
+        kopiuj(0, k);
+    } else { // d[.igits]e±XX
+        *wy++ = cyfry[0];
+        if (k > 1) {
+            *wy++ = '.';
+            kopiuj(1, k - 1);
+        }
+        *wy++ = 'e';
+        int e = n - 1;
+        *wy++ = e < 0 ? '-' : '+';
+        e = std::abs(e);
+        if (e < 10) *wy++ = '0';
+        wy = std::to_chars(wy, wy + 3, e).ptr;
+    }
+    return wy;
+}
+
+void Dopisz_Liczbe(std::string &wy, double x) {
+    char tekst[48];
+    wy.append(tekst, static_cast<std::size_t>(Tekst_Liczby(x, tekst) - tekst));
+}
+
+// The length of the UTF-8 sequence at the start of `t`, 0 when it is not
+// one (a stray, overlong or surrogate sequence, or one cut short).
+std::size_t Sekwencja_Utf8(std::string_view t) {
+    const auto b = [&](std::size_t i) { return static_cast<unsigned char>(t[i]); };
+    const auto ciag = [&](std::size_t i) { return i < t.size() && (b(i) & 0xC0) == 0x80; };
+    const unsigned char b0 = b(0);
+    if (b0 < 0x80) return 1;
+    if (b0 >= 0xC2 && b0 <= 0xDF) return ciag(1) ? 2 : 0;
+    if (b0 >= 0xE0 && b0 <= 0xEF) {
+        if (!ciag(1) || !ciag(2)) return 0;
+        if (b0 == 0xE0 && b(1) < 0xA0) return 0;  // overlong
+        if (b0 == 0xED && b(1) >= 0xA0) return 0; // a surrogate
+        return 3;
+    }
+    if (b0 >= 0xF0 && b0 <= 0xF4) {
+        if (!ciag(1) || !ciag(2) || !ciag(3)) return 0;
+        if (b0 == 0xF0 && b(1) < 0x90) return 0;  // overlong
+        if (b0 == 0xF4 && b(1) >= 0x90) return 0; // above U+10FFFF
+        return 4;
+    }
+    return 0;
+}
+
+// The bytes of an ill-formed sequence that one U+FFFD stands for: the lead
+// byte and those of its continuation bytes that could still have followed
+// it (the longest valid prefix, as the Unicode standard recommends).
+std::size_t Zla_Sekwencja(std::string_view t) {
+    const auto b0 = static_cast<unsigned char>(t[0]);
+    std::size_t dlugosc = 0;
+    unsigned char od = 0x80, do_ = 0xBF; // the second byte's range
+    if (b0 >= 0xC2 && b0 <= 0xDF) {
+        dlugosc = 2;
+    } else if (b0 >= 0xE0 && b0 <= 0xEF) {
+        dlugosc = 3;
+        if (b0 == 0xE0) od = 0xA0;
+        if (b0 == 0xED) do_ = 0x9F;
+    } else if (b0 >= 0xF0 && b0 <= 0xF4) {
+        dlugosc = 4;
+        if (b0 == 0xF0) od = 0x90;
+        if (b0 == 0xF4) do_ = 0x8F;
+    } else {
+        return 1;
+    }
+    std::size_t i = 1;
+    for (; i < dlugosc && i < t.size(); ++i) {
+        const auto b = static_cast<unsigned char>(t[i]);
+        const bool dobry = i == 1 ? (b >= od && b <= do_) : (b & 0xC0) == 0x80;
+        if (!dobry) break;
+    }
+    return i;
+}
+
+// Whether a text is plain ASCII letters, digits and underscores.
+bool Zwykly(std::string_view t) {
+    for (const char c : t)
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+              c == '_'))
+            return false;
+    return true;
+}
+
+void Dopisz_Tekst(std::string &wy, std::string_view t) {
+    static constexpr char hex[] = "0123456789abcdef";
+    wy += '"';
+    for (std::size_t i = 0; i < t.size();) {
+        // A run that needs no escape (printable ASCII and well-formed UTF-8),
+        // copied whole.
+        std::size_t k = i;
+        while (k < t.size()) {
+            const char b = t[k];
+            if (b >= 0x20 && b != '"' && b != '\\' && b != 0x7F) {
+                ++k;
+            } else if ((b & 0x80) != 0) {
+                const std::size_t n = Sekwencja_Utf8(t.substr(k));
+                if (n == 0) break;
+                k += n;
+            } else {
+                break;
+            }
+        }
+        if (k > i) {
+            wy.append(t.substr(i, k - i));
+            i = k;
+            continue;
+        }
+        const auto c = static_cast<unsigned char>(t[i]);
+        if (c >= 0x80) { // not UTF-8: U+FFFD
+            wy += "\xEF\xBF\xBD";
+            i += Zla_Sekwencja(t.substr(i));
+            continue;
+        }
+        ++i;
+        switch (c) {
+        case '"':
+            wy += "\\\"";
+            break;
+        case '\\':
+            wy += "\\\\";
+            break;
+        case '\b':
+            wy += "\\b";
+            break;
+        case '\f':
+            wy += "\\f";
+            break;
+        case '\n':
+            wy += "\\n";
+            break;
+        case '\r':
+            wy += "\\r";
+            break;
+        case '\t':
+            wy += "\\t";
+            break;
+        default:
+            if (c < 0x20) {
+                wy += "\\u00";
+                wy += hex[c >> 4];
+                wy += hex[c & 0xF];
+            } else {
+                wy += static_cast<char>(c);
+            }
+        }
+    }
+    wy += '"';
+}
+
+} // namespace
+
+std::string Liczba_Json(double x) {
+    std::string wynik;
+    Dopisz_Liczbe(wynik, x);
+    return wynik;
+}
+
+TPisarzJson::TPisarzJson(std::string &wyjscie, int wciecie) : wy_(wyjscie), wciecie_(wciecie) {}
+
+void TPisarzJson::Nowa_Linia() {
+    static constexpr std::string_view linia = "\n                                                  "
+                                              "                                              ";
+    const auto wciecie = static_cast<std::size_t>(2 * (wciecie_ + static_cast<int>(pelne_.size())));
+    if (wciecie < linia.size()) {
+        wy_.append(linia.substr(0, wciecie + 1));
+    } else {
+        wy_ += '\n';
+        wy_.append(wciecie, ' ');
+    }
+}
+
+void TPisarzJson::Przed_Wartoscia() {
+    if (po_kluczu_) {
+        po_kluczu_ = false;
+        return;
+    }
+    if (pelne_.empty()) return; // the outermost value
+    if (pelne_.back()) wy_ += ',';
+    pelne_.back() = true;
+    Nowa_Linia();
+}
+
+void TPisarzJson::Klucz(std::string_view nazwa) {
+    if (pelne_.back()) wy_ += ',';
+    pelne_.back() = true;
+    Nowa_Linia();
+    if (Zwykly(nazwa)) {
+        // A name of letters, digits and underscores, as every name here is.
+        const std::size_t poczatek = wy_.size();
+        wy_.resize(poczatek + nazwa.size() + 4);
+        char *p = wy_.data() + poczatek;
+        *p++ = '"';
+        std::memcpy(p, nazwa.data(), nazwa.size());
+        p += nazwa.size();
+        std::memcpy(p, "\": ", 3);
+    } else {
+        Dopisz_Tekst(wy_, nazwa);
+        wy_ += ": ";
+    }
+    po_kluczu_ = true;
+}
+
+void TPisarzJson::Poczatek(char znak) {
+    Przed_Wartoscia();
+    wy_ += znak;
+    pelne_.push_back(false);
+}
+
+void TPisarzJson::Koniec(char znak) {
+    const bool pelny = pelne_.back();
+    pelne_.pop_back();
+    if (pelny) Nowa_Linia();
+    wy_ += znak;
+}
+
+void TPisarzJson::Poczatek_Obiektu() {
+    Poczatek('{');
+}
+void TPisarzJson::Koniec_Obiektu() {
+    Koniec('}');
+}
+void TPisarzJson::Poczatek_Tablicy() {
+    Poczatek('[');
+}
+void TPisarzJson::Koniec_Tablicy() {
+    Koniec(']');
+}
+
+void TPisarzJson::Liczba(double x) {
+    Przed_Wartoscia();
+    Dopisz_Liczbe(wy_, x);
+}
+
+void TPisarzJson::Tekst(std::string_view tekst) {
+    Przed_Wartoscia();
+    Dopisz_Tekst(wy_, tekst);
+}
+
+void TPisarzJson::Logiczna(bool b) {
+    Przed_Wartoscia();
+    wy_ += b ? "true" : "false";
+}
+
+void TPisarzJson::Null() {
+    Przed_Wartoscia();
+    wy_ += "null";
+}
+
+} // namespace trevana

@@ -1,0 +1,174 @@
+// The streaming JSON writer of trevana-cli against nlohmann-json, whose
+// dump(2) layout it keeps: numbers, texts (escapes, bytes that are not
+// UTF-8), nesting, empty objects and arrays, and the indent of an object
+// written inside an array.
+#include "prj_trevana_cli/pisarz_json.hpp"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <cfloat>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <random>
+
+using namespace trevana;
+using nlohmann::ordered_json;
+
+namespace {
+
+std::string Dump(const ordered_json &j, int wciecie = 2) {
+    return j.dump(wciecie, ' ', false, ordered_json::error_handler_t::replace);
+}
+
+TEST(PisarzJson, NumbersAsNlohmannWritesThem) {
+    const double liczby[] = {0.0,
+                             -0.0,
+                             0.4,
+                             300.0,
+                             -2500.0,
+                             0.1 + 0.2,
+                             1e-05,
+                             0.0001,
+                             0.001234,
+                             1.5e20,
+                             123456789012345.0,
+                             1e15,
+                             1e16,
+                             9007199254740993.0,
+                             std::numeric_limits<double>::denorm_min(),
+                             DBL_MIN,
+                             DBL_MAX,
+                             -DBL_MAX,
+                             1.0 / 3.0,
+                             2.0 / 3.0 * 1e-300,
+                             435.0 / 1.15,
+                             0.0035,
+                             1e100,
+                             1e-100};
+    for (const double x : liczby)
+        EXPECT_EQ(Liczba_Json(x), Dump(ordered_json(x))) << x;
+    // Not a JSON number: null, as nlohmann writes it.
+    for (const double x : {std::nan(""), HUGE_VAL, -HUGE_VAL})
+        EXPECT_EQ(Liczba_Json(x), "null");
+}
+
+// Random doubles of every magnitude: each reads back to itself, and is
+// never longer than nlohmann's (whose Grisu2 misses the shortest form for
+// about one double in a thousand).
+TEST(PisarzJson, RandomNumbersReadBackAndAreShortest) {
+    std::mt19937_64 los(12345);
+    for (int i = 0; i < 100000; ++i) {
+        std::uint64_t bity = los();
+        double x;
+        std::memcpy(&x, &bity, sizeof x);
+        if (!std::isfinite(x)) continue;
+        if (i % 2 == 0) x = std::ldexp(std::fmod(x, 1.0), static_cast<int>(los() % 80) - 40);
+        const std::string nasz = Liczba_Json(x);
+        const std::string wzor = Dump(ordered_json(x));
+        EXPECT_EQ(ordered_json::parse(nasz).get<double>(), x) << nasz;
+        EXPECT_LE(nasz.size(), wzor.size()) << nasz << " " << wzor;
+    }
+}
+
+// One document written by both: every kind of value, nested, empty
+// containers, texts with escapes and ill-formed UTF-8.
+struct TPrzypadekTekstu {
+    const char *opis;
+    std::string tekst;
+};
+
+const TPrzypadekTekstu Teksty[] = {
+    {"plain", "Słup usztywniony"},
+    {"quotes and backslash", "a\"b\\c/d"},
+    {"short escapes", "\b\f\n\r\t"},
+    {"other controls", std::string("\x01\x1b\x1f\x7f", 4) + std::string(1, '\0')},
+    {"a stray continuation byte", "a\x80z"},
+    {"a lead byte without its continuation", "a\xC5z"},
+    {"C0 and C1 leads (overlong)", "\xC0\xAF\xC1\xBF"},
+    {"an overlong three-byte form", "\xE0\x80\xAF"},
+    {"a surrogate", "\xED\xA0\x80"},
+    {"above U+10FFFF", "\xF4\x90\x80\x80"},
+    {"F5 and FF", "\xF5\xFF"},
+    {"a three-byte sequence cut short at the end", "ab\xE2\x82"},
+    {"a four-byte sequence cut short inside", "\xF0\x9F\x98z"},
+    {"valid multi-byte", "\xE2\x82\xAC \xF0\x9F\x98\x80 \xC5\x82"},
+    {"Windows-1250 bytes", "\xB3\xF3\xB9"},
+};
+
+TEST(PisarzJson, DocumentAsNlohmannDumpsIt) {
+    for (const auto &[opis, tekst] : Teksty) {
+        ordered_json wzor = ordered_json::object();
+        wzor["file"] = tekst;
+        wzor["liczby"] = {{"bd1", 0.4}, {"NEd", 300.0}, {"ei", 1e-05}};
+        wzor["pusty"] = ordered_json::object();
+        wzor["pusta"] = ordered_json::array();
+        wzor["krzywa"] = {{1.0, 2.5}, {-3.0, 0.0}};
+        wzor["widoczne"] = {{"a", true}, {"b", false}};
+        wzor["brak"] = nullptr;
+        wzor["uwagi"] = {{{"code", "x"}, {"text", tekst}}};
+
+        std::string nasz;
+        TPisarzJson j(nasz);
+        j.Poczatek_Obiektu();
+        j.Pole("file", tekst);
+        j.Klucz("liczby");
+        j.Poczatek_Obiektu();
+        j.Pole("bd1", 0.4);
+        j.Pole("NEd", 300.0);
+        j.Pole("ei", 1e-05);
+        j.Koniec_Obiektu();
+        j.Klucz("pusty");
+        j.Poczatek_Obiektu();
+        j.Koniec_Obiektu();
+        j.Klucz("pusta");
+        j.Poczatek_Tablicy();
+        j.Koniec_Tablicy();
+        j.Klucz("krzywa");
+        j.Poczatek_Tablicy();
+        for (const auto &[n, m] : {std::pair{1.0, 2.5}, std::pair{-3.0, 0.0}}) {
+            j.Poczatek_Tablicy();
+            j.Liczba(n);
+            j.Liczba(m);
+            j.Koniec_Tablicy();
+        }
+        j.Koniec_Tablicy();
+        j.Klucz("widoczne");
+        j.Poczatek_Obiektu();
+        j.Pole("a", true);
+        j.Pole("b", false);
+        j.Koniec_Obiektu();
+        j.Klucz("brak");
+        j.Null();
+        j.Klucz("uwagi");
+        j.Poczatek_Tablicy();
+        j.Poczatek_Obiektu();
+        j.Pole("code", "x");
+        j.Pole("text", tekst);
+        j.Koniec_Obiektu();
+        j.Koniec_Tablicy();
+        j.Koniec_Obiektu();
+        EXPECT_EQ(nasz, Dump(wzor)) << opis;
+    }
+}
+
+// Started one level in, an object lines up as an element of an array that
+// nlohmann lays out.
+TEST(PisarzJson, ObjectInsideAnArray) {
+    ordered_json tablica = ordered_json::array();
+    tablica.push_back({{"a", 1.0}, {"b", {{"c", "d"}}}});
+    std::string nasz = "[\n  ";
+    TPisarzJson j(nasz, 1);
+    j.Poczatek_Obiektu();
+    j.Pole("a", 1.0);
+    j.Klucz("b");
+    j.Poczatek_Obiektu();
+    j.Pole("c", "d");
+    j.Koniec_Obiektu();
+    j.Koniec_Obiektu();
+    nasz += "\n]";
+    EXPECT_EQ(nasz, Dump(tablica));
+}
+
+} // namespace
