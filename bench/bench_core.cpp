@@ -70,11 +70,13 @@ BENCHMARK(BM_Pobierz_Dane_I_Charakterystyki);
 
 // "Obliczenia" in the window model, from the texts of the fields: the
 // section refresh (with its drawing when `rysuj`), acquisition and both
-// methods.
+// methods; with `nosnosc`, the section resistance and utilisation after
+// them (its curve included, as the window draws it).
 void BM_Obliczenia(benchmark::State &state) {
     const TTekstyWejscia teksty = Teksty_50_Pretow();
     TCisza cisza;
     TModelOkna model(cisza, state.range(0) != 0);
+    model.Ustaw_Nosnosc(state.range(1) != 0, state.range(1) != 0);
     for (const TOpisPola &p : Pola)
         model.Wpisz(p.Pole, teksty[p.Pole]);
     TDanePliku dane = model.Dane_Pliku();
@@ -89,7 +91,7 @@ void BM_Obliczenia(benchmark::State &state) {
     if (wynik != TWynikBiegu::Drugi_Rzad || cisza.pokazane != 0)
         state.SkipWithError("the run did not reach both methods");
 }
-BENCHMARK(BM_Obliczenia)->ArgName("rysuj")->Arg(1)->Arg(0);
+BENCHMARK(BM_Obliczenia)->ArgNames({"rysuj", "nosnosc"})->Args({1, 0})->Args({0, 0})->Args({1, 1});
 
 } // namespace
 

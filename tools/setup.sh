@@ -8,6 +8,7 @@ packages=(
     clang libclang-rt-14-dev
     xvfb xauth fonts-dejavu-core
     desktop-file-utils appstream shared-mime-info dpkg-dev file man-db
+    poppler-utils hyperfine
 )
 missing=()
 for p in "${packages[@]}"; do
