@@ -83,7 +83,13 @@ void BM_Obliczenia(benchmark::State &state) {
     dane.Teksty = teksty;
     model.Wczytaj(dane);
     TWynikBiegu wynik = TWynikBiegu::Zatrzymany;
+    // With `zmiana`, every click follows an edit of a bar (the section is
+    // drawn again); without, the input stays as it was.
+    const bool zmiana = state.range(2) != 0;
+    const std::string X[2] = {teksty.edt_pret[0][0], "-0,1599"};
+    std::size_t k = 0;
     for (auto _ : state) {
+        if (zmiana) model.Wpisz_Komorke(1, 1, X[++k % 2]);
         wynik = model.btn_Obliczenia_Click();
         benchmark::DoNotOptimize(wynik);
         benchmark::DoNotOptimize(model.Projekt().Metody.MNK_MEde);
@@ -91,7 +97,12 @@ void BM_Obliczenia(benchmark::State &state) {
     if (wynik != TWynikBiegu::Drugi_Rzad || cisza.pokazane != 0)
         state.SkipWithError("the run did not reach both methods");
 }
-BENCHMARK(BM_Obliczenia)->ArgNames({"rysuj", "nosnosc"})->Args({1, 0})->Args({0, 0})->Args({1, 1});
+BENCHMARK(BM_Obliczenia)
+    ->ArgNames({"rysuj", "nosnosc", "zmiana"})
+    ->Args({1, 0, 0})
+    ->Args({1, 0, 1})
+    ->Args({0, 0, 1})
+    ->Args({1, 1, 1});
 
 } // namespace
 

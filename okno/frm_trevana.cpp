@@ -304,6 +304,9 @@ void Tfrm_Trevana::Utworz_Menu() {
         a->setObjectName(QString::fromLatin1(nazwa));
         a->setShortcut(skrot);
     };
+    // The menu bar belongs to the window (its fixed size counts it); a
+    // desktop's global menu is not asked for, which costs a bus round trip.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     menuBar()->setObjectName(QStringLiteral("mnu_Menu_"));
     menu(mnu_Plik_, "mnu_Plik_");
     akcja(mnu_Plik_, act_Wczytaj_, "act_Wczytaj_", QKeySequence(Qt::CTRL | Qt::Key_O));

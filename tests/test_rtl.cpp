@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <optional>
+#include <random>
 #include <string>
 
 namespace {
@@ -99,6 +102,30 @@ INSTANTIATE_TEST_SUITE_P(
                       Nie},
         TLiczbaTekstu{"5\xC2\xA0", Nie}, TLiczbaTekstu{"\n5", Nie}, TLiczbaTekstu{"5\r", Nie},
         TLiczbaTekstu{"\v5", Nie}));
+
+// Random texts of the plain form (sign, digits, a comma, up to 30 digits so
+// that both the short path and the general one are taken), each read to the
+// double strtod gives for the same text with a decimal point.
+TEST(Liczby, PlainTextsReadAsStrtodReadsThem) {
+    std::mt19937_64 los(2026);
+    for (int i = 0; i < 200000; ++i) {
+        std::string tekst;
+        if (los() % 3 == 0) tekst += los() % 2 ? '-' : '+';
+        const int przed = static_cast<int>(los() % 16), po = static_cast<int>(los() % 16);
+        for (int k = 0; k < przed; ++k)
+            tekst += static_cast<char>('0' + los() % 10);
+        if (po > 0 || przed == 0) tekst += ',';
+        for (int k = 0; k < po || (przed == 0 && k == 0); ++k)
+            tekst += static_cast<char>('0' + los() % 10);
+        std::string z_kropka = tekst;
+        std::replace(z_kropka.begin(), z_kropka.end(), ',', '.');
+        const double wzor = std::strtod(z_kropka.c_str(), nullptr);
+        const auto wynik = rtl::Sprobuj_Liczbe(tekst);
+        ASSERT_TRUE(wynik.has_value()) << tekst;
+        ASSERT_EQ(*wynik, wzor) << tekst;
+        ASSERT_EQ(std::signbit(*wynik), std::signbit(wzor)) << tekst;
+    }
+}
 
 // ---------------------------------------------------------------------------
 // A number too large for a double is a floating-point fault, not a text that

@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QTimer>
 
+#include <chrono>
 #include <cstdio>
 
 namespace {
@@ -21,6 +22,12 @@ public:
             QTimer::singleShot(0, [this] {
                 std::printf("first paint of the main window: %.1f ms after main()\n",
                             static_cast<double>(zegar_.nsecsElapsed()) / 1e6);
+                // The wall clock at the first paint, for the time from exec.
+                std::printf(
+                    "first paint at %lld ns\n",
+                    static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                               std::chrono::system_clock::now().time_since_epoch())
+                                               .count()));
                 QCoreApplication::quit();
             });
         }
@@ -38,6 +45,9 @@ int main(int argc, char **argv) {
     QElapsedTimer zegar;
     zegar.start();
     TPierwszeMalowanie filtr(zegar);
-    return trevana::Uruchom_Program(
-        argc, argv, [&filtr](trevana::Tfrm_Trevana &okno) { okno.installEventFilter(&filtr); });
+    return trevana::Uruchom_Program(argc, argv, [&filtr, &zegar](trevana::Tfrm_Trevana &okno) {
+        std::printf("main window built: %.1f ms after main()\n",
+                    static_cast<double>(zegar.nsecsElapsed()) / 1e6);
+        okno.installEventFilter(&filtr);
+    });
 }

@@ -499,18 +499,14 @@ void TModelOkna::Odswiez_Przekroj() {
             Czytaj_Wymiary(projekt_.Stan, widok_.Teksty);
         } catch (const std::exception &) {
             widok_.Rysunek.clear();
+            narysowany_.reset();
             throw;
         }
-        if (rysuj_) {
+        // The same input draws the same: the drawing held is kept.
+        std::string klucz = Klucz_Odswiezenia();
+        if (klucz != narysowany_) {
             Rysuj();
-        } else {
-            // Nothing is shown: the drawing is computed only for its faults
-            // (those of the window), once for the same input.
-            std::string klucz = Klucz_Odswiezenia();
-            if (klucz != sprawdzony_rysunek_) {
-                Rysuj();
-                sprawdzony_rysunek_ = std::move(klucz);
-            }
+            narysowany_ = std::move(klucz);
         }
     } catch (const std::exception &e) {
         blad_odswiezenia_ = Klucz_Odswiezenia() + '\x1e' + e.what();
@@ -520,6 +516,7 @@ void TModelOkna::Odswiez_Przekroj() {
 }
 
 void TModelOkna::Rysuj() {
+    narysowany_.reset();
     TRysunek rysunek;
     try {
         Rysuj_Przekroj(projekt_.Stan, widok_.Teksty, widok_.Ramka, rysuj_ ? &rysunek : nullptr,

@@ -194,9 +194,9 @@ private:
     TWidok widok_;
     // The input and message of the last refresh error shown by a repaint.
     std::optional<std::string> blad_odswiezenia_;
-    // Without a drawing: the input of the last refresh that drew without a
-    // fault; the same input again is not drawn again.
-    std::optional<std::string> sprawdzony_rysunek_;
+    // The input of the drawing held (without a drawing: of the last one
+    // computed without a fault); the same input again is not drawn again.
+    std::optional<std::string> narysowany_;
     bool sprawdzaj_nosnosc_ = true, z_krzywa_ = true;
     std::optional<TWynikNosnosci> nosnosc_;
     // Every change of an input counts; a run remembers the count it saw.

@@ -304,12 +304,12 @@ void Beton_Czesci(TSila &w, const TCzesc &c, const TBeton &b, const TPlaszczyzna
     w.S += p.d_c2 * F + Sz;
 }
 
-// The Gauss-Legendre rule of 32 points on [−1, 1], as 16 pairs ±x with
+// The Gauss-Legendre rule of 24 points on [−1, 1], as 12 pairs ±x with
 // their common weight.
 struct TWezel {
     double x = 0, w = 0;
 };
-constexpr int Punkty_Gaussa = 32;
+constexpr int Punkty_Gaussa = 24;
 using TWezly = std::array<TWezel, Punkty_Gaussa / 2>;
 
 TWezly Policz_Wezly() {
