@@ -267,6 +267,56 @@ TEST(TrevanaCli, StartUpDataGiveTheFirstOrderMoments) {
     EXPECT_EQ(o["Wyniki"]["NB"].get<double>(), 0.0); // not reached: the state's value
 }
 
+// The section resistance of a run: MRd at NEd on both faces and each
+// method's design moment against it; null where NEd is outside the axial
+// range or a method gave no moment; left out with --no-resistance; the
+// curve with --curve only.
+TEST(TrevanaCli, ResistanceAndUtilisationOfEachMethod) {
+    const json j = Json({"--curve", Przyklady + "/przyklad_usztywniony.txt"}, 0);
+    const json &r = j.at(0).at("resistance");
+    const json &w = j.at(0).at("results");
+    EXPECT_NEAR(r.at("NEd").get<double>(), 2500, 1e-9);
+    EXPECT_GT(r.at("NRd_max").get<double>(), 2500);
+    EXPECT_LT(r.at("NRd_min").get<double>(), 0);
+    const double MRd = r.at("MRd_max").get<double>();
+    EXPECT_NEAR(MRd, 625.81, 0.005);
+    EXPECT_NEAR(r.at("MRd_min").get<double>(), -MRd, 1e-9); // symmetric bars
+    const json &u = r.at("utilisation");
+    EXPECT_DOUBLE_EQ(u.at("nominal_stiffness").get<double>(), w.at("MNS_MEde").get<double>() / MRd);
+    EXPECT_DOUBLE_EQ(u.at("nominal_curvature").get<double>(), w.at("MNK_MEde").get<double>() / MRd);
+    // A closed curve, at least 40 points a face.
+    const json &k = r.at("curve");
+    EXPECT_GE(k.size(), 79u);
+    EXPECT_EQ(k.front(), k.back());
+
+    const TKatalog katalog;
+    const json inne = Json({"--lang", "en", Przyklady + "/dane_startowe.txt",
+                            Plik(katalog, "poza.txt", {{19, "9000"}}), Przyklady + "/blad_ro.txt"},
+                           1);
+    // First order: the larger end moment with its imperfection.
+    const json &pierwszy = inne.at(0).at("resistance");
+    EXPECT_FALSE(pierwszy.contains("curve"));
+    EXPECT_DOUBLE_EQ(pierwszy.at("utilisation").at("first_order").get<double>(),
+                     inne.at(0).at("results").at("MEd2").get<double>() /
+                         pierwszy.at("MRd_max").get<double>());
+    // NEd above the largest axial resistance: no MRd, no utilisation.
+    const json &poza = inne.at(1).at("resistance");
+    EXPECT_LT(poza.at("NRd_max").get<double>(), 9000);
+    EXPECT_TRUE(poza.at("MRd_max").is_null());
+    EXPECT_TRUE(poza.at("MRd_min").is_null());
+    for (const json &eta : poza.at("utilisation"))
+        EXPECT_TRUE(eta.is_null());
+    // A method error: the resistance stands, the methods' utilisation is null.
+    EXPECT_EQ(inne.at(2).at("outcome"), "method_error");
+    const json &blad = inne.at(2).at("resistance");
+    EXPECT_TRUE(blad.at("MRd_max").is_number());
+    EXPECT_TRUE(blad.at("utilisation").at("nominal_stiffness").is_null());
+    EXPECT_TRUE(blad.at("utilisation").at("nominal_curvature").is_null());
+
+    const json bez = Json({"--no-resistance", Przyklady + "/przyklad_usztywniony.txt"}, 0);
+    EXPECT_FALSE(bez.at(0).contains("resistance"));
+}
+
 TEST(TrevanaCli, SampleFilesGiveTheirOutcomes) {
     const std::map<std::string, std::string> wyniki = {
         {"przyklad_usztywniony.txt", "second_order"},
