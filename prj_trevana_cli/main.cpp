@@ -130,6 +130,12 @@ int main(int argc, char **argv) {
     const std::uint8_t jezyk = opcje.Jezyk;
     const bool json = opcje.Json;
     const std::vector<std::string> pliki = trevana::Pliki_Biegu(opcje, std::cin);
+    // Into a file or a pipe the output goes in large blocks (the standard
+    // 4 KiB buffer holds about one file's JSON); a terminal keeps its lines.
+    // The buffer must outlive the flush at exit (glibc ignores the size
+    // when it is to allocate the buffer itself).
+    static char bufor_wyjscia[std::size_t{1} << 16];
+    if (isatty(1) == 0) std::setvbuf(stdout, bufor_wyjscia, _IOFBF, sizeof bufor_wyjscia);
 
     // The PDF of the report needs fonts, not a display: the offscreen
     // platform serves them.
