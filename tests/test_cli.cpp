@@ -479,6 +479,21 @@ TEST(TrevanaCli, TheReportShowsTheQuantitiesWithTheDecimalComma) {
     EXPECT_EQ(en.wyjscie.find("Nominal stiffness"), std::string::npos);
 }
 
+// The text report holds what a data file holds, but no control character
+// reaches the terminal; a message the window breaks with CR LF goes on
+// indented lines.
+TEST(TrevanaCli, TheTextReportEscapesControlCharactersAndIndentsMessages) {
+    const TKatalog k;
+    const TWynik w =
+        Uruchom({Plik(k, "sterujace.txt", {{19, "\x1b[2J"}}, {"\x1b]0;tytul\x07", "0,1", "3,14"})});
+    EXPECT_EQ(w.kod, 1);
+    for (const char *tekst :
+         {"\\x1b[2J", "\\x1b]0;tytul\\x07", "  Podczas działania programu wystąpił błąd: \n  '"})
+        EXPECT_NE(w.wyjscie.find(tekst), std::string::npos) << tekst;
+    for (const char znak : {'\x1b', '\x07', '\r'})
+        EXPECT_EQ(w.wyjscie.find(znak), std::string::npos) << static_cast<int>(znak);
+}
+
 TEST(TrevanaCli, UsageErrorsExitWithTwo) {
     const std::vector<std::vector<std::string>> przypadki = {{},
                                                              {"--json"},

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <sstream>
+#include <string_view>
 
 namespace trevana {
 
@@ -724,17 +725,20 @@ std::string Raport_Tekstowy(const TRaportObliczen &r) {
     const auto J = [&](const char *pl, const char *en) { return r.Jezyk == 0 ? pl : en; };
     o << "== " << r.Plik << " ==\n";
     o << r.Podsumowanie << "\n";
-    const bool bez_sekcji = r.Sekcje.empty();
-    if (bez_sekcji)
-        for (const std::string &k : r.Komunikaty) {
-            o << "  ";
-            for (const char c : k) {
-                if (c == '\r') continue;
-                o << c;
-                if (c == '\n') o << "  ";
-            }
-            o << "\n";
+    // A text indented as a whole: a message's CR LF (the window's message
+    // box breaks the line there) starts an indented line.
+    const auto wcieta = [&o](std::string_view tekst) {
+        o << "  ";
+        for (std::size_t i = 0; i < tekst.size(); ++i) {
+            if (tekst.substr(i, 2) == "\r\n") continue;
+            o << tekst[i];
+            if (tekst[i] == '\n') o << "  ";
         }
+        o << "\n";
+    };
+    if (r.Sekcje.empty())
+        for (const std::string &k : r.Komunikaty)
+            wcieta(k);
     for (const TSekcjaRaportu &s : r.Sekcje) {
         o << "\n" << s.Tytul << ":\n";
         for (const TWierszRaportu &w : s.Wiersze) {
@@ -749,7 +753,7 @@ std::string Raport_Tekstowy(const TRaportObliczen &r) {
             o << "\n";
         }
         for (const std::string &z : s.Zdania)
-            o << "  " << z << "\n";
+            wcieta(z);
     }
     if (!r.Uwagi.empty()) {
         o << "\n" << J("Uwagi", "Notes") << ":\n";
