@@ -744,7 +744,8 @@ std::string Raport_Tekstowy(const TRaportObliczen &r) {
         for (const TWierszRaportu &w : s.Wiersze) {
             // A symbol that ends in a colon names what follows.
             o << "  " << w.Symbol << (w.Symbol.ends_with(':') ? " " : " = ");
-            if (!w.Wzor.empty()) o << w.Wzor << " = ";
+            // A constant ("Ks = 1") is not written twice.
+            if (!w.Wzor.empty() && w.Wzor != w.Wartosc) o << w.Wzor << " = ";
             o << w.Wartosc;
             if (!w.Jednostka.empty()) o << " " << w.Jednostka;
             if (!w.Granica.empty()) o << " " << w.Granica;
