@@ -192,6 +192,9 @@ TEST(Raport, ARefusedMethodSaysWhy) {
               std::string::npos)
         << t;
     EXPECT_NE(t.find("  błąd: ro < 0,002, popraw dane"), std::string::npos);
+    // The row's bound is the condition as it stands.
+    EXPECT_NE(t.find("  ρ = As / Ac = 0,000833333 < 0,002   [5.8.7.2(2)]"), std::string::npos) << t;
+    EXPECT_EQ(t.find("≥ 0,002   [5.8.7.2(2)]"), std::string::npos) << t;
 
     // NEd 6000 on l0 = 10: the column buckles at the nominal stiffness.
     const TBieg nb(Zmien(Przyklad(true), 19, "6000"), 1);
