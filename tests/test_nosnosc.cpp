@@ -917,6 +917,36 @@ TEST(Nosnosc, UnsymmetricBarsLeaveTheModelUnchanged) {
     Takie_Same(Nosnosc_Przekroju(s, 800), a);
 }
 
+// A section mirrored about its centroid's axis sweeps the top face and
+// mirrors it; with one bar an ulp off its mirror both faces are swept. The
+// two agree on every result, at fck 30 and at a non-integer n (fck 70).
+TEST(Nosnosc, MirroredFacesAgreeWithASweepOfBoth) {
+    const std::vector<TPret> prety = {{-0.1, 0.2, Pret(20)},  {0.1, 0.2, Pret(20)},
+                                      {-0.1, -0.2, Pret(20)}, {0.1, -0.2, Pret(20)},
+                                      {0, 0.05, Pret(12)},    {0, -0.05, Pret(12)}};
+    const TDane ksztalty[] = {
+        {.typ = Prostokat, .bd1 = 0.35, .h = 0.55, .prety = prety},
+        {.typ = Dwuteownik,
+         .bd1 = 0.4,
+         .bd2 = 0.4,
+         .bs = 0.2,
+         .h = 0.6,
+         .t1 = 0.1,
+         .t2 = 0.1,
+         .prety = prety},
+        {.typ = Kolo, .r = 0.3, .prety = prety},
+    };
+    for (const double fck : {30.0, 70.0})
+        for (TDane d : ksztalty) {
+            SCOPED_TRACE(std::to_string(d.typ) + " fck " + std::to_string(fck));
+            d.fck = fck;
+            TDane e = d;
+            e.prety[4].Y = std::nextafter(e.prety[4].Y, 1.0);
+            for (const double NEd : {-300.0, 0.0, 900.0, 2500.0})
+                Takie_Same(Nosnosc_Przekroju(Stan(d), NEd), Nosnosc_Przekroju(Stan(e), NEd));
+        }
+}
+
 // ---------------------------------------------------------------------------
 // Invalid input: exact messages, from every entry point.
 

@@ -17,6 +17,7 @@
 #include <cmath>
 #include <cstddef>
 #include <limits>
+#include <tuple>
 #include <utility>
 
 namespace trevana {
@@ -717,14 +718,48 @@ std::optional<TPunktNM> Sprawdzony(const std::optional<TPunktNM> &p) {
     return Sprawdzony(*p);
 }
 
+// Whether the bottom face is the top face mirrored about the centroid's
+// axis: the same outline parts and the same layers at the same depths from
+// the compressed edge, with lever arms of the opposite sign (a symmetric
+// outline with bars in mirrored pairs, and yc = 0). Exact comparison: a
+// section that is symmetric only to rounding is swept face by face.
+bool Lustrzane(const TStronaModelu &gora, const TStronaModelu &dol) {
+    if (dol.ramie_krawedzi != -gora.ramie_krawedzi) return false;
+    const auto po_glebokosci = [](std::vector<TCzesc> c) {
+        std::sort(c.begin(), c.end(), [](const TCzesc &a, const TCzesc &b) {
+            return std::tie(a.d1, a.d2, a.b) < std::tie(b.d1, b.d2, b.b);
+        });
+        return c;
+    };
+    const std::vector<TCzesc> a = po_glebokosci(gora.czesci), b = po_glebokosci(dol.czesci);
+    if (!std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const TCzesc &x, const TCzesc &y) {
+            return x.d1 == y.d1 && x.d2 == y.d2 && x.b == y.b;
+        }))
+        return false;
+    // The layers run from the bottom up on both faces.
+    return std::equal(gora.warstwy.begin(), gora.warstwy.end(), dol.warstwy.rbegin(),
+                      dol.warstwy.rend(), [](const TWarstwa &x, const TWarstwa &y) {
+                          return x.d == y.d && x.As == y.As && x.ramie == -y.ramie;
+                      });
+}
+
+// The samples of the mirrored face: the same planes, M of the opposite sign.
+std::vector<TProbka> Odbite(std::vector<TProbka> probki) {
+    for (TProbka &p : probki)
+        p.p.M = -p.p.M;
+    return probki;
+}
+
 // The samples of both faces: the starting grid refined to `punkty_na_strone`
 // samples a face, in the coordinates scaled by the extent of the diagram.
+// A mirrored bottom face takes the top face's samples.
 std::array<std::vector<TProbka>, 2> Probki(const TModel &m, int punkty_na_strone) {
     const auto liczba = static_cast<std::size_t>(std::clamp(punkty_na_strone, 40, 10000));
     const int poczatkowe = std::max(24, static_cast<int>(liczba * 2 / 3));
+    const bool lustro = Lustrzane(m.strony[0], m.strony[1]);
     std::array<std::vector<TProbka>, 2> probki;
-    for (std::size_t k = 0; k < 2; ++k)
-        probki[k] = Siatka(m, m.strony[k], poczatkowe);
+    probki[0] = Siatka(m, m.strony[0], poczatkowe);
+    probki[1] = lustro ? Odbite(probki[0]) : Siatka(m, m.strony[1], poczatkowe);
     double Nmin = 0, Nmax = 0, Mabs = 0;
     for (const auto &strona : probki)
         for (const TProbka &p : strona) {
@@ -734,8 +769,11 @@ std::array<std::vector<TProbka>, 2> Probki(const TModel &m, int punkty_na_strone
         }
     const double sN = Nmax - Nmin > 0 ? Nmax - Nmin : 1.0;
     const double sM = Mabs > 0 ? Mabs : 1.0;
-    for (std::size_t k = 0; k < 2; ++k)
-        Zagesc(m, m.strony[k], probki[k], liczba, sN, sM);
+    Zagesc(m, m.strony[0], probki[0], liczba, sN, sM);
+    if (lustro)
+        probki[1] = Odbite(probki[0]);
+    else
+        Zagesc(m, m.strony[1], probki[1], liczba, sN, sM);
     return probki;
 }
 
