@@ -282,6 +282,24 @@ TEST(Model, LoadRestoresTheInputSetAndARunGivesTheSameAsTheLoadedOne) {
     EXPECT_TRUE(m.Widok().rdb_Nieusztywn_.Checked);
 }
 
+TEST(Model, ALoadOfAFileCutShortInTheBarRowsSaysWhereItEnds) {
+    TRejestrator rej;
+    TModelOkna m(rej);
+    std::vector<std::string> linie = Linie_Pliku(Kolo);
+    ASSERT_EQ(linie.size(), 49u); // eight bars from line 26
+    linie.resize(45);             // bar 7 without its area
+    // The input set loads; the refresh then meets the empty cell.
+    EXPECT_EQ(Komunikat_Bledu([&] { m.Wczytaj(Czytaj_Linie_Pliku(linie)); }),
+              "'' is not a valid floating point value");
+    EXPECT_EQ(rej.Zdarzenia,
+              (std::vector<std::string>{"Pokaz: The file ends after line 45, in the bar rows: from "
+                                        "bar 7 (line 46) on, the missing cells are left empty"}));
+    EXPECT_EQ(m.Widok().Teksty.edt_pret[6][2], "");
+    rej.Zdarzenia.clear();
+    m.Wczytaj(Kolo);
+    EXPECT_TRUE(rej.Zdarzenia.empty());
+}
+
 TEST(Model, ARepaintReportsAFailingRefreshOncePerInput) {
     TRejestrator rej;
     TModelOkna m(rej);

@@ -247,6 +247,8 @@ TEST(CzytajLiniePliku, MissingTextLinesReadEmpty) {
     const TDanePliku d = Czytaj_Linie_Pliku(linie);
     EXPECT_EQ(d.Teksty.edt_pret,
               (std::vector<std::array<std::string, 3>>{{"0", "0", "0"}, {"", "", ""}}));
+    EXPECT_EQ(d.Brakujaca_Linia, 30u);
+    EXPECT_EQ(d.Brakujacy_Pret, 2);
     linie[28] = "0,1";
     EXPECT_EQ(Czytaj_Linie_Pliku(linie).Teksty.edt_pret[1][0], "0,1");
 }
@@ -274,6 +276,17 @@ TEST(CzytajLiniePliku, AFileCutShortInTheBarRowsLoadsWithThoseCellsEmpty) {
     EXPECT_EQ(d.Teksty.lbe_licz_pret_, "3");
     EXPECT_EQ(d.Teksty.edt_pret, (std::vector<std::array<std::string, 3>>{
                                      {"0", "0", "0"}, {"0,1", "0,2", "3,14"}, {"", "", ""}}));
+    // The load says where the file ends (the line numbers are the file's,
+    // after empty lines before line 1), and says nothing of a whole file.
+    EXPECT_EQ(Ostrzezenie_Wczytania(d), "The file ends after line 31, in the bar rows: from bar 3 "
+                                        "(line 32) on, the missing cells are left empty");
+    linie.insert(linie.begin(), {"", ""});
+    EXPECT_EQ(Ostrzezenie_Wczytania(Czytaj_Linie_Pliku(linie)),
+              "The file ends after line 33, in the bar rows: from bar 3 (line 34) on, the missing "
+              "cells are left empty");
+    linie.insert(linie.end(), {"", "", ""});
+    EXPECT_EQ(Ostrzezenie_Wczytania(Czytaj_Linie_Pliku(linie)), std::nullopt);
+    EXPECT_EQ(Ostrzezenie_Wczytania(Czytaj_Linie_Pliku(Linie_Pliku(Pelne_Dane()))), std::nullopt);
 }
 
 TEST(CzytajLiniePliku, AnEmptyFileFailsAtTheFirstBooleanLine) {

@@ -440,6 +440,8 @@ void TModelOkna::Wczytaj(const TDanePliku &d) {
         for (std::size_t i = 0; i < static_cast<std::size_t>(n); ++i)
             widok_.Teksty.edt_pret[i] = d.Teksty.edt_pret[i];
     }
+    // A file cut short in the bar rows loads, and says where it ends.
+    if (const auto ostrzezenie = Ostrzezenie_Wczytania(d)) komunikaty_.Pokaz(*ostrzezenie);
     // The tab of line 1, then the refresh, which draws from the loaded
     // dimensions.
     Przelacz_Zakladke(d.Typ_Przekroju);

@@ -164,11 +164,26 @@ TDanePliku Czytaj_Linie_Pliku(const std::vector<std::string> &linie) {
     // shown so in the bar table (a calculation then refuses an empty cell
     // as no number). A text line cannot fail; of the bar section only the
     // count line can, and its messages name it.
+    const std::size_t pierwsza = czytnik.Nr_Nastepnej(); // bar 1's X
     t.edt_pret.assign(static_cast<std::size_t>(n), {});
     for (auto &wiersz : t.edt_pret)
         for (auto &komorka : wiersz)
             komorka = czytnik.Tekst();
+    if (czytnik.Nr_Nastepnej() - 1 > czytnik.Liczba_Linii()) {
+        dane.Brakujaca_Linia = czytnik.Liczba_Linii() + 1;
+        dane.Brakujacy_Pret = static_cast<std::int32_t>((dane.Brakujaca_Linia - pierwsza) / 3 + 1);
+    }
     return dane;
+}
+
+std::optional<std::string> Ostrzezenie_Wczytania(const TDanePliku &dane) {
+    if (dane.Brakujaca_Linia == 0) return std::nullopt;
+    const auto nr = [](std::size_t k) {
+        return rtl::Tekst_Calkowitej(static_cast<std::int64_t>(k));
+    };
+    return "The file ends after line " + nr(dane.Brakujaca_Linia - 1) +
+           ", in the bar rows: from bar " + rtl::Tekst_Calkowitej(dane.Brakujacy_Pret) + " (line " +
+           nr(dane.Brakujaca_Linia) + ") on, the missing cells are left empty";
 }
 
 std::vector<std::string> Podziel_Linie(std::string_view tekst) {

@@ -7,7 +7,9 @@
 #include "rdzen/unt_trevana/pola.hpp"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,7 +25,16 @@ struct TDanePliku {
     // Lines 5..24 (the 20 edit texts), line 25 (lbe_licz_pret_, the count n
     // as text) and the n bar rows (edt_pret has exactly n rows).
     TTekstyWejscia Teksty;
+    // A text file cut short in the bar rows: the first line it lacks and the
+    // bar that line belongs to (that bar's missing cells and all after it
+    // read empty); 0 when the file holds every line.
+    std::size_t Brakujaca_Linia = 0;
+    std::int32_t Brakujacy_Pret = 0;
 };
+
+// What a load tells besides applying the input set: that the file was cut
+// short in the bar rows, naming the bar and the line. Nothing otherwise.
+std::optional<std::string> Ostrzezenie_Wczytania(const TDanePliku &dane);
 
 // The bar count of an input set to be saved (line 25): raises rtl::TBlad
 // when lbe_licz_pret_ is not an integer from 1 to 50.
