@@ -115,8 +115,9 @@ TStan Stan_50_Pretow_Symetrycznie(const benchmark::State &state) {
 
 constexpr double NEd = 2000; // kN
 
-void BM_Sprawdz_Nosnosc(benchmark::State &state) {
-    const TStan s = Stan_50_Pretow(state);
+// The full check of the section s at NEd.
+void Sprawdz(benchmark::State &state, const TStan &s) {
+    if (s.Liczba_Pretow != Pretow) state.SkipWithError("not 50 bars");
     for (auto _ : state) {
         TSprawdzenieNosnosci w = Sprawdz_Nosnosc(s, NEd);
         benchmark::DoNotOptimize(w.Nosnosc.MRd_max);
@@ -126,16 +127,12 @@ void BM_Sprawdz_Nosnosc(benchmark::State &state) {
     if (!n.MRd_max || !n.MRd_min) state.SkipWithError("NEd outside the diagram");
 }
 
+void BM_Sprawdz_Nosnosc(benchmark::State &state) {
+    Sprawdz(state, Stan_50_Pretow(state));
+}
+
 void BM_Sprawdz_Nosnosc_Symetrycznie(benchmark::State &state) {
-    const TStan s = Stan_50_Pretow_Symetrycznie(state);
-    if (s.Liczba_Pretow != Pretow) state.SkipWithError("not 50 bars");
-    for (auto _ : state) {
-        TSprawdzenieNosnosci w = Sprawdz_Nosnosc(s, NEd);
-        benchmark::DoNotOptimize(w.Nosnosc.MRd_max);
-        benchmark::DoNotOptimize(w.Krzywa.data());
-    }
-    const TNosnosc n = Nosnosc_Przekroju(s, NEd);
-    if (!n.MRd_max || !n.MRd_min) state.SkipWithError("NEd outside the diagram");
+    Sprawdz(state, Stan_50_Pretow_Symetrycznie(state));
 }
 
 void BM_Nosnosc(benchmark::State &state) {
