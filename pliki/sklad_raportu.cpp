@@ -91,6 +91,18 @@ void TSkladRaportu::Uloz(const TRaportObliczen &r) {
                   Qt::AlignLeft | Qt::AlignTop, kolor);
         });
     };
+    // A heading, kept with the first block after it.
+    const auto naglowek = [&](const std::string &tekst) {
+        const QString tytul = Q(tekst);
+        const QFont f = Czcionka(22, true);
+        const double h = Wysokosc_Tekstu(f, szer, tytul);
+        dodaj(
+            h + 3 * Odstep,
+            [=](QPainter &p, double y) {
+                Napis(p, f, QRectF(Lewy, y + 2 * Odstep, szer, h + 2), tytul);
+            },
+            true);
+    };
     const auto rysunek = [&](const TRysunek &rys, int w, int h, double szerokosc) {
         if (rys.empty() || w <= 0 || h <= 0) return;
         const double skala = szerokosc / w;
@@ -122,16 +134,7 @@ void TSkladRaportu::Uloz(const TRaportObliczen &r) {
             akapit(k, Tekst(), 20);
 
     for (const TSekcjaRaportu &s : r.Sekcje) {
-        // The heading stays with the first block of its section.
-        const QString tytul = Q(s.Tytul);
-        const QFont f = Czcionka(22, true);
-        const double h = Wysokosc_Tekstu(f, szer, tytul);
-        dodaj(
-            h + 3 * Odstep,
-            [=](QPainter &p, double y) {
-                Napis(p, f, QRectF(Lewy, y + 2 * Odstep, szer, h + 2), tytul);
-            },
-            true);
+        naglowek(s.Tytul);
         if (s.Rysunek == TRysunekSekcji::Przekroj)
             rysunek(r.Przekroj, r.Przekroj_Szerokosc, r.Przekroj_Wysokosc, 520);
         int nr = 0;
@@ -185,15 +188,7 @@ void TSkladRaportu::Uloz(const TRaportObliczen &r) {
     }
 
     if (!r.Uwagi.empty()) {
-        const QString tytul = Q(J("Uwagi", "Notes"));
-        const QFont f = Czcionka(22, true);
-        const double h = Wysokosc_Tekstu(f, szer, tytul);
-        dodaj(
-            h + 3 * Odstep,
-            [=](QPainter &p, double y) {
-                Napis(p, f, QRectF(Lewy, y + 2 * Odstep, szer, h + 2), tytul);
-            },
-            true);
+        naglowek(J("Uwagi", "Notes"));
         for (const TNotaRaportu &u : r.Uwagi)
             akapit("– " + u.Tekst + (u.Klauzula.empty() ? "" : " [EN 1992-1-1 " + u.Klauzula + "]"),
                    Tekst(), 20);
