@@ -1,6 +1,6 @@
 // Helpers shared by the core test programs: a recorder of messages, the
-// message of an expected error, and records filled with a sentinel value to
-// prove which fields a step wrote.
+// message of an expected error, the names of table rows, and records filled with a sentinel value
+// to prove which fields a step wrote.
 #pragma once
 
 #include "rdzen/unt_rtl/rtl.hpp"
@@ -11,6 +11,7 @@
 
 #include <array>
 #include <bit>
+#include <cctype>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -34,6 +35,15 @@ template <class F> std::string Komunikat_Bledu(F &&dzialanie) {
     }
     ADD_FAILURE() << "no rtl::TBlad was raised";
     return {};
+}
+
+// A readable name of a table row: its `nazwa` with '_' for all but letters
+// and digits, and its index.
+template <class T> std::string Nazwa_Wiersza(const ::testing::TestParamInfo<T> &info) {
+    std::string nazwa = info.param.nazwa;
+    for (char &z : nazwa)
+        if (!std::isalnum(static_cast<unsigned char>(z))) z = '_';
+    return nazwa + "_" + std::to_string(info.index);
 }
 
 // The records of the design state are plain runs of doubles.

@@ -5,11 +5,11 @@
 // NEd, the curve, the utilisation and the handling of invalid or odd input.
 #include "rdzen/unt_rtl/rtl.hpp"
 #include "rdzen/unt_trevana/nosnosc.hpp"
+#include "tests/pomocnicze_rdzen.hpp"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -20,17 +20,8 @@
 namespace {
 
 using namespace trevana;
-
-// Runs `dzialanie`, which must raise rtl::TBlad, and gives back its message.
-template <class F> std::string Komunikat_Bledu(F &&dzialanie) {
-    try {
-        dzialanie();
-    } catch (const rtl::TBlad &blad) {
-        return blad.what();
-    }
-    ADD_FAILURE() << "no rtl::TBlad was raised";
-    return {};
-}
+using testy::Komunikat_Bledu;
+using testy::Nazwa_Wiersza;
 
 // Area of a bar of diameter fi [mm], m².
 double Pret(double fi) {
@@ -122,15 +113,6 @@ TDane Kolo_Z_Pretami(double fck = 30) {
         d.prety.push_back({0.24 * std::cos(fi), 0.24 * std::sin(fi), Pret(20)});
     }
     return d;
-}
-
-// A readable name of a table row: its name with '_' for all but letters and
-// digits, and its index.
-template <class T> std::string Nazwa_Wiersza(const ::testing::TestParamInfo<T> &info) {
-    std::string nazwa = info.param.nazwa;
-    for (char &z : nazwa)
-        if (!std::isalnum(static_cast<unsigned char>(z))) z = '_';
-    return nazwa + "_" + std::to_string(info.index);
 }
 
 // Relative comparison for values that may be zero: |a − b| <= tol·max(|b|, skala).

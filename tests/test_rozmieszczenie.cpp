@@ -4,6 +4,7 @@
 #include "rdzen/unt_trevana/rozmieszczenie.hpp"
 
 #include "rdzen/unt_rtl/rtl.hpp"
+#include "tests/pomocnicze_rdzen.hpp"
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,8 @@
 namespace {
 
 using namespace trevana;
+using testy::Komunikat_Bledu;
+using testy::Nazwa_Wiersza;
 
 constexpr std::uint8_t PL = 0;
 constexpr std::uint8_t EN = 1;
@@ -117,21 +120,6 @@ std::vector<std::string> Tresci(const std::vector<TUwaga> &uwagi, TKodUwagi kod)
     for (const auto &u : uwagi)
         if (u.Kod == kod) tresci.push_back(u.Tresc);
     return tresci;
-}
-
-// The name of a table row's test: its `nazwa`.
-template <class T> std::string Nazwa(const ::testing::TestParamInfo<T> &wiersz) {
-    return wiersz.param.nazwa;
-}
-
-template <class F> std::string Komunikat_Bledu(F &&dzialanie) {
-    try {
-        dzialanie();
-    } catch (const rtl::TBlad &blad) {
-        return blad.what();
-    }
-    ADD_FAILURE() << "no rtl::TBlad was raised";
-    return {};
 }
 
 // ---------------------------------------------------------------------------
@@ -476,7 +464,8 @@ TEST_P(Uklad, TableTextsReadBack) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Ksztalty, Uklad, ::testing::ValuesIn(Uklady), Nazwa<TWierszUkladu>);
+INSTANTIATE_TEST_SUITE_P(Ksztalty, Uklad, ::testing::ValuesIn(Uklady),
+                         Nazwa_Wiersza<TWierszUkladu>);
 
 TEST(Uklady, RectangleTopAndBottomFacesMirrorWhenTheirCountsDiffer) {
     const auto prety = Rozmiesc_Prostokat(Prostokatny(0.5, 0.8), Warstwy(25, 30, 10, 4, 2, 2), PL);
@@ -771,7 +760,8 @@ TEST_P(Parametr, PlacementRaisesTheFirstMessage) {
     EXPECT_EQ(Komunikat_Bledu([&] { Rozmiesc_Prety(r.typ, r.P, r.w, r.Jezyk); }), r.tresci[0]);
 }
 
-INSTANTIATE_TEST_SUITE_P(Wzory, Parametr, ::testing::ValuesIn(Parametry), Nazwa<TWierszParametrow>);
+INSTANTIATE_TEST_SUITE_P(Wzory, Parametr, ::testing::ValuesIn(Parametry),
+                         Nazwa_Wiersza<TWierszParametrow>);
 
 // ---------------------------------------------------------------------------
 // Check 1: the number of bars.
@@ -918,7 +908,8 @@ TEST_P(Otulina, BarsTooCloseToAFaceOrOutsideAreErrors) {
     EXPECT_FALSE(Mozna_Przyjac(uwagi));
 }
 
-INSTANTIATE_TEST_SUITE_P(Obrysy, Otulina, ::testing::ValuesIn(Otuliny), Nazwa<TWierszOtuliny>);
+INSTANTIATE_TEST_SUITE_P(Obrysy, Otulina, ::testing::ValuesIn(Otuliny),
+                         Nazwa_Wiersza<TWierszOtuliny>);
 
 // ---------------------------------------------------------------------------
 // Check 3: clear distance, EN 1992-1-1 8.2(2).
@@ -984,7 +975,8 @@ TEST_P(Rozstaw, BarsCloserThanMaxOfPhiAnd20mmAreErrors) {
     EXPECT_EQ(Tresci(uwagi, TKodUwagi::Rozstaw), r.tresci);
 }
 
-INSTANTIATE_TEST_SUITE_P(Pary, Rozstaw, ::testing::ValuesIn(Rozstawy), Nazwa<TWierszRozstawu>);
+INSTANTIATE_TEST_SUITE_P(Pary, Rozstaw, ::testing::ValuesIn(Rozstawy),
+                         Nazwa_Wiersza<TWierszRozstawu>);
 
 // ---------------------------------------------------------------------------
 // Check 4: reinforcement ratio, EN 1992-1-1 9.5.2(2), (3).
@@ -1127,7 +1119,7 @@ TEST_P(Zbrojenie, AsMinAndAsMaxAreWarnings) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Stopnie, Zbrojenie, ::testing::ValuesIn(Zbrojenia),
-                         Nazwa<TWierszZbrojenia>);
+                         Nazwa_Wiersza<TWierszZbrojenia>);
 
 TEST(Sprawdzenie, WarningsCanBeAcceptedErrorsCannot) {
     const auto P = Prostokatny(0.4, 0.6);
