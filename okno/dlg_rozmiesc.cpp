@@ -1,6 +1,7 @@
 #include "okno/dlg_rozmiesc.hpp"
 
 #include "okno/kontrolki.hpp"
+#include "rdzen/unt_language/napisy.hpp"
 #include "rdzen/unt_language/teksty.hpp"
 #include "rdzen/unt_rtl/rtl.hpp"
 #include "rdzen/unt_trevana/rysunek.hpp"
@@ -23,6 +24,7 @@
 #include <cstdint>
 #include <exception>
 #include <optional>
+#include <string_view>
 
 namespace trevana {
 
@@ -31,53 +33,48 @@ namespace {
 // ---------------------------------------------------------------------------
 // The dialog's captions: a Polish and an English text, picked by name.
 
-struct TNapis {
-    const char *pl;
-    const char *en;
-};
-
-constexpr TNapis Tytul = {"Rozmieść pręty", "Arrange bars"};
-constexpr TNapis Przekroj = {"Przekrój:", "Section:"};
-constexpr TNapis Grupa_Pretow = {"Pręty", "Bars"};
-constexpr TNapis Srednica = {"średnica pręta φ [mm]", "bar diameter φ [mm]"};
-constexpr TNapis Otulina = {"otulina c [mm]", "cover c [mm]"};
-constexpr TNapis Strzemie = {"średnica strzemienia φs [mm]", "link diameter φs [mm]"};
-constexpr TNapis Strzemie_Podpowiedz = {"0 oznacza brak strzemion", "0 means no links"};
-constexpr TNapis Grupa_Rozmieszczenia = {"Rozmieszczenie", "Layout"};
-constexpr TNapis Przy_Krawedziach = {"przy krawędziach", "along the faces"};
-constexpr TNapis Na_Obwodzie = {"równomiernie na obwodzie", "evenly round the perimeter"};
+constexpr TPara Tytul = {"Rozmieść pręty", "Arrange bars"};
+constexpr TPara Przekroj = {"Przekrój:", "Section:"};
+constexpr TPara Grupa_Pretow = {"Pręty", "Bars"};
+constexpr TPara Srednica = {"średnica pręta φ [mm]", "bar diameter φ [mm]"};
+constexpr TPara Otulina = {"otulina c [mm]", "cover c [mm]"};
+constexpr TPara Strzemie = {"średnica strzemienia φs [mm]", "link diameter φs [mm]"};
+constexpr TPara Strzemie_Podpowiedz = {"0 oznacza brak strzemion", "0 means no links"};
+constexpr TPara Grupa_Rozmieszczenia = {"Rozmieszczenie", "Layout"};
+constexpr TPara Przy_Krawedziach = {"przy krawędziach", "along the faces"};
+constexpr TPara Na_Obwodzie = {"równomiernie na obwodzie", "evenly round the perimeter"};
 // Counts of the rectangle.
-constexpr TNapis Prostokat_Gora = {"pręty przy górnej krawędzi", "bars along the top face"};
-constexpr TNapis Prostokat_Dol = {"pręty przy dolnej krawędzi", "bars along the bottom face"};
-constexpr TNapis Prostokat_Bok = {"pręty na każdym boku (między narożnymi)",
-                                  "bars on each side (between the corners)"};
-constexpr TNapis Prostokat_Obwod = {"pręty na obwodzie (razem)",
-                                    "bars round the perimeter (total)"};
+constexpr TPara Prostokat_Gora = {"pręty przy górnej krawędzi", "bars along the top face"};
+constexpr TPara Prostokat_Dol = {"pręty przy dolnej krawędzi", "bars along the bottom face"};
+constexpr TPara Prostokat_Bok = {"pręty na każdym boku (między narożnymi)",
+                                 "bars on each side (between the corners)"};
+constexpr TPara Prostokat_Obwod = {"pręty na obwodzie (razem)", "bars round the perimeter (total)"};
 // Counts of the T and double-T sections.
-constexpr TNapis Polka_Gora = {"pręty pod górną krawędzią półki",
-                               "bars under the top face of the flange"};
-constexpr TNapis Srodnik_Dol = {"pręty nad dolną krawędzią środnika",
-                                "bars above the bottom face of the web"};
-constexpr TNapis Polka2_Dol = {"pręty nad dolną krawędzią półki dolnej",
-                               "bars above the bottom face of the bottom flange"};
-constexpr TNapis Srodnik_Bok = {"pręty boczne na każdej ścianie środnika",
-                                "side bars on each face of the web"};
+constexpr TPara Polka_Gora = {"pręty pod górną krawędzią półki",
+                              "bars under the top face of the flange"};
+constexpr TPara Srodnik_Dol = {"pręty nad dolną krawędzią środnika",
+                               "bars above the bottom face of the web"};
+constexpr TPara Polka2_Dol = {"pręty nad dolną krawędzią półki dolnej",
+                              "bars above the bottom face of the bottom flange"};
+constexpr TPara Srodnik_Bok = {"pręty boczne na każdej ścianie środnika",
+                               "side bars on each face of the web"};
 // The circle.
-constexpr TNapis Kolo_Liczba = {"pręty na okręgu", "bars on the circle"};
-constexpr TNapis Kat_Poczatkowy = {"kąt początkowy [°]", "start angle [°]"};
-constexpr TNapis Kat_Podpowiedz = {"od osi x, przeciwnie do ruchu wskazówek zegara",
-                                   "from the x axis, counter-clockwise"};
-constexpr TNapis Grupa_Podgladu = {"Podgląd", "Preview"};
-constexpr TNapis Uwagi = {"Uwagi:", "Findings:"};
-constexpr TNapis Bez_Uwag = {"Uwagi: brak.", "Findings: none."};
-constexpr TNapis Suma = {"Liczba prętów: %1, As = %2 cm²", "Number of bars: %1, As = %2 cm²"};
-constexpr TNapis Nie_Liczba = {"Pole „%1”: „%2” nie jest liczbą.",
-                               "Field \"%1\": \"%2\" is not a number."};
-constexpr TNapis Przycisk_OK = {"OK", "OK"};
-constexpr TNapis Przycisk_Anuluj = {"Anuluj", "Cancel"};
+constexpr TPara Kolo_Liczba = {"pręty na okręgu", "bars on the circle"};
+constexpr TPara Kat_Poczatkowy = {"kąt początkowy [°]", "start angle [°]"};
+constexpr TPara Kat_Podpowiedz = {"od osi x, przeciwnie do ruchu wskazówek zegara",
+                                  "from the x axis, counter-clockwise"};
+constexpr TPara Grupa_Podgladu = {"Podgląd", "Preview"};
+constexpr TPara Uwagi = {"Uwagi:", "Findings:"};
+constexpr TPara Bez_Uwag = {"Uwagi: brak.", "Findings: none."};
+constexpr TPara Suma = {"Liczba prętów: %1, As = %2 cm²", "Number of bars: %1, As = %2 cm²"};
+constexpr TPara Nie_Liczba = {"Pole „%1”: „%2” nie jest liczbą.",
+                              "Field \"%1\": \"%2\" is not a number."};
+constexpr TPara Przycisk_OK = {"OK", "OK"};
+constexpr TPara Przycisk_Anuluj = {"Anuluj", "Cancel"};
 
-QString Napis_W(const TNapis &napis, std::uint8_t Jezyk) {
-    return QString::fromUtf8(Jezyk == 0 ? napis.pl : napis.en);
+QString Napis_W(const TPara &napis, std::uint8_t Jezyk) {
+    const std::string_view tekst = Wybierz(napis, Jezyk);
+    return QString::fromUtf8(tekst.data(), static_cast<qsizetype>(tekst.size()));
 }
 
 // Findings: errors in dark red, warnings in dark amber.
@@ -155,8 +152,8 @@ Tdlg_Rozmiesc::Tdlg_Rozmiesc(const TDaneRozmieszczenia &dane, QWidget *rodzic)
 
 void Tdlg_Rozmiesc::Utworz_Kontrolki() {
     const std::uint8_t j = dane_.Jezyk;
-    const auto napis = [j](const TNapis &n) { return Napis_W(n, j); };
-    const auto etykieta = [&napis](const char *nazwa, const TNapis &n, QWidget *kontrolka) {
+    const auto napis = [j](const TPara &n) { return Napis_W(n, j); };
+    const auto etykieta = [&napis](const char *nazwa, const TPara &n, QWidget *kontrolka) {
         auto *l = Nazwany(new QLabel(napis(n)), nazwa);
         l->setBuddy(kontrolka);
         return l;
@@ -208,12 +205,10 @@ void Tdlg_Rozmiesc::Utworz_Kontrolki() {
     lbe_kat0_->setToolTip(napis(Kat_Podpowiedz));
 
     const std::uint8_t typ = dane_.Typ_Przekroju;
-    const TNapis &gora = typ == Prostokat ? Prostokat_Gora : Polka_Gora;
-    const TNapis &dol = typ == Prostokat ? Prostokat_Dol
-                        : typ == Teownik ? Srodnik_Dol
-                                         : Polka2_Dol;
-    const TNapis &bok = typ == Prostokat ? Prostokat_Bok : Srodnik_Bok;
-    const TNapis &n = typ == Kolo ? Kolo_Liczba : Prostokat_Obwod;
+    const TPara &gora = typ == Prostokat ? Prostokat_Gora : Polka_Gora;
+    const TPara &dol = typ == Prostokat ? Prostokat_Dol : typ == Teownik ? Srodnik_Dol : Polka2_Dol;
+    const TPara &bok = typ == Prostokat ? Prostokat_Bok : Srodnik_Bok;
+    const TPara &n = typ == Kolo ? Kolo_Liczba : Prostokat_Obwod;
     frm_Uklad_->addRow(rdb_Sciany_);
     frm_Uklad_->addRow(etykieta("lbl_n_gora_", gora, spn_n_gora_), spn_n_gora_);
     frm_Uklad_->addRow(etykieta("lbl_n_dol_", dol, spn_n_dol_), spn_n_dol_);
@@ -314,7 +309,7 @@ TWzorPretow Tdlg_Rozmiesc::Wzor(std::vector<TUwaga> &bledy) const {
     const std::uint8_t j = dane_.Jezyk;
     TWzorPretow w;
     // A number field: its value, or an error naming the field and the text.
-    const auto liczba = [&](const QString &tekst, const TNapis &pole, TKodUwagi kod,
+    const auto liczba = [&](const QString &tekst, const TPara &pole, TKodUwagi kod,
                             double &wartosc) {
         if (const std::optional<double> v = rtl::Sprobuj_Liczbe(S(tekst)))
             wartosc = *v;

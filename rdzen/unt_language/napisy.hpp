@@ -38,6 +38,17 @@ enum class TNapis : std::uint8_t {
     Nieaktualny_Raport, // banner of an outdated report
 };
 
+// A caption or message of one place of its own (a dialog's caption, a
+// check's message pattern): its Polish and English text.
+struct TPara {
+    std::string_view pl;
+    std::string_view en;
+};
+
+inline std::string_view Wybierz(const TPara &para, std::uint8_t Jezyk) {
+    return Jezyk == 0 ? para.pl : para.en;
+}
+
 inline constexpr int Liczba_Napisow = 25;
 extern const std::array<std::array<std::string_view, 2>, Liczba_Napisow> Napisy;
 

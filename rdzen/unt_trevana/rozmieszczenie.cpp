@@ -1,5 +1,6 @@
 #include "rdzen/unt_trevana/rozmieszczenie.hpp"
 
+#include "rdzen/unt_language/napisy.hpp"
 #include "rdzen/unt_rtl/rtl.hpp"
 
 #include <algorithm>
@@ -112,15 +113,6 @@ std::string Tekst_Liczby_Calkowitej(long long n) {
 
 // ---------------------------------------------------------------------------
 // Messages: a Polish and an English pattern; {1}..{9} stand for the values.
-
-struct TPara {
-    std::string_view pl;
-    std::string_view en;
-};
-
-std::string_view Wybierz(const TPara &para, std::uint8_t Jezyk) {
-    return Jezyk == 0 ? para.pl : para.en;
-}
 
 std::string Komunikat(const TPara &para, std::uint8_t Jezyk,
                       std::initializer_list<std::string> wartosci = {}) {
