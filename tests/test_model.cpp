@@ -329,6 +329,33 @@ TEST(Model, ARefreshErrorAtAStepOfTheUpDownStillResetsTheResults) {
     EXPECT_EQ(m.Projekt().Panel.lbl_MNS_Med1_.Caption, "MEd1 = 0,00 kNm");
 }
 
+// A run takes the bars its section refresh read: after an edit, and after
+// a tab switch that drew from the held texts, it has the cells as they are.
+TEST(Model, EachRunHasTheBarsAsTheCellsAreNow) {
+    for (const bool rysuj : {true, false}) {
+        TRejestrator rej;
+        TModelOkna m(rej, rysuj);
+        const auto As_po_biegu = [&] {
+            m.btn_Obliczenia_Click();
+            return m.Projekt().Stan.Przekroj.As;
+        };
+        EXPECT_EQ(As_po_biegu(), 0.0) << rysuj;
+        m.Wpisz_Komorke(1, 3, "10");
+        EXPECT_EQ(As_po_biegu(), 0.001) << rysuj;
+        EXPECT_EQ(As_po_biegu(), 0.001) << rysuj;
+        m.pgc_Zakladki_Change(Teownik);
+        m.Wpisz_Komorke(1, 3, "15");
+        m.pgc_Zakladki_Change(Prostokat);
+        EXPECT_EQ(As_po_biegu(), 0.0015) << rysuj;
+        m.Wpisz_Komorke(1, 1, "abc");
+        EXPECT_EQ(Komunikat_Bledu([&] { m.btn_Obliczenia_Click(); }),
+                  "'abc' is not a valid floating point value");
+        m.Wpisz_Komorke(1, 1, "0,1");
+        m.Wpisz_Komorke(1, 3, "1");
+        EXPECT_EQ(As_po_biegu(), 0.0001) << rysuj;
+    }
+}
+
 TEST(Model, WithoutDrawingNothingIsKeptButDrawingErrorsRemain) {
     TRejestrator rej;
     TModelOkna m(rej, false);

@@ -1,5 +1,6 @@
 // The section drawing as a list of primitives: frame, axes, outlines, bars,
 // and the errors of a refresh.
+#include "rdzen/unt_trevana/obliczenia.hpp"
 #include "rdzen/unt_trevana/rysunek.hpp"
 #include "tests/pomocnicze_rdzen.hpp"
 
@@ -207,6 +208,50 @@ TEST(Rysunek, BarsWithoutPositiveAreaAreNotDrawn) {
     ASSERT_EQ(o.rysunek.size(), 8u);
     EXPECT_EQ(o.rysunek[6].Punkty, (std::vector<TPunkt>{{262, 303}, {275, 290}}));
     EXPECT_EQ(o.rysunek[7].Punkty, (std::vector<TPunkt>{{131, 63}, {141, 53}}));
+}
+
+// The bars the drawing reads (with or without a drawing kept) are those
+// acquisition reads from the same cells, so that a run reads each cell once:
+// acquisition given them ends in the same state as acquisition reading.
+TEST(Rysunek, KeepsTheBarsAsAcquisitionReadsThem) {
+    TOkno o;
+    o.teksty.lbe_licz_pret_ = "4";
+    o.teksty.edt_pret = {{"0", "0", "0"},
+                         {"0,15", "-0,25", "4,91"},
+                         {"0,1", "0,1", "-3"},
+                         {"-0,1", " 2e-1\t", "3,14"},
+                         {"9", "9", "9"}};
+    Czytaj_Wymiary(o.projekt.Stan, o.teksty);
+    std::vector<TPret> z_rysunkiem, bez_rysunku;
+    Rysuj_Przekroj(o.projekt.Stan, o.teksty, o.ramka, &o.rysunek, Szerokosc_Obrazu, Wysokosc_Obrazu,
+                   &z_rysunkiem);
+    Rysuj_Przekroj(o.projekt.Stan, o.teksty, o.ramka, nullptr, Szerokosc_Obrazu, Wysokosc_Obrazu,
+                   &bez_rysunku);
+
+    testy::TRejestrator rej;
+    TStan czytany = o.projekt.Stan, podany = o.projekt.Stan;
+    ASSERT_TRUE(Pobierz_Dane(czytany, o.teksty, TFlagi{}, rej));
+    ASSERT_TRUE(Pobierz_Dane(podany, o.teksty, TFlagi{}, rej, &z_rysunkiem));
+    ASSERT_EQ(z_rysunkiem.size(), 4u);
+    ASSERT_EQ(bez_rysunku.size(), 4u);
+    for (std::size_t i = 0; i < 4; ++i) {
+        for (const std::vector<TPret> *prety : {&z_rysunkiem, &bez_rysunku, &podany.Prety}) {
+            EXPECT_EQ((*prety)[i].X, czytany.Prety[i].X) << i;
+            EXPECT_EQ((*prety)[i].Y, czytany.Prety[i].Y) << i;
+            EXPECT_EQ((*prety)[i].As, czytany.Prety[i].As) << i;
+        }
+    }
+    EXPECT_EQ(czytany.Prety[3].Y, 0.2);
+    EXPECT_EQ(czytany.Prety[1].As, 4.91 / 10000);
+
+    // A failing drawing keeps nothing a run could take for the bars.
+    o.teksty.edt_pret[2][1] = "x";
+    EXPECT_EQ(Komunikat_Bledu([&] {
+                  Rysuj_Przekroj(o.projekt.Stan, o.teksty, o.ramka, nullptr, Szerokosc_Obrazu,
+                                 Wysokosc_Obrazu, &bez_rysunku);
+              }),
+              "'x' is not a valid floating point value");
+    EXPECT_NE(bez_rysunku.size(), 4u);
 }
 
 // bd1 = 101/256 and h = 318/256 make the scale 256 px/m and put the corners

@@ -133,38 +133,38 @@ R wynik(double x) {
 namespace {
 
 // The plain form that nearly every field holds (a sign, at most 15
-// significant digits, a comma, no exponent) by Clinger's fast path: the
+// digits, a comma, no exponent) by Clinger's fast path: the
 // digits and the power of ten are both exact doubles and one division
 // rounds correctly, so the value is the one from_chars gives. Nothing when
 // the text is not of that form (it may still be a number).
 std::optional<double> liczba_prosta(std::string_view t) {
-    static constexpr double potegi[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                        1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                        1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-    t = bez_odstepow(t);
-    std::size_t i = 0;
+    static constexpr double potegi[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                        1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const char *p = t.data();
+    const char *k = p + t.size();
+    while (p < k && jest_odstepem(*p))
+        ++p;
+    while (k > p && jest_odstepem(k[-1]))
+        --k;
     bool ujemna = false;
-    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ujemna = t[i++] == '-';
+    if (p < k && (*p == '+' || *p == '-')) ujemna = *p++ == '-';
+    const auto cyfra = [](char c) { return static_cast<unsigned char>(c - '0') < 10; };
     std::uint64_t cyfry = 0;
-    int znaczace = 0, po_przecinku = 0;
-    bool przecinek = false, jest_cyfra_ = false;
-    for (; i < t.size(); ++i) {
-        const char c = t[i];
-        if (jest_cyfra(c)) {
-            if (cyfry > 0 || c != '0') ++znaczace;
-            if (znaczace > 15) return std::nullopt;
-            cyfry = cyfry * 10 + static_cast<std::uint64_t>(c - '0');
-            jest_cyfra_ = true;
-            if (przecinek) ++po_przecinku;
-        } else if (c == ',' && !przecinek) {
-            przecinek = true;
-        } else {
-            return std::nullopt;
-        }
-        if (po_przecinku >= static_cast<int>(std::size(potegi))) return std::nullopt;
+    const char *poczatek = p;
+    for (; p < k && cyfra(*p); ++p)
+        cyfry = cyfry * 10 + static_cast<std::uint64_t>(*p - '0');
+    const auto przed = p - poczatek;
+    std::ptrdiff_t po = 0;
+    if (p < k && *p == ',') {
+        poczatek = ++p;
+        for (; p < k && cyfra(*p); ++p)
+            cyfry = cyfry * 10 + static_cast<std::uint64_t>(*p - '0');
+        po = p - poczatek;
     }
-    if (!jest_cyfra_) return std::nullopt;
-    const double x = static_cast<double>(cyfry) / potegi[po_przecinku];
+    // Up to 15 digits in all (so at most 15 significant ones): anything
+    // else is left to the general reader.
+    if (p != k || przed + po == 0 || przed + po > 15) return std::nullopt;
+    const double x = static_cast<double>(cyfry) / potegi[po];
     return ujemna ? -x : x;
 }
 

@@ -6,9 +6,11 @@
 #include "rdzen/unt_trevana/wzory.hpp"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <initializer_list>
+#include <string_view>
 #include <utility>
 
 namespace trevana {
@@ -270,7 +272,8 @@ TWynikBiegu TModelOkna::btn_Obliczenia_Click() {
     TWynikBiegu wynik;
     try {
         Odswiez_Przekroj();
-        wynik = Oblicz(projekt_, widok_.Teksty, zapis);
+        // The refresh has read the bars of the texts as they are now.
+        wynik = Oblicz(projekt_, widok_.Teksty, zapis, &prety_);
     } catch (const std::exception &e) {
         // The application-wide report shows it; the report of the run too.
         wynik_obliczen_ = TWynikPliku::Blad;
@@ -505,10 +508,9 @@ void TModelOkna::Odswiez_Przekroj() {
             throw;
         }
         // The same input draws the same: the drawing held is kept.
-        std::string klucz = Klucz_Odswiezenia();
-        if (klucz != narysowany_) {
+        if (!narysowany_ || !Ten_Sam_Klucz(*narysowany_)) {
             Rysuj();
-            narysowany_ = std::move(klucz);
+            narysowany_ = Klucz_Odswiezenia();
         }
     } catch (const std::exception &e) {
         blad_odswiezenia_ = Klucz_Odswiezenia() + '\x1e' + e.what();
@@ -522,7 +524,7 @@ void TModelOkna::Rysuj() {
     TRysunek rysunek;
     try {
         Rysuj_Przekroj(projekt_.Stan, widok_.Teksty, widok_.Ramka, rysuj_ ? &rysunek : nullptr,
-                       szerokosc_, wysokosc_);
+                       szerokosc_, wysokosc_, &prety_);
     } catch (const std::exception &) {
         widok_.Rysunek = std::move(rysunek);
         throw;
@@ -530,19 +532,57 @@ void TModelOkna::Rysuj() {
     widok_.Rysunek = std::move(rysunek);
 }
 
-std::string TModelOkna::Klucz_Odswiezenia() const {
-    const TTekstyWejscia &t = widok_.Teksty;
-    std::string klucz(1, static_cast<char>('0' + projekt_.Stan.Typ_Przekroju));
+namespace {
+
+// The pieces of the refresh key, in order, each given to `dodaj`: the
+// shape, the dimension texts, the bar count, the cells of the rows in use
+// and the image size, apart by unit separators.
+template <typename F>
+void Czesci_Klucza(std::uint8_t typ, const TTekstyWejscia &t, int wiersze, int szerokosc,
+                   int wysokosc, F &&dodaj) {
+    const char znak_typu = static_cast<char>('0' + typ);
+    dodaj(std::string_view(&znak_typu, 1));
     using enum TPole;
-    for (TPole p : {lbe_bd1_, lbe_h_, lbe_bs_, lbe_t1_, lbe_bd2_, lbe_t2_, lbe_r_})
-        (klucz += '\x1f') += t[p];
-    (klucz += '\x1f') += t.lbe_licz_pret_;
-    for (int i = 0; i < widok_.Wiersze; ++i)
-        for (const std::string &s : t.edt_pret[static_cast<std::size_t>(i)])
-            (klucz += '\x1f') += s;
-    (((klucz += '\x1f') += rtl::Tekst_Calkowitej(szerokosc_)) += 'x') +=
-        rtl::Tekst_Calkowitej(wysokosc_);
+    for (TPole p : {lbe_bd1_, lbe_h_, lbe_bs_, lbe_t1_, lbe_bd2_, lbe_t2_, lbe_r_}) {
+        dodaj("\x1f");
+        dodaj(t[p]);
+    }
+    dodaj("\x1f");
+    dodaj(t.lbe_licz_pret_);
+    for (int i = 0; i < wiersze; ++i)
+        for (const std::string &s : t.edt_pret[static_cast<std::size_t>(i)]) {
+            dodaj("\x1f");
+            dodaj(s);
+        }
+    char w[16], h[16];
+    const char *koniec_w = std::to_chars(w, w + sizeof w, szerokosc).ptr;
+    const char *koniec_h = std::to_chars(h, h + sizeof h, wysokosc).ptr;
+    dodaj("\x1f");
+    dodaj(std::string_view(w, static_cast<std::size_t>(koniec_w - w)));
+    dodaj("x");
+    dodaj(std::string_view(h, static_cast<std::size_t>(koniec_h - h)));
+}
+
+} // namespace
+
+std::string TModelOkna::Klucz_Odswiezenia() const {
+    std::string klucz;
+    Czesci_Klucza(projekt_.Stan.Typ_Przekroju, widok_.Teksty, widok_.Wiersze, szerokosc_, wysokosc_,
+                  [&](std::string_view czesc) { klucz += czesc; });
     return klucz;
+}
+
+bool TModelOkna::Ten_Sam_Klucz(const std::string &klucz) const {
+    // Compared piece by piece, without building the key anew.
+    std::size_t i = 0;
+    bool zgodny = true;
+    Czesci_Klucza(projekt_.Stan.Typ_Przekroju, widok_.Teksty, widok_.Wiersze, szerokosc_, wysokosc_,
+                  [&](std::string_view czesc) {
+                      if (!zgodny) return;
+                      zgodny = klucz.compare(i, czesc.size(), czesc) == 0;
+                      i += czesc.size();
+                  });
+    return zgodny && i == klucz.size();
 }
 
 } // namespace trevana

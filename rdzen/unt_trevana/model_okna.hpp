@@ -186,6 +186,8 @@ private:
     void Aktualizuj_Wiersze();
     void Rysuj();
     std::string Klucz_Odswiezenia() const;
+    // Whether the input now gives `klucz`.
+    bool Ten_Sam_Klucz(const std::string &klucz) const;
 
     IKomunikaty &komunikaty_;
     bool rysuj_;
@@ -197,6 +199,8 @@ private:
     // The input of the drawing held (without a drawing: of the last one
     // computed without a fault); the same input again is not drawn again.
     std::optional<std::string> narysowany_;
+    // The bars as that drawing read them from their cells.
+    std::vector<TPret> prety_;
     bool sprawdzaj_nosnosc_ = true, z_krzywa_ = true;
     std::optional<TWynikNosnosci> nosnosc_;
     // Every change of an input counts; a run remembers the count it saw.

@@ -91,7 +91,8 @@ void Czytaj_Wymiary(TStan &s, const TTekstyWejscia &teksty) {
     s.Przesuniecie_SC = Przesuniecie_Srodka_Ciezkosci(s);
 }
 
-bool Pobierz_Dane(TStan &s, const TTekstyWejscia &t, const TFlagi &flagi, IKomunikaty &komunikaty) {
+bool Pobierz_Dane(TStan &s, const TTekstyWejscia &t, const TFlagi &flagi, IKomunikaty &komunikaty,
+                  const std::vector<TPret> *prety) {
     TMaterial &M = s.Material;
     TObciazenie &O = s.Obciazenie;
 
@@ -139,12 +140,17 @@ bool Pobierz_Dane(TStan &s, const TTekstyWejscia &t, const TFlagi &flagi, IKomun
     s.Liczba_Pretow = liczba;
     s.Prety.resize(static_cast<std::size_t>(liczba));
 
-    // Step 25: the bars; areas from cm² to m², nothing checked.
-    for (int i = 1; i <= liczba; ++i) {
-        TPret &pret = s.Prety[static_cast<std::size_t>(i - 1)];
-        pret.X = Liczba(Komorka(t, i, 1));
-        pret.Y = Liczba(Komorka(t, i, 2));
-        pret.As = (R(Liczba(Komorka(t, i, 3))) / 10000).v();
+    // Step 25: the bars; areas from cm² to m², nothing checked. Read by
+    // the section drawing already, when it gives them.
+    if (prety && prety->size() == static_cast<std::size_t>(liczba)) {
+        std::copy(prety->begin(), prety->end(), s.Prety.begin());
+    } else {
+        for (int i = 1; i <= liczba; ++i) {
+            TPret &pret = s.Prety[static_cast<std::size_t>(i - 1)];
+            pret.X = Liczba(Komorka(t, i, 1));
+            pret.Y = Liczba(Komorka(t, i, 2));
+            pret.As = (R(Liczba(Komorka(t, i, 3))) / 10000).v();
+        }
     }
 
     // Step 26: a given M0e must be positive.
@@ -398,9 +404,10 @@ void Wyniki_MNK(TPanelWynikow &panel, const TStan &s, const TWynikiMetod &m) {
                   panel.lbl_MNK_Mede_, s.Usztywniony, m.MNK_MEd1, m.MNK_MEd2, m.MNK_MEde);
 }
 
-TWynikBiegu Oblicz(TProjekt &projekt, const TTekstyWejscia &teksty, IKomunikaty &komunikaty) {
+TWynikBiegu Oblicz(TProjekt &projekt, const TTekstyWejscia &teksty, IKomunikaty &komunikaty,
+                   const std::vector<TPret> *prety) {
     TStan &s = projekt.Stan;
-    if (!Pobierz_Dane(s, teksty, projekt.Flagi, komunikaty)) return TWynikBiegu::Zatrzymany;
+    if (!Pobierz_Dane(s, teksty, projekt.Flagi, komunikaty, prety)) return TWynikBiegu::Zatrzymany;
     Charakterystyki_Przekroju(s);
     Dlugosc_Efektywna(s, projekt.Flagi);
     Smuklosc_Graniczna(s, projekt.Flagi);

@@ -83,8 +83,11 @@ void Czytaj_Wymiary(TStan &stan, const TTekstyWejscia &teksty);
 // Input acquisition, all steps in order; false when a check refused the input
 // (its message has been shown). A bar cell or bar count that is not a number,
 // a bar count outside 1..50 and floating-point faults raise rtl::TBlad.
+// `prety`, when given, are the bars of the rows in use as the section
+// drawing read them from the same texts (Rysuj_Przekroj): the cells are not
+// read a second time.
 bool Pobierz_Dane(TStan &stan, const TTekstyWejscia &teksty, const TFlagi &flagi,
-                  IKomunikaty &komunikaty);
+                  IKomunikaty &komunikaty, const std::vector<TPret> *prety = nullptr);
 
 // Height of the centroid above mid-height for the current shape [m].
 double Przesuniecie_Srodka_Ciezkosci(const TStan &stan);
@@ -131,7 +134,9 @@ enum class TWynikBiegu {
 // properties, slenderness, then the first-order display or both methods.
 // Errors of the steps before the methods propagate as rtl::TBlad, leaving the
 // state and the results group as far as the run got.
-TWynikBiegu Oblicz(TProjekt &projekt, const TTekstyWejscia &teksty, IKomunikaty &komunikaty);
+// `prety` as for Pobierz_Dane.
+TWynikBiegu Oblicz(TProjekt &projekt, const TTekstyWejscia &teksty, IKomunikaty &komunikaty,
+                   const std::vector<TPret> *prety = nullptr);
 
 // The prefix of the application-wide error report.
 inline constexpr const char *Prefiks_Bledu = "Podczas działania programu wystąpił błąd: ";

@@ -18,12 +18,13 @@ struct TPunktModelu {
 // Draws into `rysunek` for an image of W × H pixels and sets the frame; each
 // routine appends its primitives as it goes, so that a failure leaves what
 // was drawn before it. Without a drawing, every position is still computed
-// (and fails where a drawing would), but nothing is kept.
+// (and fails where a drawing would), but no primitive is made.
 class TRysownik {
 public:
     TRysownik(const TStan &stan, const TTekstyWejscia &teksty, TRamka &ramka, TRysunek *rysunek,
-              int W, int H)
-        : s_(stan), ramka_(ramka), teksty_(teksty), rysunek_(rysunek), W_(W), H_(H) {}
+              int W, int H, std::vector<TPret> *prety)
+        : s_(stan), ramka_(ramka), teksty_(teksty), rysunek_(rysunek), prety_(prety), W_(W), H_(H) {
+    }
 
     void Ksztalt() {
         const TPrzekroj &P = s_.Przekroj;
@@ -82,20 +83,24 @@ private:
         ramka_.Xmax = Xmax;
         ramka_.Ymin = Ymin;
         ramka_.Ymax = Ymax;
-        Dodaj({TPrymityw::TRodzaj::Wypelnienie, {{0, 0}, {W_, H_}}, Bialy, Bialy, {}});
+        if (rysunek_)
+            rysunek_->push_back(
+                {TPrymityw::TRodzaj::Wypelnienie, {{0, 0}, {W_, H_}}, Bialy, Bialy, {}});
         Rysuj_Osie();
         if (s_.Typ_Przekroju == Kolo) {
             const double r = s_.Przekroj.r;
-            Dodaj({TPrymityw::TRodzaj::Elipsa,
-                   {Piksel({-r, -r}), Piksel({r, r})},
-                   Czarny,
-                   std::nullopt,
-                   {}});
+            const TPunkt od = Piksel({-r, -r});
+            const TPunkt do_ = Piksel({r, r});
+            if (rysunek_)
+                rysunek_->push_back(
+                    {TPrymityw::TRodzaj::Elipsa, {od, do_}, Czarny, std::nullopt, {}});
         } else {
             TPrymityw lamana{TPrymityw::TRodzaj::Lamana, {}, Czarny, std::nullopt, {}};
-            for (const TPunktModelu &p : punkty)
-                lamana.Punkty.push_back(Piksel(p));
-            Dodaj(std::move(lamana));
+            for (const TPunktModelu &p : punkty) {
+                const TPunkt piksel = Piksel(p);
+                if (rysunek_) lamana.Punkty.push_back(piksel);
+            }
+            if (rysunek_) rysunek_->push_back(std::move(lamana));
         }
         Rysuj_Prety();
     }
@@ -113,14 +118,13 @@ private:
 
         const int x0 = ramka_.Poczatek_X;
         const int y0 = Wiersz_Osi();
-        Dodaj({TPrymityw::TRodzaj::Lamana, {{x0, y0}, {W_ - 5, y0}}, Szary, std::nullopt, {}});
-        Dodaj({TPrymityw::TRodzaj::Tekst, {{W_ - 10, y0}}, Szary, std::nullopt, "x"});
-        Dodaj({TPrymityw::TRodzaj::Lamana, {{x0, y0}, {x0, 5}}, Szary, std::nullopt, {}});
-        Dodaj({TPrymityw::TRodzaj::Tekst,
-               {{Na_Int(std::int64_t{x0} + 5), 5}},
-               Szary,
-               std::nullopt,
-               "y"});
+        if (rysunek_) {
+            Dodaj({TPrymityw::TRodzaj::Lamana, {{x0, y0}, {W_ - 5, y0}}, Szary, std::nullopt, {}});
+            Dodaj({TPrymityw::TRodzaj::Tekst, {{W_ - 10, y0}}, Szary, std::nullopt, "x"});
+            Dodaj({TPrymityw::TRodzaj::Lamana, {{x0, y0}, {x0, 5}}, Szary, std::nullopt, {}});
+        }
+        const int x_y = Na_Int(std::int64_t{x0} + 5);
+        if (rysunek_) Dodaj({TPrymityw::TRodzaj::Tekst, {{x_y, 5}}, Szary, std::nullopt, "y"});
     }
 
     // Each bar as a disc of its true area; rows with no positive area are
@@ -128,6 +132,10 @@ private:
     void Rysuj_Prety() {
         const std::int32_t liczba =
             std::min<std::int32_t>(rtl::Calkowita(teksty_.lbe_licz_pret_), Maks_Pretow);
+        if (prety_) {
+            prety_->clear();
+            prety_->reserve(static_cast<std::size_t>(std::max(liczba, 0)));
+        }
         for (int i = 1; i <= liczba; ++i) {
             const auto wiersz = static_cast<std::size_t>(i - 1);
             auto komorka = [&](std::size_t kolumna) -> std::string_view {
@@ -137,14 +145,13 @@ private:
             const double X = rtl::Liczba(komorka(0));
             const double Y = rtl::Liczba(komorka(1));
             const R A = R(rtl::Liczba(komorka(2))) / 10000; // cm² -> m²
+            if (prety_) prety_->push_back({X, Y, A.v()});
             if (A <= 0) continue;
             const R rho = rtl::pierwiastek(A / rtl::Pi);
-            Dodaj({TPrymityw::TRodzaj::Elipsa,
-                   {Piksel({(R(X) - rho).v(), (R(Y) - rho).v()}),
-                    Piksel({(R(X) + rho).v(), (R(Y) + rho).v()})},
-                   Czarny,
-                   Limonkowy,
-                   {}});
+            const TPunkt od = Piksel({(R(X) - rho).v(), (R(Y) - rho).v()});
+            const TPunkt do_ = Piksel({(R(X) + rho).v(), (R(Y) + rho).v()});
+            if (rysunek_)
+                rysunek_->push_back({TPrymityw::TRodzaj::Elipsa, {od, do_}, Czarny, Limonkowy, {}});
         }
     }
 
@@ -166,14 +173,13 @@ private:
         return static_cast<int>(v);
     }
 
-    void Dodaj(TPrymityw p) {
-        if (rysunek_) rysunek_->push_back(std::move(p));
-    }
+    void Dodaj(TPrymityw p) { rysunek_->push_back(std::move(p)); }
 
     const TStan &s_;
     TRamka &ramka_;
     const TTekstyWejscia &teksty_;
     TRysunek *rysunek_;
+    std::vector<TPret> *prety_;
     int W_, H_;
 };
 
@@ -189,8 +195,8 @@ TRamka Ramka_Poczatkowa(const TPrzekroj &P) {
 }
 
 void Rysuj_Przekroj(const TStan &stan, const TTekstyWejscia &teksty, TRamka &ramka,
-                    TRysunek *rysunek, int szerokosc, int wysokosc) {
-    TRysownik(stan, teksty, ramka, rysunek, szerokosc, wysokosc).Ksztalt();
+                    TRysunek *rysunek, int szerokosc, int wysokosc, std::vector<TPret> *prety) {
+    TRysownik(stan, teksty, ramka, rysunek, szerokosc, wysokosc, prety).Ksztalt();
 }
 
 } // namespace trevana

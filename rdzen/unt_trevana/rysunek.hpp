@@ -78,9 +78,11 @@ TRamka Ramka_Poczatkowa(const TPrzekroj &przekroj);
 // of szerokosc x wysokosc pixels, and sets the frame. A zero extent or a bar
 // cell that is not a number raises rtl::TBlad after what was drawn before it.
 // Without a drawing (nullptr) the same positions are computed and checked,
-// and nothing is kept.
+// and nothing is kept. With `prety`, the bars of the rows in use as read
+// from their cells (area in m², as acquisition reads it) are kept there,
+// each row in order, when the drawing succeeds.
 void Rysuj_Przekroj(const TStan &stan, const TTekstyWejscia &teksty, TRamka &ramka,
                     TRysunek *rysunek, int szerokosc = Szerokosc_Obrazu,
-                    int wysokosc = Wysokosc_Obrazu);
+                    int wysokosc = Wysokosc_Obrazu, std::vector<TPret> *prety = nullptr);
 
 } // namespace trevana
