@@ -509,8 +509,12 @@ void TModelOkna::Odswiez_Przekroj() {
         }
         // The same input draws the same: the drawing held is kept.
         if (!narysowany_ || !Ten_Sam_Klucz(*narysowany_)) {
+            // The new key goes into the old one's buffer.
+            std::string klucz = narysowany_ ? std::move(*narysowany_) : std::string();
             Rysuj();
-            narysowany_ = Klucz_Odswiezenia();
+            klucz.clear();
+            Dopisz_Klucz(klucz);
+            narysowany_ = std::move(klucz);
         }
     } catch (const std::exception &e) {
         blad_odswiezenia_ = Klucz_Odswiezenia() + '\x1e' + e.what();
@@ -522,6 +526,8 @@ void TModelOkna::Odswiez_Przekroj() {
 void TModelOkna::Rysuj() {
     narysowany_.reset();
     TRysunek rysunek;
+    // Background, two axes with their letters, the outline and the bars.
+    if (rysuj_) rysunek.reserve(6 + static_cast<std::size_t>(widok_.Wiersze));
     try {
         Rysuj_Przekroj(projekt_.Stan, widok_.Teksty, widok_.Ramka, rysuj_ ? &rysunek : nullptr,
                        szerokosc_, wysokosc_, &prety_);
@@ -565,10 +571,14 @@ void Czesci_Klucza(std::uint8_t typ, const TTekstyWejscia &t, int wiersze, int s
 
 } // namespace
 
-std::string TModelOkna::Klucz_Odswiezenia() const {
-    std::string klucz;
+void TModelOkna::Dopisz_Klucz(std::string &klucz) const {
     Czesci_Klucza(projekt_.Stan.Typ_Przekroju, widok_.Teksty, widok_.Wiersze, szerokosc_, wysokosc_,
                   [&](std::string_view czesc) { klucz += czesc; });
+}
+
+std::string TModelOkna::Klucz_Odswiezenia() const {
+    std::string klucz;
+    Dopisz_Klucz(klucz);
     return klucz;
 }
 

@@ -186,6 +186,7 @@ private:
     void Aktualizuj_Wiersze();
     void Rysuj();
     std::string Klucz_Odswiezenia() const;
+    void Dopisz_Klucz(std::string &klucz) const;
     // Whether the input now gives `klucz`.
     bool Ten_Sam_Klucz(const std::string &klucz) const;
 
