@@ -705,8 +705,16 @@ TDanePliku Czytaj_Bajty(const QByteArray &bajty, std::optional<TFormatPliku> for
     }
     // Whatever loads also saves: an input set the writer of its format would
     // refuse (one too large once written with its escapes) is refused here,
-    // with the writer's message.
-    Bajty_Pliku(dane, f);
+    // with the writer's message. A text file comes back in the characters it
+    // was read in, so only its size can be refused: written, it takes at
+    // most the bytes it was read from, plus for each line the writer writes
+    // its CR LF and the digits of a number it writes itself (an integer or a
+    // boolean instead of what was read, an empty cell the file lacked).
+    // Farther from the limit than that, it is not written to see.
+    constexpr qint64 Linie_Zapisu = 4 + static_cast<qint64>(Liczba_Pol) + 1 + 3 * Maks_Pretow;
+    constexpr qint64 Zapas_Tekstu = Linie_Zapisu * (2 + 11);
+    if (f == TFormatPliku::Xml || bajty.size() + Zapas_Tekstu > Maks_Rozmiar_Pliku)
+        Bajty_Pliku(dane, f);
     return dane;
 }
 

@@ -951,6 +951,40 @@ TEST(CzytajXml, AnInputSetTooLargeToSaveIsRefusedOnLoadToo) {
     }
 }
 
+// Read with LF line ends just under the limit, a text file that CR LF line
+// ends would take past it is refused as the writer refuses it; farther from
+// the limit, the same file loads.
+TEST(CzytajTekst, AFileThatWouldNotSaveWithinTheLimitIsRefused) {
+    TDanePliku d = Pelne_Dane();
+    const auto plik_lf = [&] {
+        QByteArray bajty;
+        for (const std::string &linia : Linie_Pliku(d))
+            bajty += QByteArray::fromStdString(linia) + '\n';
+        return bajty;
+    };
+    const qint64 linie = static_cast<qint64>(Linie_Pliku(d).size());
+    const qint64 reszta = plik_lf().size() - static_cast<qint64>(d.Teksty[TPole::lbe_fck_].size());
+    for (const qint64 ponad : {qint64{1}, qint64{0}, qint64{-3000}}) {
+        // Written with CR LF: `ponad` bytes past the limit.
+        d.Teksty[TPole::lbe_fck_] =
+            std::string(static_cast<std::size_t>(Maks_Rozmiar_Pliku + ponad - linie - reszta), '5');
+        const QByteArray bajty = plik_lf();
+        ASSERT_LE(bajty.size(), Maks_Rozmiar_Pliku);
+        if (ponad > 0) {
+            try {
+                Czytaj_Bajty(bajty);
+                ADD_FAILURE() << ponad;
+            } catch (const rtl::TBlad &e) {
+                EXPECT_STREQ(e.what(),
+                             "The input set takes more than 1024 KiB as a text data file");
+            }
+        } else {
+            EXPECT_EQ(Czytaj_Bajty(bajty).Teksty[TPole::lbe_fck_], d.Teksty[TPole::lbe_fck_])
+                << ponad;
+        }
+    }
+}
+
 TEST(CzytajXml, MoreThanFiftyBarsAreRefused) {
     QByteArray prety;
     for (int k = 0; k < 51; ++k)
