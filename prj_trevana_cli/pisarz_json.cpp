@@ -1,5 +1,6 @@
 #include "prj_trevana_cli/pisarz_json.hpp"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -144,12 +145,19 @@ std::size_t Zla_Sekwencja(std::string_view t) {
 }
 
 // Whether a text is plain ASCII letters, digits and underscores.
+constexpr std::array<bool, 256> Znaki_Zwykle = [] {
+    std::array<bool, 256> t{};
+    for (int c = 0; c < 256; ++c)
+        t[static_cast<std::size_t>(c)] =
+            (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+    return t;
+}();
+
 bool Zwykly(std::string_view t) {
+    bool zwykly = true;
     for (const char c : t)
-        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-              c == '_'))
-            return false;
-    return true;
+        zwykly &= Znaki_Zwykle[static_cast<unsigned char>(c)];
+    return zwykly;
 }
 
 void Dopisz_Tekst(std::string &wy, std::string_view t) {
@@ -252,19 +260,27 @@ void TPisarzJson::Przed_Wartoscia() {
 }
 
 void TPisarzJson::Klucz(std::string_view nazwa) {
-    if (pelne_.back()) wy_ += ',';
+    const bool po_elemencie = pelne_.back();
     pelne_.back() = true;
-    Nowa_Linia();
-    if (Zwykly(nazwa)) {
-        // A name of letters, digits and underscores, as every name here is.
-        const std::size_t poczatek = wy_.size();
-        wy_.resize(poczatek + nazwa.size() + 4);
-        char *p = wy_.data() + poczatek;
+    const auto wciecie = static_cast<std::size_t>(2 * (wciecie_ + static_cast<int>(pelne_.size())));
+    if (nazwa.size() <= 64 && wciecie <= 64 && Zwykly(nazwa)) {
+        // A name of letters, digits and underscores, as every name here is,
+        // with its comma, line and indent in one piece.
+        char kawalek[2 + 64 + 64 + 4];
+        char *p = kawalek;
+        if (po_elemencie) *p++ = ',';
+        *p++ = '\n';
+        std::memset(p, ' ', wciecie);
+        p += wciecie;
         *p++ = '"';
         std::memcpy(p, nazwa.data(), nazwa.size());
         p += nazwa.size();
         std::memcpy(p, "\": ", 3);
+        p += 3;
+        wy_.append(kawalek, static_cast<std::size_t>(p - kawalek));
     } else {
+        if (po_elemencie) wy_ += ',';
+        Nowa_Linia();
         Dopisz_Tekst(wy_, nazwa);
         wy_ += ": ";
     }
