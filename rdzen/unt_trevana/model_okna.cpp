@@ -525,7 +525,8 @@ void TModelOkna::Odswiez_Przekroj() {
 
 void TModelOkna::Rysuj() {
     narysowany_.reset();
-    TRysunek rysunek;
+    // The new drawing takes the place of the one held.
+    TRysunek rysunek = rysuj_ ? std::move(widok_.Rysunek) : TRysunek();
     // Background, two axes with their letters, the outline and the bars.
     if (rysuj_) rysunek.reserve(6 + static_cast<std::size_t>(widok_.Wiersze));
     try {

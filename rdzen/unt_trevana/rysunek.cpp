@@ -3,7 +3,10 @@
 #include "rdzen/unt_rtl/rtl.hpp"
 
 #include <algorithm>
+#include <array>
+#include <initializer_list>
 #include <limits>
+#include <string_view>
 
 namespace trevana {
 
@@ -15,10 +18,10 @@ struct TPunktModelu {
     double x, y; // m
 };
 
-// Draws into `rysunek` for an image of W × H pixels and sets the frame; each
-// routine appends its primitives as it goes, so that a failure leaves what
-// was drawn before it. Without a drawing, every position is still computed
-// (and fails where a drawing would), but no primitive is made.
+// Draws into `rysunek` (in the place of what it held) for an image of W × H
+// pixels and sets the frame; each routine appends its primitives as it goes, so that a failure
+// leaves what was drawn before it. Without a drawing, every position is still computed (and fails
+// where a drawing would), but no primitive is made.
 class TRysownik {
 public:
     TRysownik(const TStan &stan, const TTekstyWejscia &teksty, TRamka &ramka, TRysunek *rysunek,
@@ -83,24 +86,22 @@ private:
         ramka_.Xmax = Xmax;
         ramka_.Ymin = Ymin;
         ramka_.Ymax = Ymax;
-        if (rysunek_)
-            rysunek_->push_back(
-                {TPrymityw::TRodzaj::Wypelnienie, {{0, 0}, {W_, H_}}, Bialy, Bialy, {}});
+        if (rysunek_) Dodaj(TPrymityw::TRodzaj::Wypelnienie, Bialy, Bialy, {{0, 0}, {W_, H_}});
         Rysuj_Osie();
         if (s_.Typ_Przekroju == Kolo) {
             const double r = s_.Przekroj.r;
             const TPunkt od = Piksel({-r, -r});
             const TPunkt do_ = Piksel({r, r});
-            if (rysunek_)
-                rysunek_->push_back(
-                    {TPrymityw::TRodzaj::Elipsa, {od, do_}, Czarny, std::nullopt, {}});
+            if (rysunek_) Dodaj(TPrymityw::TRodzaj::Elipsa, Czarny, std::nullopt, {od, do_});
         } else {
-            TPrymityw lamana{TPrymityw::TRodzaj::Lamana, {}, Czarny, std::nullopt, {}};
+            // The outline is drawn whole or not at all.
+            std::array<TPunkt, 16> lamana{};
+            std::size_t n = 0;
             for (const TPunktModelu &p : punkty) {
                 const TPunkt piksel = Piksel(p);
-                if (rysunek_) lamana.Punkty.push_back(piksel);
+                if (n < lamana.size()) lamana[n++] = piksel;
             }
-            if (rysunek_) rysunek_->push_back(std::move(lamana));
+            if (rysunek_) Dodaj(TPrymityw::TRodzaj::Lamana, Czarny, std::nullopt, lamana.data(), n);
         }
         Rysuj_Prety();
     }
@@ -119,12 +120,12 @@ private:
         const int x0 = ramka_.Poczatek_X;
         const int y0 = Wiersz_Osi();
         if (rysunek_) {
-            Dodaj({TPrymityw::TRodzaj::Lamana, {{x0, y0}, {W_ - 5, y0}}, Szary, std::nullopt, {}});
-            Dodaj({TPrymityw::TRodzaj::Tekst, {{W_ - 10, y0}}, Szary, std::nullopt, "x"});
-            Dodaj({TPrymityw::TRodzaj::Lamana, {{x0, y0}, {x0, 5}}, Szary, std::nullopt, {}});
+            Dodaj(TPrymityw::TRodzaj::Lamana, Szary, std::nullopt, {{x0, y0}, {W_ - 5, y0}});
+            Dodaj(TPrymityw::TRodzaj::Tekst, Szary, std::nullopt, {{W_ - 10, y0}}, "x");
+            Dodaj(TPrymityw::TRodzaj::Lamana, Szary, std::nullopt, {{x0, y0}, {x0, 5}});
         }
         const int x_y = Na_Int(std::int64_t{x0} + 5);
-        if (rysunek_) Dodaj({TPrymityw::TRodzaj::Tekst, {{x_y, 5}}, Szary, std::nullopt, "y"});
+        if (rysunek_) Dodaj(TPrymityw::TRodzaj::Tekst, Szary, std::nullopt, {{x_y, 5}}, "y");
     }
 
     // Each bar as a disc of its true area; rows with no positive area are
@@ -150,8 +151,7 @@ private:
             const R rho = rtl::pierwiastek(A / rtl::Pi);
             const TPunkt od = Piksel({(R(X) - rho).v(), (R(Y) - rho).v()});
             const TPunkt do_ = Piksel({(R(X) + rho).v(), (R(Y) + rho).v()});
-            if (rysunek_)
-                rysunek_->push_back({TPrymityw::TRodzaj::Elipsa, {od, do_}, Czarny, Limonkowy, {}});
+            if (rysunek_) Dodaj(TPrymityw::TRodzaj::Elipsa, Czarny, Limonkowy, {od, do_});
         }
     }
 
@@ -173,12 +173,38 @@ private:
         return static_cast<int>(v);
     }
 
-    void Dodaj(TPrymityw p) { rysunek_->push_back(std::move(p)); }
+public:
+    // Drops what the drawing held beyond the primitives drawn now.
+    void Utnij() {
+        if (rysunek_) rysunek_->resize(n_);
+    }
+
+private:
+    // The next primitive, in the place of the one the drawing held there
+    // before when there is one (so that its point list keeps its storage).
+    void Dodaj(TPrymityw::TRodzaj rodzaj, TKolor pioro, std::optional<TKolor> pedzel,
+               const TPunkt *punkty, std::size_t liczba, std::string_view napis = {}) {
+        if (n_ == rysunek_->size()) rysunek_->emplace_back();
+        TPrymityw &p = (*rysunek_)[n_++];
+        std::vector<TPunkt> miejsce = std::move(p.Punkty);
+        p = TPrymityw{};
+        p.Rodzaj = rodzaj;
+        p.Pioro = pioro;
+        p.Pedzel = pedzel;
+        p.Napis = napis;
+        miejsce.assign(punkty, punkty + liczba);
+        p.Punkty = std::move(miejsce);
+    }
+    void Dodaj(TPrymityw::TRodzaj rodzaj, TKolor pioro, std::optional<TKolor> pedzel,
+               std::initializer_list<TPunkt> punkty, std::string_view napis = {}) {
+        Dodaj(rodzaj, pioro, pedzel, punkty.begin(), punkty.size(), napis);
+    }
 
     const TStan &s_;
     TRamka &ramka_;
     const TTekstyWejscia &teksty_;
     TRysunek *rysunek_;
+    std::size_t n_ = 0; // the primitives drawn
     std::vector<TPret> *prety_;
     int W_, H_;
 };
@@ -196,7 +222,14 @@ TRamka Ramka_Poczatkowa(const TPrzekroj &P) {
 
 void Rysuj_Przekroj(const TStan &stan, const TTekstyWejscia &teksty, TRamka &ramka,
                     TRysunek *rysunek, int szerokosc, int wysokosc, std::vector<TPret> *prety) {
-    TRysownik(stan, teksty, ramka, rysunek, szerokosc, wysokosc, prety).Ksztalt();
+    TRysownik rysownik(stan, teksty, ramka, rysunek, szerokosc, wysokosc, prety);
+    try {
+        rysownik.Ksztalt();
+    } catch (...) {
+        rysownik.Utnij();
+        throw;
+    }
+    rysownik.Utnij();
 }
 
 } // namespace trevana

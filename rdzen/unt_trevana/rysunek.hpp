@@ -74,13 +74,14 @@ inline constexpr int Wysokosc_Obrazu = 328;
 TRamka Ramka_Poczatkowa(const TPrzekroj &przekroj);
 
 // Draws the section of `stan` (its shape and the dimensions it holds) with
-// the bars of the rows in use of the bar table into `rysunek`, for an image
-// of szerokosc x wysokosc pixels, and sets the frame. A zero extent or a bar
-// cell that is not a number raises rtl::TBlad after what was drawn before it.
-// Without a drawing (nullptr) the same positions are computed and checked,
-// and nothing is kept. With `prety`, the bars of the rows in use as read
-// from their cells (area in m², as acquisition reads it) are kept there,
-// each row in order, when the drawing succeeds.
+// the bars of the rows in use of the bar table into `rysunek`, in the place
+// of what it held (its storage is reused), for an image of szerokosc x
+// wysokosc pixels, and sets the frame. A zero extent or a bar cell that is
+// not a number raises rtl::TBlad after what was drawn before it. Without a
+// drawing (nullptr) the same positions are computed and checked, and
+// nothing is kept. With `prety`, the bars of the rows in use as read from
+// their cells (area in m², as acquisition reads it) are kept there, each row
+// in order (after a failure, only the rows read before it).
 void Rysuj_Przekroj(const TStan &stan, const TTekstyWejscia &teksty, TRamka &ramka,
                     TRysunek *rysunek, int szerokosc = Szerokosc_Obrazu,
                     int wysokosc = Wysokosc_Obrazu, std::vector<TPret> *prety = nullptr);
