@@ -327,8 +327,14 @@ void Tfrm_Trevana::Utworz_Menu() {
 }
 
 void Tfrm_Trevana::Utworz_Prety() {
+    Utworz_Wiersze(model_.Widok().Wiersze);
+}
+
+void Tfrm_Trevana::Utworz_Wiersze(int wiersze) {
     const TWidok &w = model_.Widok();
-    for (int i = 1; i <= Maks_Pretow; ++i) {
+    // Each new row comes after the rows made before it, at the end of the
+    // window's tab order, where the bar table stands.
+    for (int i = utworzone_wiersze_ + 1; i <= std::min(wiersze, Maks_Pretow); ++i) {
         auto *l = new QLabel(QString::number(i), scb_Prety_tresc_);
         l->setObjectName(QStringLiteral("lbl_pret_%1").arg(i));
         l->move(5, 22 * (i - 1) + 8);
@@ -345,7 +351,11 @@ void Tfrm_Trevana::Utworz_Prety() {
             e->setVisible(false);
             e->installEventFilter(this);
             edt_pret[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)] = e;
+            // Typing: the model keeps the text, nothing else happens.
+            connect(e, &QLineEdit::textChanged, this,
+                    [this, i, j](const QString &t) { model_.Wpisz_Komorke(i, j, S(t)); });
         }
+        utworzone_wiersze_ = i;
     }
 }
 
@@ -359,11 +369,6 @@ void Tfrm_Trevana::Polacz() {
         // edit has no such event.
         if (p.Pole != TPole::lbe_M0e_) e->installEventFilter(this);
     }
-    for (int i = 1; i <= Maks_Pretow; ++i)
-        for (int j = 1; j <= 3; ++j)
-            connect(edt_pret[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)],
-                    &QLineEdit::textChanged, this,
-                    [this, i, j](const QString &t) { model_.Wpisz_Komorke(i, j, S(t)); });
     lbe_licz_pret_->installEventFilter(this);
 
     // Handlers. Each runs to completion; an error leaving it is reported.
@@ -507,7 +512,8 @@ void Tfrm_Trevana::Pokaz_Widok() {
 
     // The bar table.
     Tekst(lbe_licz_pret_, w.Teksty.lbe_licz_pret_);
-    for (int i = 1; i <= Maks_Pretow; ++i)
+    if (w.Wiersze > utworzone_wiersze_) Utworz_Wiersze(w.Wiersze);
+    for (int i = 1; i <= utworzone_wiersze_; ++i)
         for (int j = 1; j <= 3; ++j) {
             QLineEdit *e = edt_pret[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)];
             const QSignalBlocker cisza(e);
@@ -516,7 +522,7 @@ void Tfrm_Trevana::Pokaz_Widok() {
         }
     if (pokazane_wiersze_ != w.Wiersze) {
         pokazane_wiersze_ = w.Wiersze;
-        for (int i = 1; i <= Maks_Pretow; ++i) {
+        for (int i = 1; i <= utworzone_wiersze_; ++i) {
             const bool widoczny = i <= w.Wiersze;
             const auto r = static_cast<std::size_t>(i);
             lbl_pret[r]->setVisible(widoczny);

@@ -68,6 +68,9 @@ private:
     void Utworz_Kontrolki();
     void Utworz_Menu();
     void Utworz_Prety();
+    // Creates the bar rows up to `wiersze` (the rows are made as the count
+    // first reaches them, so that the window opens without the 50 rows).
+    void Utworz_Wiersze(int wiersze);
     void Polacz();
     // A repaint of the client area: the section refresh of the model.
     void FormPaint();
@@ -138,6 +141,7 @@ private:
     std::array<QLabel *, Maks_Pretow + 1> lbl_pret{};
     std::array<std::array<QLineEdit *, 4>, Maks_Pretow + 1> edt_pret{};
     int pokazane_wiersze_ = -1; // bar rows the controls show
+    int utworzone_wiersze_ = 0; // bar rows made so far
     std::uint8_t pokazany_jezyk_ = 0xFF;
 
     TEdycjaOpisana *Pole(TPole pole) const { return lbe_[static_cast<std::size_t>(pole)]; }

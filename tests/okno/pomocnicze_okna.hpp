@@ -109,6 +109,12 @@ protected:
         return K<QLabel>(edycja + QStringLiteral("label"));
     }
     QString Komorka(int i, int j) const { return QStringLiteral("edt_pret_%1_%2").arg(i).arg(j); }
+    // Whether a control is shown (a bar row the count has not yet reached
+    // is not made at all).
+    bool Pokazana(const QString &nazwa) const {
+        const auto *w = okno_->findChild<QWidget *>(nazwa);
+        return w && w->isVisible();
+    }
     const TObraz &Obraz() const { return *K<TObraz>(QStringLiteral("img_Przekroj_")); }
 
     void Klik(const QString &nazwa) { QTest::mouseClick(K(nazwa), Qt::LeftButton); }
@@ -220,9 +226,12 @@ protected:
         for (const char *p : Nazwy_Pol)
             s << QString::number(E(QString::fromLatin1(p))->isVisible());
         s << E("lbe_licz_pret_")->text() << QString::number(E("lbe_M0e_")->isEnabled());
+        // A row the count has never reached is not made.
         for (int i = 1; i <= n; ++i)
-            for (int j = 1; j <= 3; ++j)
-                s << E(Komorka(i, j))->text();
+            for (int j = 1; j <= 3; ++j) {
+                const auto *e = okno_->findChild<QLineEdit *>(Komorka(i, j));
+                s << (e ? e->text() : QStringLiteral("(not made)"));
+            }
         s << QString::number(K<QTabWidget>("pgc_Zakladki_")->currentIndex());
         for (const char *b : {"rdb_Usztywn_", "rdb_Nieusztywn_", "chb_M0e_", "chb_K1_K2_"})
             s << QString::number(K<QAbstractButton>(QString::fromLatin1(b))->isChecked());

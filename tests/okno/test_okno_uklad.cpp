@@ -67,8 +67,8 @@ private slots:
             QCOMPARE(E(Komorka(1, j))->text(), QStringLiteral("0"));
             QCOMPARE(E(Komorka(1, j))->alignment(), Qt::AlignCenter);
         }
-        QVERIFY(!L("lbl_pret_2")->isVisible());
-        QVERIFY(!E(Komorka(2, 1))->isVisible());
+        QVERIFY(!Pokazana("lbl_pret_2"));
+        QVERIFY(!Pokazana(Komorka(2, 1)));
         QVERIFY(K<QPushButton>("btn_Pokaz_")->isDefault());
         QCOMPARE(L("img_LogoZorvan_")->toolTip(), QStringLiteral("Zorvan Tervik, kliknij po info"));
         QCOMPARE(L("img_Polski_")->toolTip(), QStringLiteral("wersja polska"));
@@ -232,6 +232,18 @@ private slots:
         for (const char *n : dane) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget()->objectName(), QString::fromLatin1(n));
+        }
+        // The bar cells row by row, rows made as the count reaches them
+        // included, in both directions.
+        Ustaw_Liczbe(3);
+        E(Komorka(1, 1))->setFocus();
+        for (int k = 1; k < 9; ++k) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget()->objectName(), Komorka(k / 3 + 1, k % 3 + 1));
+        }
+        for (int k = 7; k >= 0; --k) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+            QCOMPARE(QApplication::focusWidget()->objectName(), Komorka(k / 3 + 1, k % 3 + 1));
         }
     }
 
@@ -473,7 +485,7 @@ private slots:
             QCOMPARE(Liczba_Pretow(), n);
             QVERIFY(L(QStringLiteral("lbl_pret_%1").arg(n))->isVisible());
             QVERIFY(E(Komorka(n, 3))->isVisible());
-            if (n < 50) QVERIFY(!E(Komorka(n + 1, 1))->isVisible());
+            if (n < 50) QVERIFY(!Pokazana(Komorka(n + 1, 1)));
         }
         QCOMPARE(Podpisy(), Wyzerowane);
         Oblicz();
