@@ -265,6 +265,10 @@ TDanePliku Czytaj_Tekst(const QByteArray &bajty) {
         Podziel_Linie(std::string_view(bajty.constData(), static_cast<std::size_t>(bajty.size())));
     std::string wynik;
     for (std::size_t i = 0; i < linie.size(); ++i) {
+        // A line of ASCII (without NUL) is the same text in both.
+        if (std::all_of(linie[i].begin(), linie[i].end(),
+                        [](char c) { return c > 0 && (c & 0x80) == 0; }))
+            continue;
         if (const auto blad = Z_Cp1250(linie[i], wynik))
             throw TBlad("Byte " + Bajt(linie[i][*blad]) + " in line " +
                         Nr(static_cast<qint64>(i + 1)) + " is not a Windows-1250 character");

@@ -2,6 +2,7 @@
 
 #include "rdzen/unt_rtl/rtl.hpp"
 
+#include <algorithm>
 #include <cstddef>
 
 namespace trevana {
@@ -188,6 +189,7 @@ std::optional<std::string> Ostrzezenie_Wczytania(const TDanePliku &dane) {
 
 std::vector<std::string> Podziel_Linie(std::string_view tekst) {
     std::vector<std::string> linie;
+    linie.reserve(static_cast<std::size_t>(std::count(tekst.begin(), tekst.end(), '\n')) + 1);
     while (!tekst.empty()) {
         const std::size_t lf = tekst.find('\n');
         std::string_view linia = tekst.substr(0, lf);
