@@ -362,7 +362,7 @@ private:
             Sekcja(std::string(Tekst(TTekst::lbl_tekst_MNS_, j_)) + " (EN 1992-1-1 5.8.7)");
         s.Wiersze.push_back(Wiersz(wzory::Wzor_ro, w.ro));
         // The bound is the method's condition: below it the row says so.
-        if (w.ro < wzory::ro_min) s.Wiersze.back().Granica = "< 0,002";
+        if (w.ro < wzory::ro_min) s.Wiersze.back().Granica = "< " + Tekst_Liczby(wzory::ro_min);
         s.Wiersze.push_back(Wiersz(wzory::Wzor_k1_s, w.k1_s));
         s.Wiersze.push_back(Wiersz(wzory::Wzor_k2_s, w.k2_s));
         if (w.ro < wzory::ro_min) {
