@@ -163,6 +163,12 @@ void Dopisz_Utf8(char32_t kod, std::string &wynik) {
     }
 }
 
+// A byte that stands for the same character in Windows-1250 and UTF-8:
+// ASCII other than NUL (which goes through the code page's table).
+bool Ascii(char c) {
+    return (c & 0x80) == 0 && c != 0;
+}
+
 // A Windows-1250 text as UTF-8; on failure the offset of the byte the code
 // page has no character for.
 std::optional<std::size_t> Z_Cp1250(std::string_view tekst, std::string &wynik) {
@@ -170,8 +176,8 @@ std::optional<std::size_t> Z_Cp1250(std::string_view tekst, std::string &wynik) 
     wynik.clear();
     wynik.reserve(tekst.size() * 2);
     for (std::size_t i = 0; i < tekst.size(); ++i) {
-        if ((tekst[i] & 0x80) == 0 && tekst[i] != 0) {
-            wynik += tekst[i]; // ASCII is the same in both
+        if (Ascii(tekst[i])) {
+            wynik += tekst[i]; // the same in both
             continue;
         }
         const auto znak = strona.Znak(static_cast<unsigned char>(tekst[i]));
@@ -265,10 +271,8 @@ TDanePliku Czytaj_Tekst(const QByteArray &bajty) {
         Podziel_Linie(std::string_view(bajty.constData(), static_cast<std::size_t>(bajty.size())));
     std::string wynik;
     for (std::size_t i = 0; i < linie.size(); ++i) {
-        // A line of ASCII (without NUL) is the same text in both.
-        if (std::all_of(linie[i].begin(), linie[i].end(),
-                        [](char c) { return c > 0 && (c & 0x80) == 0; }))
-            continue;
+        // A line of ASCII is the same text in both.
+        if (std::all_of(linie[i].begin(), linie[i].end(), Ascii)) continue;
         if (const auto blad = Z_Cp1250(linie[i], wynik))
             throw TBlad("Byte " + Bajt(linie[i][*blad]) + " in line " +
                         Nr(static_cast<qint64>(i + 1)) + " is not a Windows-1250 character");
