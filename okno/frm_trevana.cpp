@@ -112,7 +112,6 @@ Tfrm_Trevana::Tfrm_Trevana(IDialogi &dialogi, TRaportBledu raport, QWidget *rodz
     statusBar()->addWidget(lbl_Wykorzystanie_, 1);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     Utworz_Kontrolki();
-    Utworz_Prety();
     // On the circle's tab the radius stands where the width stands on the
     // others.
     Pole(TPole::lbe_r_)->Przesun(Pole(TPole::lbe_r_)->x(), Pole(TPole::lbe_bd1_)->y());
@@ -324,10 +323,6 @@ void Tfrm_Trevana::Utworz_Menu() {
     akcja(mnu_Obliczenia_, act_Rozmiesc_, "act_Rozmiesc_", QKeySequence());
     menu(mnu_Pomoc_, "mnu_Pomoc_");
     akcja(mnu_Pomoc_, act_O_Programie_, "act_O_Programie_", QKeySequence());
-}
-
-void Tfrm_Trevana::Utworz_Prety() {
-    Utworz_Wiersze(model_.Widok().Wiersze);
 }
 
 void Tfrm_Trevana::Utworz_Wiersze(int wiersze) {

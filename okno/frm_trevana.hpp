@@ -67,7 +67,6 @@ private:
 
     void Utworz_Kontrolki();
     void Utworz_Menu();
-    void Utworz_Prety();
     // Creates the bar rows up to `wiersze` (the rows are made as the count
     // first reaches them, so that the window opens without the 50 rows).
     void Utworz_Wiersze(int wiersze);
