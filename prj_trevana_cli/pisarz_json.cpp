@@ -29,6 +29,43 @@ int Cyfry(double x, char (&cyfry)[32], int &wykladnik) {
     return n;
 }
 
+// A short decimal (0.4, 1.4, 0.002512: most of a design's inputs and many
+// of its results), a in [1e-4, 1e7) and not whole: when some m / 10^k with
+// k <= 8 reads back to a, writes m with its k decimals into `wy` and returns
+// the end; otherwise returns nullptr and writes nothing. With m below 10^15
+// the doubles near a * 10^k are less than 1/8 apart, so at most one whole
+// number reads back to a, round() finds it, and the division, exact in its
+// operands and rounded once, reads it back as strtod would. The smallest
+// such k gives the fewest digits: the same text as the shortest digits laid
+// out in fixed notation.
+char *Krotki_Ulamek(double a, char *wy) {
+    static constexpr double Potegi[] = {1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
+    for (int k = 1; k <= 8; ++k) {
+        // The nearest whole number (below 10^15, as a < 10^7): a number that
+        // reads back lies within 1/8 of a * 10^k, so adding one half and
+        // truncating cannot miss it.
+        const auto m = static_cast<std::int64_t>(a * Potegi[k - 1] + 0.5);
+        if (static_cast<double>(m) / Potegi[k - 1] != a) continue;
+        char cyfry[16];
+        const char *koniec = std::to_chars(cyfry, cyfry + sizeof cyfry, m).ptr;
+        const int n = static_cast<int>(koniec - cyfry);
+        if (n > k) { // dig.its
+            std::memcpy(wy, cyfry, static_cast<std::size_t>(n - k));
+            wy += n - k;
+            *wy++ = '.';
+        } else { // 0.[000]digits
+            *wy++ = '0';
+            *wy++ = '.';
+            std::memset(wy, '0', static_cast<std::size_t>(k - n));
+            wy += k - n;
+        }
+        const int po_kropce = n > k ? k : n;
+        std::memcpy(wy, koniec - po_kropce, static_cast<std::size_t>(po_kropce));
+        return wy + po_kropce;
+    }
+    return nullptr;
+}
+
 // Writes the text of x into `wy` (at least 32 characters) and returns its
 // end.
 char *Tekst_Liczby(double x, char *wy) {
@@ -45,6 +82,10 @@ char *Tekst_Liczby(double x, char *wy) {
         (void)blad; // 16 digits hold any whole number below 10^15
         std::memcpy(koniec, ".0", 2);
         return koniec + 2;
+    }
+    if (a >= 1e-4 && a < 1e7) {
+        char *koniec = Krotki_Ulamek(a, wy);
+        if (koniec != nullptr) return koniec;
     }
     char cyfry[32];
     int wykladnik = 0;

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cfloat>
+#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -70,6 +71,40 @@ TEST(PisarzJson, RandomNumbersReadBackAndAreShortest) {
         EXPECT_EQ(ordered_json::parse(nasz).get<double>(), x) << nasz;
         EXPECT_LE(nasz.size(), wzor.size()) << nasz << " " << wzor;
     }
+}
+
+// Below 10^15 and from 10^-4 up, a number that is not whole is written in
+// fixed notation with its shortest digits: short decimals of every length
+// (as a design's inputs are), their neighbours one ulp away, and random
+// doubles, against the standard library's shortest fixed form.
+TEST(PisarzJson, FixedNotationIsTheShortestThatReadsBack) {
+    const auto wzor = [](double x) {
+        char tekst[64];
+        const auto [koniec, blad] =
+            std::to_chars(tekst, tekst + sizeof tekst, x, std::chars_format::fixed);
+        EXPECT_EQ(blad, std::errc());
+        return std::string(tekst, koniec);
+    };
+    std::mt19937_64 los(2026);
+    const auto sprawdz = [&](double x) {
+        if (!(x >= 1e-4 && x < 1e15) || x == std::floor(x)) return;
+        EXPECT_EQ(Liczba_Json(x), wzor(x)) << std::hexfloat << x;
+        EXPECT_EQ(Liczba_Json(-x), "-" + wzor(x)) << std::hexfloat << x;
+    };
+    for (int i = 0; i < 200000; ++i) {
+        // m / 10^k, m of 1 to 16 digits, k of 0 to 12
+        const auto cyfry = static_cast<int>(los() % 16) + 1;
+        const auto k = static_cast<int>(los() % 13);
+        const double m =
+            static_cast<double>(los() % static_cast<std::uint64_t>(std::pow(10.0, cyfry)));
+        const double x = m / std::pow(10.0, k);
+        for (const double y : {x, std::nextafter(x, 0.0), std::nextafter(x, HUGE_VAL)})
+            sprawdz(y);
+        sprawdz(std::ldexp(static_cast<double>(los() >> 11), static_cast<int>(los() % 100) - 90));
+    }
+    for (const double x : {0.0001, 0.00010000000000000002, 0.1 + 0.2, 9999999.99999999, 1e7 - 0.5,
+                           0.12345678, 0.123456789, 4503599627370495.5})
+        sprawdz(x);
 }
 
 // One document written by both: every kind of value, nested, empty
