@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <limits>
 #include <optional>
@@ -320,6 +321,44 @@ INSTANTIATE_TEST_SUITE_P(
                       TFormat{1e20, "100000000000000000000,00"},
                       TFormat{-1e15, "-1000000000000000,00"}, TFormat{9.999, "   10,00"},
                       TFormat{-9.999, "  -10,00"}, TFormat{99999.999, "100000,00"}));
+
+// Random values of every caption's size, and values near a half of a
+// hundredth, against the exact product x·100 (an error-free product by fma)
+// rounded half away from zero. Values so near a half that the 18-digit
+// expansion could decide are left to the table above.
+TEST(Format_8_2f_Losowo, AsTheExactProductRounds) {
+    const auto wzor = [](double x) -> std::optional<std::string> {
+        const double a = std::fabs(x);
+        const double p = a * 100.0;
+        const double e = std::fma(a, 100.0, -p); // a·100 = p + e exactly
+        const double calosc = std::floor(p);
+        const double ulamek = (p - calosc) + e;
+        // The 18-digit expansion moves the product by less than 10^-15 of it.
+        if (std::fabs(ulamek - 0.5) < 1e-15 * p + 1e-12) return std::nullopt;
+        const auto setki = static_cast<long long>(calosc) + (ulamek > 0.5 ? 1 : 0);
+        char tekst[48];
+        std::snprintf(tekst, sizeof tekst, "%s%lld,%02lld", x < 0 && setki != 0 ? "-" : "",
+                      setki / 100, setki % 100);
+        std::string t(tekst);
+        return std::string(t.size() < 8 ? 8 - t.size() : 0, ' ') + t;
+    };
+    std::mt19937_64 los(8);
+    std::uniform_real_distribution<double> wykladnik(-4.0, 12.0);
+    int sprawdzone = 0;
+    for (int i = 0; i < 300000; ++i) {
+        double x = std::pow(10.0, wykladnik(los));
+        if (i % 3 == 1) { // 10^-11 to 10^-2 hundredths from a half, on both sides of 10^-4
+            const double d = std::pow(10.0, -11.0 + 9.0 * std::generate_canonical<double, 53>(los));
+            x = (std::floor(x * 100.0) + 0.5 + ((los() & 1) ? d : -d)) / 100.0;
+        }
+        if (los() & 1) x = -x;
+        if (const auto t = wzor(x)) {
+            ASSERT_EQ(rtl::Format_8_2f(x), *t) << std::hexfloat << x;
+            ++sprawdzone;
+        }
+    }
+    EXPECT_GT(sprawdzone, 250000);
+}
 
 TEST(Wstaw, TextInPlaceOfPercentS) {
     EXPECT_EQ(rtl::Wstaw("błąd: %s, popraw dane", "ro < 0,002"), "błąd: ro < 0,002, popraw dane");

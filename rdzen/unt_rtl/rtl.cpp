@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <iterator>
 #include <limits>
+#include <optional>
+#include <utility>
 
 namespace rtl {
 
@@ -246,8 +248,39 @@ const char *Tekst_Logiczny(bool wartosc) {
     return wartosc ? "TRUE" : "FALSE";
 }
 
+namespace {
+
+// "%8.2f" of a value below 10^9 whose hundredths are not near a half (most
+// of a design's captions), or nothing. |x|·100 as the multiplication gives
+// it is within 10^-5 of the exact product, and the 18-digit expansion
+// within 10^-6 of it: a fraction more than 10^-4 away from one half rounds
+// the same way in all three.
+std::optional<std::string> Format_8_2f_Krotko(double wartosc) {
+    const double a = std::fabs(wartosc);
+    if (!(a < 1e9)) return std::nullopt;
+    const double y = a * 100.0;
+    const auto calosc = static_cast<std::int64_t>(y);
+    const double ulamek = y - static_cast<double>(calosc);
+    if (std::fabs(ulamek - 0.5) <= 1e-4) return std::nullopt;
+    const std::int64_t setki = calosc + (ulamek > 0.5 ? 1 : 0);
+    char tekst[24];
+    char *k = tekst;
+    if (wartosc < 0 && setki != 0) *k++ = '-';
+    k = std::to_chars(k, tekst + sizeof tekst, setki / 100).ptr;
+    *k++ = ',';
+    *k++ = static_cast<char>('0' + setki % 100 / 10);
+    *k++ = static_cast<char>('0' + setki % 10);
+    const auto dlugosc = static_cast<std::size_t>(k - tekst);
+    std::string wynik(dlugosc < 8 ? 8 - dlugosc : 0, ' ');
+    wynik.append(tekst, dlugosc);
+    return wynik;
+}
+
+} // namespace
+
 std::string Format_8_2f(double wartosc) {
     sprawdz(wartosc);
+    if (auto krotko = Format_8_2f_Krotko(wartosc)) return std::move(*krotko);
     // The value's decimal expansion to 18 significant digits:
     // d.ddddddddddddddddde±XX
     char bufor[64];
