@@ -300,32 +300,45 @@ void TPisarzJson::Przed_Wartoscia() {
     Nowa_Linia();
 }
 
-void TPisarzJson::Klucz(std::string_view nazwa) {
-    const bool po_elemencie = pelne_.back();
-    pelne_.back() = true;
+char *TPisarzJson::Zwykly_Klucz(std::string_view nazwa, char *p) {
     const auto wciecie = static_cast<std::size_t>(2 * (wciecie_ + static_cast<int>(pelne_.size())));
-    if (nazwa.size() <= 64 && wciecie <= 64 && Zwykly(nazwa)) {
-        // A name of letters, digits and underscores, as every name here is,
-        // with its comma, line and indent in one piece.
-        char kawalek[2 + 64 + 64 + 4];
-        char *p = kawalek;
-        if (po_elemencie) *p++ = ',';
-        *p++ = '\n';
-        std::memset(p, ' ', wciecie);
-        p += wciecie;
-        *p++ = '"';
-        std::memcpy(p, nazwa.data(), nazwa.size());
-        p += nazwa.size();
-        std::memcpy(p, "\": ", 3);
-        p += 3;
-        wy_.append(kawalek, static_cast<std::size_t>(p - kawalek));
-    } else {
-        if (po_elemencie) wy_ += ',';
-        Nowa_Linia();
-        Dopisz_Tekst(wy_, nazwa);
-        wy_ += ": ";
-    }
+    if (nazwa.size() > 64 || wciecie > 64 || !Zwykly(nazwa)) return nullptr;
+    // A name of letters, digits and underscores, as every name here is.
+    if (pelne_.back()) *p++ = ',';
+    pelne_.back() = true;
+    *p++ = '\n';
+    std::memset(p, ' ', wciecie);
+    p += wciecie;
+    *p++ = '"';
+    std::memcpy(p, nazwa.data(), nazwa.size());
+    p += nazwa.size();
+    std::memcpy(p, "\": ", 3);
+    return p + 3;
+}
+
+void TPisarzJson::Klucz(std::string_view nazwa) {
     po_kluczu_ = true;
+    char kawalek[Miejsce_Klucza];
+    if (const char *koniec = Zwykly_Klucz(nazwa, kawalek)) {
+        wy_.append(kawalek, static_cast<std::size_t>(koniec - kawalek));
+        return;
+    }
+    if (pelne_.back()) wy_ += ',';
+    pelne_.back() = true;
+    Nowa_Linia();
+    Dopisz_Tekst(wy_, nazwa);
+    wy_ += ": ";
+}
+
+void TPisarzJson::Pole(std::string_view nazwa, double x) {
+    char kawalek[Miejsce_Klucza + 48];
+    if (char *koniec = Zwykly_Klucz(nazwa, kawalek)) {
+        koniec = Tekst_Liczby(x, koniec);
+        wy_.append(kawalek, static_cast<std::size_t>(koniec - kawalek));
+        return;
+    }
+    Klucz(nazwa);
+    Liczba(x);
 }
 
 void TPisarzJson::Poczatek(char znak) {

@@ -35,6 +35,8 @@ public:
         Klucz(nazwa);
         Wartosc(wartosc);
     }
+    // A number member (most of them), written in one piece.
+    void Pole(std::string_view nazwa, double x);
 
 private:
     void Wartosc(double x) { Liczba(x); }
@@ -47,6 +49,11 @@ private:
     // key has already written its own).
     void Przed_Wartoscia();
     void Nowa_Linia();
+    // The comma, line, indent and `"name": ` of a member whose name needs no
+    // escape, written at `p` (room for Miejsce_Klucza characters); returns
+    // the end, or nullptr (nothing written) for any other name.
+    static constexpr std::size_t Miejsce_Klucza = 2 + 64 + 64 + 4;
+    char *Zwykly_Klucz(std::string_view nazwa, char *p);
     void Poczatek(char znak);
     void Koniec(char znak);
 

@@ -136,7 +136,7 @@ TEST(PisarzJson, DocumentAsNlohmannDumpsIt) {
     for (const auto &[opis, tekst] : Teksty) {
         ordered_json wzor = ordered_json::object();
         wzor["file"] = tekst;
-        wzor["liczby"] = {{"bd1", 0.4}, {"NEd", 300.0}, {"ei", 1e-05}};
+        wzor["liczby"] = {{"bd1", 0.4}, {"NEd", 300.0}, {"ei", 1e-05}, {"a\"ą", 2.5}};
         wzor["pusty"] = ordered_json::object();
         wzor["pusta"] = ordered_json::array();
         wzor["krzywa"] = {{1.0, 2.5}, {-3.0, 0.0}};
@@ -153,6 +153,7 @@ TEST(PisarzJson, DocumentAsNlohmannDumpsIt) {
         j.Pole("bd1", 0.4);
         j.Pole("NEd", 300.0);
         j.Pole("ei", 1e-05);
+        j.Pole("a\"ą", 2.5); // a name that needs escaping
         j.Koniec_Obiektu();
         j.Klucz("pusty");
         j.Poczatek_Obiektu();
