@@ -83,48 +83,30 @@ char *Tekst_Liczby(double x, char *wy) {
         std::memcpy(koniec, ".0", 2);
         return koniec + 2;
     }
-    if (a >= 1e-4 && a < 1e7) {
-        char *koniec = Krotki_Ulamek(a, wy);
-        if (koniec != nullptr) return koniec;
+    if (a >= 1e-4 && a < 1e15) {
+        // Not whole: "dig.its" or "0.[000]digits", the shortest digits in
+        // fixed notation (at most 22 characters).
+        if (a < 1e7) {
+            char *koniec = Krotki_Ulamek(a, wy);
+            if (koniec != nullptr) return koniec;
+        }
+        return std::to_chars(wy, wy + 24, a, std::chars_format::fixed).ptr;
     }
+    // Below 10^-4 or from 10^15 up: d[.igits]e±XX
     char cyfry[32];
     int wykladnik = 0;
     const int k = Cyfry(a, cyfry, wykladnik);
-    const int n = wykladnik + 1; // the decimal point's place after the first digit
-    constexpr int min_wykladnik = -4, maks_wykladnik = 15;
-    const auto kopiuj = [&](int od, int ile) {
-        std::memcpy(wy, cyfry + od, static_cast<std::size_t>(ile));
-        wy += ile;
-    };
-    if (k <= n && n <= maks_wykladnik) { // digits[000].0
-        kopiuj(0, k);
-        std::memset(wy, '0', static_cast<std::size_t>(n - k));
-        wy += n - k;
+    *wy++ = cyfry[0];
+    if (k > 1) {
         *wy++ = '.';
-        *wy++ = '0';
-    } else if (0 < n && n <= maks_wykladnik) { // dig.its
-        kopiuj(0, n);
-        *wy++ = '.';
-        kopiuj(n, k - n);
-    } else if (min_wykladnik < n && n <= 0) { // 0.[000]digits
-        *wy++ = '0';
-        *wy++ = '.';
-        std::memset(wy, '0', static_cast<std::size_t>(-n));
-        wy += -n;
-        kopiuj(0, k);
-    } else { // d[.igits]e±XX
-        *wy++ = cyfry[0];
-        if (k > 1) {
-            *wy++ = '.';
-            kopiuj(1, k - 1);
-        }
-        *wy++ = 'e';
-        int e = n - 1;
-        *wy++ = e < 0 ? '-' : '+';
-        e = std::abs(e);
-        if (e < 10) *wy++ = '0';
-        wy = std::to_chars(wy, wy + 3, e).ptr;
+        std::memcpy(wy, cyfry + 1, static_cast<std::size_t>(k - 1));
+        wy += k - 1;
     }
+    *wy++ = 'e';
+    *wy++ = wykladnik < 0 ? '-' : '+';
+    const int e = std::abs(wykladnik);
+    if (e < 10) *wy++ = '0';
+    wy = std::to_chars(wy, wy + 3, e).ptr;
     return wy;
 }
 
