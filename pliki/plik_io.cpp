@@ -693,24 +693,27 @@ TFormatPliku Rozpoznaj_Format(const QByteArray &bajty) {
     return TFormatPliku::Tekst;
 }
 
+namespace {
+
+TDanePliku Czytaj_Xml(const QByteArray &bajty) {
+    if (bajty.size() > Maks_Rozmiar_Xml)
+        throw TBlad("Not a data file: larger than " + Nr(Maks_Rozmiar_Xml / 1024) +
+                    " KiB, the limit of an XML data file");
+    if (Bom_Utf16(bajty))
+        throw TBlad("The file is in UTF-16 (it starts with a UTF-16 byte order mark), not in "
+                    "UTF-8, which an XML data file must be");
+    Sprawdz_Utf8(bajty);
+    Przejrzyj_Znaczniki(bajty);
+    return TCzytnikXml(bajty).Czytaj();
+}
+
+} // namespace
+
 TDanePliku Czytaj_Bajty(const QByteArray &bajty, std::optional<TFormatPliku> format) {
     if (bajty.size() > Maks_Rozmiar_Pliku)
         throw TBlad("Not a data file: larger than " + Nr(Maks_Rozmiar_Pliku / 1024) + " KiB");
     const TFormatPliku f = format.value_or(Rozpoznaj_Format(bajty));
-    TDanePliku dane;
-    if (f == TFormatPliku::Xml) {
-        if (bajty.size() > Maks_Rozmiar_Xml)
-            throw TBlad("Not a data file: larger than " + Nr(Maks_Rozmiar_Xml / 1024) +
-                        " KiB, the limit of an XML data file");
-        if (Bom_Utf16(bajty))
-            throw TBlad("The file is in UTF-16 (it starts with a UTF-16 byte order mark), not in "
-                        "UTF-8, which an XML data file must be");
-        Sprawdz_Utf8(bajty);
-        Przejrzyj_Znaczniki(bajty);
-        dane = TCzytnikXml(bajty).Czytaj();
-    } else {
-        dane = Czytaj_Tekst(bajty);
-    }
+    TDanePliku dane = f == TFormatPliku::Xml ? Czytaj_Xml(bajty) : Czytaj_Tekst(bajty);
     // Whatever loads also saves: an input set the writer of its format would
     // refuse (one too large once written with its escapes) is refused here,
     // with the writer's message. A text file comes back in the characters it

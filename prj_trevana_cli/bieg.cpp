@@ -5,16 +5,18 @@
 
 #include <QByteArray>
 
+#include <optional>
+
 namespace trevana {
 
 TBiegPliku Uruchom_Plik(const std::string &plik, const TUstawieniaBiegu &u) {
     TBiegPliku bieg;
     bieg.Plik = plik;
     bieg.Jezyk = u.Jezyk;
-    TDanePliku dane;
+    std::optional<TDanePliku> dane;
     try {
         // The name as given, byte for byte.
-        dane = Wczytaj_Plik(QByteArray(plik.data(), static_cast<qsizetype>(plik.size())));
+        dane.emplace(Wczytaj_Plik(QByteArray(plik.data(), static_cast<qsizetype>(plik.size()))));
     } catch (const std::exception &e) {
         bieg.Wynik = TWynikPliku::Blad_Wczytania;
         bieg.Komunikaty.push_back(Tekst_Raportu_Bledu(e.what()));
@@ -31,7 +33,7 @@ TBiegPliku Uruchom_Plik(const std::string &plik, const TUstawieniaBiegu &u) {
     model.Ustaw_Nosnosc(u.Nosnosc, u.Krzywa);
     if (u.Jezyk == 1) model.img_English_Click();
     try {
-        model.Wczytaj(dane);
+        model.Wczytaj(*dane);
     } catch (const std::exception &) {
         // A failing refresh at the load fails the same way at the start of
         // "Obliczenia", which is where the run reports it.
