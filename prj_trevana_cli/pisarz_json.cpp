@@ -183,6 +183,14 @@ bool Zwykly(std::string_view t) {
     return zwykly;
 }
 
+// Printable ASCII that a JSON text holds as it is: not '"', '\\' or DEL.
+constexpr std::array<bool, 256> Ascii_Bez_Ucieczki = [] {
+    std::array<bool, 256> t{};
+    for (int c = 0x20; c < 0x7F; ++c)
+        t[static_cast<std::size_t>(c)] = c != '"' && c != '\\';
+    return t;
+}();
+
 void Dopisz_Tekst(std::string &wy, std::string_view t) {
     static constexpr char hex[] = "0123456789abcdef";
     wy += '"';
@@ -192,7 +200,7 @@ void Dopisz_Tekst(std::string &wy, std::string_view t) {
         std::size_t k = i;
         while (k < t.size()) {
             const char b = t[k];
-            if (b >= 0x20 && b != '"' && b != '\\' && b != 0x7F) {
+            if (Ascii_Bez_Ucieczki[static_cast<unsigned char>(b)]) {
                 ++k;
             } else if ((b & 0x80) != 0) {
                 const std::size_t n = Sekwencja_Utf8(t.substr(k));
