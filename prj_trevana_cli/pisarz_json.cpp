@@ -34,10 +34,10 @@ int Cyfry(double x, char (&cyfry)[32], int &wykladnik) {
 // k <= 8 reads back to a, writes m with its k decimals into `wy` and returns
 // the end; otherwise returns nullptr and writes nothing. With m below 10^15
 // the doubles near a * 10^k are less than 1/8 apart, so at most one whole
-// number reads back to a, round() finds it, and the division, exact in its
-// operands and rounded once, reads it back as strtod would. The smallest
-// such k gives the fewest digits: the same text as the shortest digits laid
-// out in fixed notation.
+// number reads back to a, the nearest one to the product is it, and the
+// division, exact in its operands and rounded once, reads it back as strtod
+// would. The smallest such k gives the fewest digits: the same text as the
+// shortest digits laid out in fixed notation.
 char *Krotki_Ulamek(double a, char *wy) {
     static constexpr double Potegi[] = {1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
     for (int k = 1; k <= 8; ++k) {
