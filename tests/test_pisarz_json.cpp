@@ -89,7 +89,7 @@ TEST(PisarzJson, FixedNotationIsTheShortestThatReadsBack) {
     const auto sprawdz = [&](double x) {
         if (!(x >= 1e-4 && x < 1e15) || x == std::floor(x)) return;
         EXPECT_EQ(Liczba_Json(x), wzor(x)) << std::hexfloat << x;
-        EXPECT_EQ(Liczba_Json(-x), "-" + wzor(x)) << std::hexfloat << x;
+        EXPECT_EQ(Liczba_Json(-x), std::string(1, '-').append(wzor(x))) << std::hexfloat << x;
     };
     for (int i = 0; i < 200000; ++i) {
         // m / 10^k, m of 1 to 16 digits, k of 0 to 12
