@@ -9,19 +9,9 @@
 
 namespace trevana {
 
-using rtl::Liczba;
 using rtl::R;
 
 namespace {
-
-// Cell (wiersz, kolumna) of the bar table, both from 1; rows that the caller
-// did not give read as empty.
-const std::string &Komorka(const TTekstyWejscia &teksty, int wiersz, int kolumna) {
-    static const std::string pusta;
-    const auto i = static_cast<std::size_t>(wiersz - 1);
-    if (i >= teksty.edt_pret.size()) return pusta;
-    return teksty.edt_pret[i][static_cast<std::size_t>(kolumna - 1)];
-}
 
 // The seven dimensions and their fields.
 struct TWymiar {
@@ -145,12 +135,8 @@ bool Pobierz_Dane(TStan &s, const TTekstyWejscia &t, const TFlagi &flagi, IKomun
     if (prety && prety->size() == static_cast<std::size_t>(liczba)) {
         std::copy(prety->begin(), prety->end(), s.Prety.begin());
     } else {
-        for (int i = 1; i <= liczba; ++i) {
-            TPret &pret = s.Prety[static_cast<std::size_t>(i - 1)];
-            pret.X = Liczba(Komorka(t, i, 1));
-            pret.Y = Liczba(Komorka(t, i, 2));
-            pret.As = (R(Liczba(Komorka(t, i, 3))) / 10000).v();
-        }
+        for (int i = 1; i <= liczba; ++i)
+            Czytaj_Pret(t, i, s.Prety[static_cast<std::size_t>(i - 1)]);
     }
 
     // Step 26: a given M0e must be positive.

@@ -23,6 +23,17 @@ double Wartosc(const TTekstyWejscia &teksty, TPole pole) {
     return rtl::Liczba_Lub(teksty[pole], Opis(pole).Domyslna);
 }
 
+void Czytaj_Pret(const TTekstyWejscia &teksty, int wiersz, TPret &pret) {
+    const auto i = static_cast<std::size_t>(wiersz - 1);
+    const auto komorka = [&](std::size_t kolumna) -> std::string_view {
+        if (i >= teksty.edt_pret.size()) return {};
+        return teksty.edt_pret[i][kolumna];
+    };
+    pret.X = rtl::Liczba(komorka(0));
+    pret.Y = rtl::Liczba(komorka(1));
+    pret.As = (rtl::R(rtl::Liczba(komorka(2))) / 10000).v(); // cm² -> m²
+}
+
 std::string Komunikat_Liczby_Pretow(std::int64_t liczba) {
     return "the bar count " + rtl::Tekst_Calkowitej(liczba) + " is outside 1 to " +
            rtl::Tekst_Calkowitej(Maks_Pretow);

@@ -116,6 +116,12 @@ struct TTekstyWejscia {
 // fallback when the text is not a number.
 double Wartosc(const TTekstyWejscia &teksty, TPole pole);
 
+// Reads the bar of row `wiersz` (from 1) into `pret`, as acquisition and the
+// section drawing read it: X and Y [m], As [m²] from the area cell in cm²,
+// in that order. A cell that is not a number raises rtl::TBlad, leaving it
+// and those after it as they were; a row past the table reads as empty cells.
+void Czytaj_Pret(const TTekstyWejscia &teksty, int wiersz, TPret &pret);
+
 // "the bar count 51 is outside 1 to 50": what acquisition, the writer and the
 // reader of the data file say after their own "Cannot calculate: ",
 // "Cannot save: " and "Not a data file: ".

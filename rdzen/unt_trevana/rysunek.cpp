@@ -138,19 +138,13 @@ private:
             prety_->reserve(static_cast<std::size_t>(std::max(liczba, 0)));
         }
         for (int i = 1; i <= liczba; ++i) {
-            const auto wiersz = static_cast<std::size_t>(i - 1);
-            auto komorka = [&](std::size_t kolumna) -> std::string_view {
-                if (wiersz >= teksty_.edt_pret.size()) return {};
-                return teksty_.edt_pret[wiersz][kolumna];
-            };
-            const double X = rtl::Liczba(komorka(0));
-            const double Y = rtl::Liczba(komorka(1));
-            const R A = R(rtl::Liczba(komorka(2))) / 10000; // cm² -> m²
-            if (prety_) prety_->push_back({X, Y, A.v()});
-            if (A <= 0) continue;
-            const R rho = rtl::pierwiastek(A / rtl::Pi);
-            const TPunkt od = Piksel({(R(X) - rho).v(), (R(Y) - rho).v()});
-            const TPunkt do_ = Piksel({(R(X) + rho).v(), (R(Y) + rho).v()});
+            TPret pret;
+            Czytaj_Pret(teksty_, i, pret);
+            if (prety_) prety_->push_back(pret);
+            if (R(pret.As) <= 0) continue;
+            const R rho = rtl::pierwiastek(R(pret.As) / rtl::Pi);
+            const TPunkt od = Piksel({(R(pret.X) - rho).v(), (R(pret.Y) - rho).v()});
+            const TPunkt do_ = Piksel({(R(pret.X) + rho).v(), (R(pret.Y) + rho).v()});
             if (rysunek_) Dodaj(TPrymityw::TRodzaj::Elipsa, Czarny, Limonkowy, {od, do_});
         }
     }
