@@ -250,6 +250,15 @@ const char *Tekst_Logiczny(bool wartosc) {
 
 namespace {
 
+// `tekst` right-aligned in at least 8 characters, as "%8.2f" pads.
+std::string Do_Osmiu(std::string_view tekst) {
+    std::string wynik;
+    wynik.reserve(std::max<std::size_t>(tekst.size(), 8));
+    if (tekst.size() < 8) wynik.append(8 - tekst.size(), ' ');
+    wynik.append(tekst);
+    return wynik;
+}
+
 // "%8.2f" of a value below 10^9 whose hundredths are not near a half (most
 // of a design's captions), or nothing. |x|·100 as the multiplication gives
 // it is within 10^-5 of the exact product, and the 18-digit expansion
@@ -270,10 +279,7 @@ std::optional<std::string> Format_8_2f_Krotko(double wartosc) {
     *k++ = ',';
     *k++ = static_cast<char>('0' + setki % 100 / 10);
     *k++ = static_cast<char>('0' + setki % 10);
-    const auto dlugosc = static_cast<std::size_t>(k - tekst);
-    std::string wynik(dlugosc < 8 ? 8 - dlugosc : 0, ' ');
-    wynik.append(tekst, dlugosc);
-    return wynik;
+    return Do_Osmiu(std::string_view(tekst, static_cast<std::size_t>(k - tekst)));
 }
 
 } // namespace
@@ -329,11 +335,7 @@ std::string Format_8_2f(double wartosc) {
     tekst[k++] = ',';
     tekst[k++] = setki[1];
     tekst[k++] = setki[0];
-    std::string wynik;
-    wynik.reserve(static_cast<std::size_t>(std::max(k, 8)));
-    if (k < 8) wynik.append(static_cast<std::size_t>(8 - k), ' ');
-    wynik.append(tekst, static_cast<std::size_t>(k));
-    return wynik;
+    return Do_Osmiu(std::string_view(tekst, static_cast<std::size_t>(k)));
 }
 
 namespace {
