@@ -270,7 +270,7 @@ TPisarzJson::TPisarzJson(std::string &wyjscie, int wciecie) : wy_(wyjscie), wcie
 void TPisarzJson::Nowa_Linia() {
     static constexpr std::string_view linia = "\n                                                  "
                                               "                                              ";
-    const auto wciecie = static_cast<std::size_t>(2 * (wciecie_ + static_cast<int>(pelne_.size())));
+    const std::size_t wciecie = Wciecie();
     if (wciecie < linia.size()) {
         wy_.append(linia.substr(0, wciecie + 1));
     } else {
@@ -285,13 +285,16 @@ void TPisarzJson::Przed_Wartoscia() {
         return;
     }
     if (pelne_.empty()) return; // the outermost value
+    Nowy_Element();
+}
+void TPisarzJson::Nowy_Element() {
     if (pelne_.back()) wy_ += ',';
     pelne_.back() = true;
     Nowa_Linia();
 }
 
 char *TPisarzJson::Zwykly_Klucz(std::string_view nazwa, char *p) {
-    const auto wciecie = static_cast<std::size_t>(2 * (wciecie_ + static_cast<int>(pelne_.size())));
+    const std::size_t wciecie = Wciecie();
     if (nazwa.size() > 64 || wciecie > 64 || !Zwykly(nazwa)) return nullptr;
     // A name of letters, digits and underscores, as every name here is.
     if (pelne_.back()) *p++ = ',';
@@ -313,9 +316,7 @@ void TPisarzJson::Klucz(std::string_view nazwa) {
         wy_.append(kawalek, static_cast<std::size_t>(koniec - kawalek));
         return;
     }
-    if (pelne_.back()) wy_ += ',';
-    pelne_.back() = true;
-    Nowa_Linia();
+    Nowy_Element();
     Dopisz_Tekst(wy_, nazwa);
     wy_ += ": ";
 }

@@ -48,7 +48,13 @@ private:
     // Before a value: the comma and line of an array element (a member's
     // key has already written its own).
     void Przed_Wartoscia();
+    // The comma before an element that is not the first, and its line.
+    void Nowy_Element();
     void Nowa_Linia();
+    // Spaces before an element of the innermost open object or array.
+    std::size_t Wciecie() const {
+        return static_cast<std::size_t>(2 * (wciecie_ + static_cast<int>(pelne_.size())));
+    }
     // The comma, line, indent and `"name": ` of a member whose name needs no
     // escape, written at `p` (room for Miejsce_Klucza characters); returns
     // the end, or nullptr (nothing written) for any other name.
