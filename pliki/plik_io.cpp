@@ -760,21 +760,21 @@ private:
     int fd_;
 };
 
-// Opens a path without blocking: a named pipe with no writer (reader) would
-// otherwise block open() until one comes.
+// Opens a path without blocking (a named pipe with no writer or reader
+// would otherwise block open() until one comes) and without making a
+// terminal the controlling one; -1 with errno set when it cannot.
 int Otworz_Bez_Czekania(const QByteArray &sciezka, int flagi) {
     int fd;
     do {
-        fd = ::open(sciezka.constData(), flagi | O_NONBLOCK | O_CLOEXEC);
+        fd = ::open(sciezka.constData(), flagi | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     } while (fd < 0 && errno == EINTR);
-    if (fd < 0) Blad_Systemu();
     return fd;
 }
 
-// As Otworz_Bez_Czekania, the descriptor blocking again for the reads and
-// writes.
+// As Otworz_Bez_Czekania, the descriptor blocking again for the writes.
 int Otworz(const QByteArray &sciezka, int flagi) {
     const int fd = Otworz_Bez_Czekania(sciezka, flagi);
+    if (fd < 0) Blad_Systemu();
     const int f = ::fcntl(fd, F_GETFL);
     if (f < 0 || ::fcntl(fd, F_SETFL, f & ~O_NONBLOCK) < 0) {
         const int blad = errno;
@@ -842,9 +842,11 @@ TDanePliku Wczytaj_Plik(const QString &sciezka, std::optional<TFormatPliku> form
 
 TDanePliku Wczytaj_Plik(const QByteArray &nazwa, std::optional<TFormatPliku> format) {
     // Only a regular file (links followed) is read: a named pipe with no
-    // writer would block open() for ever, a device may never end. Checked
-    // before opening, and again on what was opened (without blocking), as
-    // the path may change in between.
+    // writer would block open() for ever, a device may never end. The path
+    // is looked up once: opened for reading without blocking, and what was
+    // opened is checked before anything is read (a pipe or a device is
+    // closed unread), so nothing can change in between. A regular file
+    // reads the same with or without O_NONBLOCK.
     const auto sprawdz = [](const struct stat &st) {
         // A folder keeps the message the program has always given for it.
         if (S_ISDIR(st.st_mode)) throw TBlad("file to open is a directory");
@@ -853,10 +855,16 @@ TDanePliku Wczytaj_Plik(const QByteArray &nazwa, std::optional<TFormatPliku> for
                         ": a data file must be a regular file");
     };
     struct stat st {};
-    if (::stat(nazwa.constData(), &st) != 0) Blad_Systemu();
-    sprawdz(st);
-    // A regular file is read the same with or without O_NONBLOCK.
-    const TDeskryptor plik(Otworz_Bez_Czekania(nazwa, O_RDONLY));
+    const int fd = Otworz_Bez_Czekania(nazwa, O_RDONLY);
+    if (fd < 0) {
+        // What cannot be opened (a socket; a pipe or a device that may not
+        // be read) is refused for what it is when it is no file.
+        const int blad = errno;
+        if (::stat(nazwa.constData(), &st) == 0) sprawdz(st);
+        errno = blad;
+        Blad_Systemu();
+    }
+    const TDeskryptor plik(fd);
     if (::fstat(plik.fd(), &st) != 0) Blad_Systemu();
     sprawdz(st);
     // One byte more than the limit tells a file that is too large. The

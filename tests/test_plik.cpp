@@ -14,6 +14,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstring>
 #include <fcntl.h>
 #include <functional>
 #include <future>
@@ -21,7 +22,9 @@
 #include <optional>
 #include <string>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <thread>
 #include <unistd.h>
 #include <variant>
@@ -730,6 +733,18 @@ TEST_F(PlikNaDysku, OnlyRegularFilesAreLoadedAndNamedPipesNeverBlock) {
     EXPECT_EQ(QDir(katalog.path())
                   .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
               (QStringList{"link_do_rury", "rura"})); // no temporary file
+    // A socket cannot even be opened: it is refused for what it is.
+    const QByteArray gniazdo = QFile::encodeName(Sciezka("gniazdo"));
+    sockaddr_un adres{};
+    adres.sun_family = AF_UNIX;
+    ASSERT_LT(static_cast<std::size_t>(gniazdo.size()), sizeof adres.sun_path);
+    std::memcpy(adres.sun_path, gniazdo.constData(), static_cast<std::size_t>(gniazdo.size()));
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::bind(fd, reinterpret_cast<const sockaddr *>(&adres), sizeof adres), 0);
+    EXPECT_EQ(Blad_Wczytania(QFile::decodeName(gniazdo)),
+              "Cannot load from a socket: a data file must be a regular file");
+    ::close(fd);
     // A device is no data file to load, a folder none to save to.
     if (QFileInfo::exists("/dev/null")) {
         EXPECT_EQ(Blad_Wczytania("/dev/null"),
