@@ -167,7 +167,7 @@ std::size_t Zla_Sekwencja(std::string_view t) {
     return i;
 }
 
-// Whether a text is plain ASCII letters, digits and underscores.
+// The characters of a plain name: ASCII letters, digits and underscores.
 constexpr std::array<bool, 256> Znaki_Zwykle = [] {
     std::array<bool, 256> t{};
     for (int c = 0; c < 256; ++c)
@@ -175,13 +175,6 @@ constexpr std::array<bool, 256> Znaki_Zwykle = [] {
             (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
     return t;
 }();
-
-bool Zwykly(std::string_view t) {
-    bool zwykly = true;
-    for (const char c : t)
-        zwykly &= Znaki_Zwykle[static_cast<unsigned char>(c)];
-    return zwykly;
-}
 
 // Printable ASCII that a JSON text holds as it is: not '"', '\\' or DEL.
 constexpr std::array<bool, 256> Ascii_Bez_Ucieczki = [] {
@@ -294,17 +287,28 @@ void TPisarzJson::Nowy_Element() {
 }
 
 char *TPisarzJson::Zwykly_Klucz(std::string_view nazwa, char *p) {
+    // The line and the most indent there is room for, copied whole (the
+    // indent's surplus is written over).
+    static constexpr char linia[] =
+        "\n                                                                ";
+    static_assert(sizeof linia - 1 == 1 + 64 && 2 + 64 + 64 + 4 <= Miejsce_Klucza);
     const std::size_t wciecie = Wciecie();
-    if (nazwa.size() > 64 || wciecie > 64 || !Zwykly(nazwa)) return nullptr;
-    // A name of letters, digits and underscores, as every name here is.
-    if (pelne_.back()) *p++ = ',';
-    pelne_.back() = true;
-    *p++ = '\n';
-    std::memset(p, ' ', wciecie);
-    p += wciecie;
+    if (nazwa.size() > 64 || wciecie > 64) return nullptr;
+    // The comma when the element is not the first.
+    *p = ',';
+    p += pelne_.back() ? 1 : 0;
+    std::memcpy(p, linia, sizeof linia - 1);
+    p += 1 + wciecie;
     *p++ = '"';
-    std::memcpy(p, nazwa.data(), nazwa.size());
-    p += nazwa.size();
+    // A name of letters, digits and underscores, as every name here is,
+    // copied as it is checked.
+    bool zwykly = true;
+    for (const char c : nazwa) {
+        *p++ = c;
+        zwykly &= Znaki_Zwykle[static_cast<unsigned char>(c)];
+    }
+    if (!zwykly) return nullptr;
+    pelne_.back() = true;
     std::memcpy(p, "\": ", 3);
     return p + 3;
 }

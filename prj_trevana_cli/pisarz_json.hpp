@@ -57,7 +57,8 @@ private:
     }
     // The comma, line, indent and `"name": ` of a member whose name needs no
     // escape, written at `p` (room for Miejsce_Klucza characters); returns
-    // the end, or nullptr (nothing written) for any other name.
+    // the end, or nullptr (the writer's state unchanged, what is at `p`
+    // of no use) for any other name.
     static constexpr std::size_t Miejsce_Klucza = 2 + 64 + 64 + 4;
     char *Zwykly_Klucz(std::string_view nazwa, char *p);
     void Poczatek(char znak);
