@@ -190,13 +190,18 @@ std::optional<std::string> Ostrzezenie_Wczytania(const TDanePliku &dane) {
 std::vector<std::string> Podziel_Linie(std::string_view tekst) {
     std::vector<std::string> linie;
     linie.reserve(static_cast<std::size_t>(std::count(tekst.begin(), tekst.end(), '\n')) + 1);
-    while (!tekst.empty()) {
-        const std::size_t lf = tekst.find('\n');
-        std::string_view linia = tekst.substr(0, lf);
-        tekst.remove_prefix(lf == std::string_view::npos ? tekst.size() : lf + 1);
+    // One pass over the short lines of a data file.
+    const char *p = tekst.data();
+    const char *const koniec = p + tekst.size();
+    while (p != koniec) {
         // The text of a line ends at its first CR; the rest up to LF is dropped.
-        linia = linia.substr(0, linia.find('\r'));
-        linie.emplace_back(linia);
+        const char *k = p;
+        while (k != koniec && *k != '\n' && *k != '\r')
+            ++k;
+        linie.emplace_back(p, k);
+        while (k != koniec && *k != '\n')
+            ++k;
+        p = k == koniec ? k : k + 1;
     }
     return linie;
 }
