@@ -2,11 +2,13 @@
 # Builds the Debian package into a temporary folder (cpack -G DEB) and checks
 # it: dpkg-deb -c lists every file that the install rules put in place and
 # nothing else, the binaries are executable, the installed tree passes
-# appstreamcli validate-tree, and the control fields hold the project's
+# appstreamcli validate-tree, the installed trevana-cli finds its PDF module,
+# and the control fields hold the project's
 # version, section, maintainer and the dependencies that dpkg-shlibdeps found.
-#   sprawdz_pakiet.sh CPACK BUILD_DIR SOURCE_DIR VERSION
+#   sprawdz_pakiet.sh CPACK BUILD_DIR SOURCE_DIR VERSION MODULE_DIR
+# (MODULE_DIR: the folder of trevana-cli's PDF module under the prefix)
 set -euo pipefail
-cpack="$1" budowa="$2" zrodla="$3" wersja="$4"
+cpack="$1" budowa="$2" zrodla="$3" wersja="$4" moduly="$5"
 tmp="$(mktemp -d)"
 trap 'rm -rf "$tmp"' EXIT
 
@@ -27,6 +29,7 @@ bledy=0
 {
     echo ./usr/bin/trevana
     echo ./usr/bin/trevana-cli
+    echo "./usr/$moduly/trevana-cli-pdf.so"
     echo ./usr/share/applications/org.example.Trevana.desktop
     echo ./usr/share/metainfo/org.example.Trevana.metainfo.xml
     echo ./usr/share/mime/packages/org.example.Trevana.xml
@@ -59,6 +62,16 @@ if command -v appstreamcli >/dev/null; then
         echo "appstreamcli validate-tree fails on the installed files"
         bledy=1
     fi
+fi
+
+# The installed trevana-cli finds its PDF module where the install put it.
+dpkg-deb -x "$deb" "$tmp/instalacja"
+if ! QT_QPA_PLATFORM=offscreen "$tmp/instalacja/usr/bin/trevana-cli" --pdf "$tmp/pdf" \
+        "$zrodla/examples/kolo.txt" >/dev/null 2>"$tmp/pdf.log" ||
+        [[ "$(head -c 5 "$tmp/pdf/kolo.pdf" 2>/dev/null)" != "%PDF-" ]]; then
+    echo "the installed trevana-cli writes no PDF report:"
+    cat "$tmp/pdf.log"
+    bledy=1
 fi
 
 # The control fields.

@@ -7,15 +7,14 @@
 // gave a first- or second-order result, 1 when any did not, 2 for a usage
 // error. The options are read in opcje.cpp; `trevana-cli --help` and the man
 // page (pakiet/trevana-cli.1) describe them.
-#include "pliki/sklad_raportu.hpp"
 #include "prj_trevana_cli/bieg.hpp"
+#include "prj_trevana_cli/druk_pdf.hpp"
 #include "prj_trevana_cli/opcje.hpp"
 #include "prj_trevana_cli/raport.hpp"
 
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
-#include <QGuiApplication>
 
 #include <algorithm>
 #include <chrono>
@@ -138,16 +137,21 @@ int main(int argc, char **argv) {
     if (isatty(1) == 0) std::setvbuf(stdout, bufor_wyjscia, _IOFBF, sizeof bufor_wyjscia);
 
     // The PDF of the report needs fonts, not a display: the offscreen
-    // platform serves them.
+    // platform serves them, from the module loaded for --pdf alone.
     const bool pdf = opcje.Katalog_Pdf.has_value();
     int qt_argc = 1;
     char *qt_argv[] = {argv[0], nullptr};
-    std::optional<QGuiApplication> aplikacja;
+    std::optional<trevana::TDrukPdf> druk;
     QString katalog_pdf, data;
     std::set<QString> zajete;
     if (pdf) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        aplikacja.emplace(qt_argc, qt_argv);
+        try {
+            druk.emplace(qt_argc, qt_argv);
+        } catch (const std::exception &e) {
+            std::cerr << "trevana-cli: cannot write the PDF reports: "
+                      << Bez_Znakow_Sterujacych(e.what()) << "\n";
+            return 1;
+        }
         katalog_pdf = QFile::decodeName(opcje.Katalog_Pdf->c_str());
         if (!QDir().mkpath(katalog_pdf)) {
             std::cerr << "trevana-cli: cannot create the folder " << *opcje.Katalog_Pdf << "\n";
@@ -183,10 +187,9 @@ int main(int argc, char **argv) {
         }
         if (pdf) {
             const QString sciezka = Plik_Pdf(katalog_pdf, pliki[k], zajete);
-            try {
-                trevana::Zapisz_Pdf(sciezka, trevana::Raport_Biegu(bieg, data.toStdString()));
-            } catch (const std::exception &e) {
-                std::cerr << "trevana-cli: " << Bez_Znakow_Sterujacych(e.what()) << "\n";
+            if (const auto blad =
+                    druk->Zapisz(sciezka, trevana::Raport_Biegu(bieg, data.toStdString()))) {
+                std::cerr << "trevana-cli: " << Bez_Znakow_Sterujacych(*blad) << "\n";
                 pdf_zapisane = false;
             }
         }

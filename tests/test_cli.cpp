@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <optional>
@@ -42,6 +43,7 @@ public:
     TKatalog(const TKatalog &) = delete;
     TKatalog &operator=(const TKatalog &) = delete;
     std::string operator/(const std::string &nazwa) const { return sciezka_ + "/" + nazwa; }
+    const std::string &Sciezka() const { return sciezka_; }
 
 private:
     std::string sciezka_;
@@ -68,7 +70,8 @@ struct TUstawienia {
 
 // Runs the program with `argumenty`, its output and error output into files
 // (or the error output into a pseudo-terminal, read as it comes).
-TWynik Uruchom(const std::vector<std::string> &argumenty, const TUstawienia &u = {}) {
+TWynik Uruchom(const std::vector<std::string> &argumenty, const TUstawienia &u = {},
+               const std::string &program = Program) {
     const TKatalog katalog;
     const std::string we = katalog / "stdin", wy = katalog / "stdout", bl = katalog / "stderr";
     std::ofstream(we, std::ios::binary) << u.wejscie;
@@ -92,11 +95,11 @@ TWynik Uruchom(const std::vector<std::string> &argumenty, const TUstawienia &u =
         if (f0 < 0 || f1 < 0 || f2 < 0 || dup2(f0, 0) < 0 || dup2(f1, 1) < 0 || dup2(f2, 2) < 0)
             _exit(127);
         if (!u.katalog.empty() && chdir(u.katalog.c_str()) != 0) _exit(127);
-        std::vector<char *> argv{const_cast<char *>(Program.c_str())};
+        std::vector<char *> argv{const_cast<char *>(program.c_str())};
         for (const auto &a : argumenty)
             argv.push_back(const_cast<char *>(a.c_str()));
         argv.push_back(nullptr);
-        execv(Program.c_str(), argv.data());
+        execv(program.c_str(), argv.data());
         _exit(127);
     }
     TWynik w;
@@ -690,6 +693,56 @@ TEST(TrevanaCli, ProgressLineOnATerminalOnly) {
     const TWynik dwiescie = Uruchom(pliki(200), Na_Terminal);
     EXPECT_EQ(dwiescie.kod, 0);
     EXPECT_EQ(dwiescie.bledy, "");
+}
+
+// --pdf: the PDF report of each file, from the module that is loaded for
+// --pdf alone.
+TEST(TrevanaCli, PdfReportsComeFromTheModuleBesideTheProgram) {
+    const TKatalog k;
+    const TWynik w = Uruchom(
+        {"--pdf", k / "raporty", Przyklady + "/kolo.txt", Przyklady + "/przyklad_usztywniony.xml"});
+    EXPECT_EQ(w.kod, 0) << w.bledy;
+    for (const char *pdf : {"kolo.pdf", "przyklad_usztywniony.pdf"})
+        EXPECT_EQ(Czytaj(k / "raporty/" + pdf).substr(0, 5), "%PDF-") << pdf;
+    // The reports as text (pdftotext of poppler-utils, when it is here).
+    if (std::system("pdftotext -v > /dev/null 2>&1") == 0) {
+        const std::string tekst = k / "kolo.txt";
+        const std::string polecenie = "pdftotext '" + k / "raporty/kolo.pdf" + "' '" + tekst + "'";
+        ASSERT_EQ(std::system(polecenie.c_str()), 0);
+        EXPECT_NE(Czytaj(tekst).find("Wpływ smukłości — raport obliczeń"), std::string::npos);
+    }
+}
+
+// A program without its module still runs files; --pdf says what is missing
+// and writes nothing.
+TEST(TrevanaCli, WithoutThePdfModuleOnlyPdfIsRefused) {
+    const TKatalog k;
+    const std::string kopia = k / "trevana-cli";
+    std::filesystem::copy_file(Program, kopia);
+    const std::string plik = Przyklady + "/kolo.txt";
+    const TWynik pdf = Uruchom({"--pdf", k / "raporty", plik}, {}, kopia);
+    EXPECT_EQ(pdf.kod, 1);
+    EXPECT_EQ(pdf.wyjscie, "");
+    const std::string poczatek = "trevana-cli: cannot write the PDF reports: trevana-cli-pdf.so "
+                                 "is neither in " +
+                                 k.Sciezka() + " nor in ";
+    EXPECT_EQ(pdf.bledy.rfind(poczatek, 0), 0u) << pdf.bledy;
+    EXPECT_FALSE(std::filesystem::exists(k / "raporty"));
+    const TWynik bez_modulu = Uruchom({"--json", plik}, {}, kopia);
+    EXPECT_EQ(bez_modulu.kod, 0) << bez_modulu.bledy;
+    EXPECT_EQ(bez_modulu.wyjscie, Uruchom({"--json", plik}).wyjscie);
+}
+
+// The program needs Qt Core alone to start: Qt Gui, about half of the
+// start-up, comes with the PDF module (objdump of binutils reads what the
+// program needs).
+TEST(TrevanaCli, TheProgramStartsWithoutQtGui) {
+    const TKatalog k;
+    const std::string lista = k / "potrzebne";
+    ASSERT_EQ(std::system(("objdump -p '" + Program + "' > '" + lista + "'").c_str()), 0);
+    const std::string potrzebne = Czytaj(lista);
+    EXPECT_NE(potrzebne.find("NEEDED               libQt6Core.so"), std::string::npos) << potrzebne;
+    EXPECT_EQ(potrzebne.find("libQt6Gui"), std::string::npos) << potrzebne;
 }
 
 } // namespace
