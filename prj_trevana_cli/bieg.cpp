@@ -9,45 +9,52 @@
 
 namespace trevana {
 
-TBiegPliku Uruchom_Plik(const std::string &plik, const TUstawieniaBiegu &u) {
-    TBiegPliku bieg;
-    bieg.Plik = plik;
-    bieg.Jezyk = u.Jezyk;
+TBieg::TBieg(const TUstawieniaBiegu &u) : otwarte_(rejestr_, u.Rysunki), model_(otwarte_) {
+    // The window as it opens, in the chosen language. The drawings are kept
+    // only for a report that shows them.
+    otwarte_.Ustaw_Nosnosc(u.Nosnosc, u.Krzywa);
+    if (u.Jezyk == 1) otwarte_.img_English_Click();
+    komunikaty_otwarcia_ = rejestr_.Teksty;
+    bieg_.Jezyk = u.Jezyk;
+}
+
+const TBiegPliku &TBieg::Uruchom(const std::string &plik) {
+    bieg_.Plik = plik;
+    bieg_.Wynik = TWynikPliku::Blad_Wczytania;
+    bieg_.Komunikaty.clear();
+    bieg_.Komunikat.reset();
+    bieg_.Model = nullptr;
     std::optional<TDanePliku> dane;
     try {
         // The name as given, byte for byte.
         dane.emplace(Wczytaj_Plik(QByteArray(plik.data(), static_cast<qsizetype>(plik.size()))));
     } catch (const std::exception &e) {
-        bieg.Wynik = TWynikPliku::Blad_Wczytania;
-        bieg.Komunikaty.push_back(Tekst_Raportu_Bledu(e.what()));
-        bieg.Komunikat = bieg.Komunikaty.back();
-        return bieg;
+        bieg_.Komunikaty.push_back(Tekst_Raportu_Bledu(e.what()));
+        bieg_.Komunikat = bieg_.Komunikaty.back();
+        return bieg_;
     }
 
-    // The window as it opens, in the chosen language; then "Wczytaj dane"
-    // and "Obliczenia", the calls the window makes. The drawings are kept
-    // only for a report that shows them.
-    bieg.Rejestr = std::make_unique<TZapisKomunikatow>();
-    bieg.Model = std::make_unique<TModelOkna>(*bieg.Rejestr, u.Rysunki);
-    TModelOkna &model = *bieg.Model;
-    model.Ustaw_Nosnosc(u.Nosnosc, u.Krzywa);
-    if (u.Jezyk == 1) model.img_English_Click();
+    // The window as it opened; then "Wczytaj dane" and "Obliczenia", the
+    // calls the window makes.
+    model_ = otwarte_;
+    rejestr_.Teksty = komunikaty_otwarcia_;
     try {
-        model.Wczytaj(*dane);
+        model_.Wczytaj(*dane);
     } catch (const std::exception &) {
         // A failing refresh at the load fails the same way at the start of
         // "Obliczenia", which is where the run reports it.
     }
     try {
-        bieg.Wynik = Wynik_Pliku(model.btn_Obliczenia_Click());
+        bieg_.Wynik = Wynik_Pliku(model_.btn_Obliczenia_Click());
     } catch (const std::exception &e) {
-        bieg.Wynik = TWynikPliku::Blad;
-        bieg.Rejestr->Pokaz(Tekst_Raportu_Bledu(e.what()));
+        bieg_.Wynik = TWynikPliku::Blad;
+        rejestr_.Pokaz(Tekst_Raportu_Bledu(e.what()));
     }
-    bieg.Komunikaty = bieg.Rejestr->Teksty;
-    for (const auto &tekst : bieg.Komunikaty)
-        bieg.Komunikat = bieg.Komunikat ? *bieg.Komunikat + "\n" + tekst : tekst;
-    return bieg;
+    bieg_.Komunikaty.swap(rejestr_.Teksty);
+    for (const auto &tekst : bieg_.Komunikaty)
+        bieg_.Komunikat = bieg_.Komunikat ? *bieg_.Komunikat + "\n" + tekst : tekst;
+    bieg_.Model = &model_;
+    return bieg_;
 }
 
 } // namespace trevana

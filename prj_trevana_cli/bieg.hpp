@@ -1,12 +1,11 @@
-// One data file run the way the window runs it: loaded into a window model
-// just started, then the command "Obliczenia".
+// Data files run the way the window runs each: loaded into the window just
+// started, then the command "Obliczenia".
 #pragma once
 
 #include "rdzen/unt_trevana/model_okna.hpp"
 #include "rdzen/unt_trevana/raport.hpp"
 
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -37,15 +36,32 @@ struct TBiegPliku {
     std::vector<std::string> Komunikaty;
     std::optional<std::string> Komunikat; // the same, joined by line ends
     // The window model after the run; none when the file was not loaded.
-    std::unique_ptr<TZapisKomunikatow> Rejestr;
-    std::unique_ptr<TModelOkna> Model;
+    const TModelOkna *Model = nullptr;
 };
 
-// Loads `plik` (format recognised by content) into a fresh window model in
-// the chosen language and runs the calculation.
-TBiegPliku Uruchom_Plik(const std::string &plik, const TUstawieniaBiegu &ustawienia);
-inline TBiegPliku Uruchom_Plik(const std::string &plik, std::uint8_t jezyk) {
-    return Uruchom_Plik(plik, TUstawieniaBiegu{jezyk});
-}
+// Runs data files one after another, each the way the window runs it just
+// after it has started: the file loaded, then "Obliczenia". One window model
+// serves them all: before each file it becomes again the window as it
+// opened, which is kept (so nothing of one file reaches the next, and the
+// model's buffers are reused).
+class TBieg {
+public:
+    explicit TBieg(const TUstawieniaBiegu &ustawienia);
+    TBieg(const TBieg &) = delete;
+    TBieg &operator=(const TBieg &) = delete;
+
+    // Loads `plik` (format recognised by content) and runs it. What it
+    // returns holds until the next call.
+    const TBiegPliku &Uruchom(const std::string &plik);
+
+private:
+    TZapisKomunikatow rejestr_; // the message boxes of the model
+    // The window as it opens, in the chosen language, and the messages it
+    // showed while it was being set up.
+    TModelOkna otwarte_;
+    std::vector<std::string> komunikaty_otwarcia_;
+    TModelOkna model_; // the window of the file being run
+    TBiegPliku bieg_;
+};
 
 } // namespace trevana

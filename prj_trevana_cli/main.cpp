@@ -169,10 +169,11 @@ int main(int argc, char **argv) {
     bool wszystkie = true;
     bool pdf_zapisane = true;
     TPostep postep(pliki.size());
+    trevana::TBieg biegi(ustawienia);
     if (json) std::cout << "[";
     std::string obiekt; // the JSON of a file, its buffer reused
     for (std::size_t k = 0; k < pliki.size(); ++k) {
-        const trevana::TBiegPliku bieg = trevana::Uruchom_Plik(pliki[k], ustawienia);
+        const trevana::TBiegPliku &bieg = biegi.Uruchom(pliki[k]);
         wszystkie = wszystkie && (bieg.Wynik == trevana::TWynikPliku::Pierwszy_Rzad ||
                                   bieg.Wynik == trevana::TWynikPliku::Drugi_Rzad);
         if (json) {

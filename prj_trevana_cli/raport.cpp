@@ -113,7 +113,7 @@ const TEtykietaNazwana Etykiety_MNK[] = {
 
 TRaportObliczen Raport_Biegu(const TBiegPliku &bieg, const std::string &data) {
     TDaneRaportu d;
-    d.Model = bieg.Model.get();
+    d.Model = bieg.Model;
     d.Wynik = bieg.Wynik;
     d.Komunikaty = bieg.Komunikaty;
     d.Plik = bieg.Plik;

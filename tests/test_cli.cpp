@@ -348,6 +348,35 @@ TEST(TrevanaCli, SampleFilesGiveTheirOutcomes) {
     EXPECT_EQ(tekst["captions"], xml["captions"]);
 }
 
+// Files run one after another give each what it gives alone: nothing of one
+// file (its shape, bracing, options, bars, messages or errors) reaches the
+// files after it, in either language.
+TEST(TrevanaCli, EachFileOfARunGivesWhatItGivesAlone) {
+    const TKatalog k;
+    std::vector<std::string> pliki;
+    for (const char *nazwa : {"kolo.txt", "przyklad_nieusztywniony.txt", "blad_ro.txt",
+                              "dwuteownik.txt", "przyklad_usztywniony.xml", "teownik.txt",
+                              "dane_startowe.txt", "przyklad_usztywniony.txt"})
+        pliki.push_back(Przyklady + "/" + nazwa);
+    // Unbraced with k1 and k2 given and a transverse load; a bar cell that is
+    // no number; a file cut short in its bars (a warning); one that does not
+    // load.
+    pliki.insert(pliki.begin() + 2, Plik(k, "opcje.txt", {{2, "0"}, {3, "FALSE"}, {4, "TRUE"}}));
+    pliki.insert(pliki.begin() + 5, Plik(k, "komorka.txt", {}, {"0,1", "abc", "0"}));
+    pliki.insert(pliki.begin() + 7, Plik(k, "urwany.txt", {{25, "3"}}));
+    pliki.insert(pliki.begin() + 9, Plik(k, "typ.txt", {{1, "5"}}));
+    for (const std::string jezyk : {"pl", "en"}) {
+        std::vector<std::string> a{"--json", "--lang", jezyk};
+        a.insert(a.end(), pliki.begin(), pliki.end());
+        const json razem = json::parse(Uruchom(a).wyjscie);
+        ASSERT_EQ(razem.size(), pliki.size());
+        for (std::size_t i = 0; i < pliki.size(); ++i) {
+            const json osobno = json::parse(Uruchom({"--json", "--lang", jezyk, pliki[i]}).wyjscie);
+            EXPECT_EQ(razem[i], osobno.at(0)) << pliki[i] << ", --lang " << jezyk;
+        }
+    }
+}
+
 // An outcome other than a result, with the message the window shows in
 // Polish and in English.
 struct TPrzypadek {

@@ -95,7 +95,7 @@ TWynikPliku Wynik_Pliku(TWynikBiegu wynik) {
 }
 
 TModelOkna::TModelOkna(IKomunikaty &komunikaty, bool rysuj, int szerokosc, int wysokosc)
-    : komunikaty_(komunikaty), rysuj_(rysuj), szerokosc_(szerokosc), wysokosc_(wysokosc) {
+    : komunikaty_(&komunikaty), rysuj_(rysuj), szerokosc_(szerokosc), wysokosc_(wysokosc) {
     // The design captions are the Polish ones; the panel titles stand where
     // the layout puts them until a language is chosen.
     widok_.Jezyk = 0;
@@ -268,7 +268,7 @@ TWynikBiegu TModelOkna::btn_Obliczenia_Click() {
     nosnosc_.reset();
     zmiany_obliczen_ = zmiany_;
     komunikaty_obliczen_.clear();
-    TZapisBiegu zapis(komunikaty_, komunikaty_obliczen_);
+    TZapisBiegu zapis(*komunikaty_, komunikaty_obliczen_);
     TWynikBiegu wynik;
     try {
         Odswiez_Przekroj();
@@ -377,7 +377,7 @@ void TModelOkna::img_English_Click() {
 }
 
 void TModelOkna::img_LogoZorvan_Click() {
-    komunikaty_.Pokaz(S(Tekst(TTekst::Informacja, widok_.Jezyk)));
+    komunikaty_->Pokaz(S(Tekst(TTekst::Informacja, widok_.Jezyk)));
 }
 
 void TModelOkna::Ustaw_Jezyk(std::uint8_t j) {
@@ -444,7 +444,7 @@ void TModelOkna::Wczytaj(const TDanePliku &d) {
             widok_.Teksty.edt_pret[i] = d.Teksty.edt_pret[i];
     }
     // A file cut short in the bar rows loads, and says where it ends.
-    if (const auto ostrzezenie = Ostrzezenie_Wczytania(d)) komunikaty_.Pokaz(*ostrzezenie);
+    if (const auto ostrzezenie = Ostrzezenie_Wczytania(d)) komunikaty_->Pokaz(*ostrzezenie);
     // The tab of line 1, then the refresh, which draws from the loaded
     // dimensions.
     Przelacz_Zakladke(d.Typ_Przekroju);

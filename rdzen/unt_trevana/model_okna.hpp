@@ -114,6 +114,10 @@ public:
     // where it would fail on the screen.
     explicit TModelOkna(IKomunikaty &komunikaty, bool rysuj = true,
                         int szerokosc = Szerokosc_Obrazu, int wysokosc = Wysokosc_Obrazu);
+    // A copy is the same window, showing its messages in the same place; an
+    // assignment makes this model that window (its buffers reused).
+    TModelOkna(const TModelOkna &) = default;
+    TModelOkna &operator=(const TModelOkna &) = default;
 
     const TWidok &Widok() const { return widok_; }
     const TProjekt &Projekt() const { return projekt_; }
@@ -190,7 +194,7 @@ private:
     // Whether the input now gives `klucz`.
     bool Ten_Sam_Klucz(const std::string &klucz) const;
 
-    IKomunikaty &komunikaty_;
+    IKomunikaty *komunikaty_; // never null
     bool rysuj_;
     int szerokosc_, wysokosc_;
     TProjekt projekt_;
