@@ -40,6 +40,10 @@ int Cyfry(double x, char (&cyfry)[32], int &wykladnik) {
 // shortest digits laid out in fixed notation.
 char *Krotki_Ulamek(double a, char *wy) {
     static constexpr double Potegi[] = {1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
+    // When some m / 10^k reads back, so does m * 10^(8-k) / 10^8 (the same
+    // number, rounded once): a number none reads back to fails at k = 8
+    // alone.
+    if (static_cast<double>(static_cast<std::int64_t>(a * 1e8 + 0.5)) / 1e8 != a) return nullptr;
     for (int k = 1; k <= 8; ++k) {
         // The nearest whole number (below 10^15, as a < 10^7): a number that
         // reads back lies within 1/8 of a * 10^k, so adding one half and
