@@ -178,12 +178,14 @@ private:
 
     void Pole(TSekcjaRaportu &s, TPole pole, const std::string &symbol,
               bool bez_jednostki = false) {
-        const TOpisPola &o = Opis(pole);
         const std::string &tekst = (*t_)[pole];
+        const auto w = rtl::Sprobuj_Liczbe(tekst);
+        if (w && tylko_uwagi_) return; // a number has no note
+        const TOpisPola &o = Opis(pole);
         const std::string jednostka =
             o.Jednostka == "-" || bez_jednostki ? "" : std::string(o.Jednostka);
-        if (const auto w = rtl::Sprobuj_Liczbe(tekst)) {
-            if (!tylko_uwagi_) s.Wiersze.push_back(Wartosc(symbol, *w, jednostka));
+        if (w) {
+            s.Wiersze.push_back(Wartosc(symbol, *w, jednostka));
             return;
         }
         if (!tylko_uwagi_)
