@@ -267,16 +267,20 @@ TDanePliku Czytaj_Tekst(const QByteArray &bajty) {
     if (v.contains('\r') && !v.contains('\n'))
         throw TBlad("The lines of the file end in CR alone; the lines of a text data file end in "
                     "CR LF (or LF)");
-    std::vector<std::string> linie =
-        Podziel_Linie(std::string_view(bajty.constData(), static_cast<std::size_t>(bajty.size())));
-    std::string wynik;
+    std::vector<std::string_view> linie =
+        Widoki_Linii(std::string_view(bajty.constData(), static_cast<std::size_t>(bajty.size())));
+    // The lines that are not ASCII, in UTF-8 (room for all made first, so
+    // that the views into them stay valid).
+    std::vector<std::string> przekodowane;
     for (std::size_t i = 0; i < linie.size(); ++i) {
         // A line of ASCII is the same text in both.
         if (std::all_of(linie[i].begin(), linie[i].end(), Ascii)) continue;
-        if (const auto blad = Z_Cp1250(linie[i], wynik))
+        if (przekodowane.empty()) przekodowane.reserve(linie.size());
+        przekodowane.emplace_back();
+        if (const auto blad = Z_Cp1250(linie[i], przekodowane.back()))
             throw TBlad("Byte " + Bajt(linie[i][*blad]) + " in line " +
                         Nr(static_cast<qint64>(i + 1)) + " is not a Windows-1250 character");
-        linie[i].swap(wynik);
+        linie[i] = przekodowane.back();
     }
     return Czytaj_Linie_Pliku(linie);
 }

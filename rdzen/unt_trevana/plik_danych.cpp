@@ -23,7 +23,7 @@ bool Poprawna_Liczba_Pretow(std::int32_t n) {
 // blank or line end, and Readln then drops the rest of that line.
 class TCzytnik {
 public:
-    explicit TCzytnik(const std::vector<std::string> &linie) : linie_(linie) {}
+    explicit TCzytnik(std::span<const std::string_view> linie) : linie_(linie) {}
 
     // The line the last read took, for messages: "line 3", or
     // "line 30, past the end of the file".
@@ -39,7 +39,7 @@ public:
 
     std::string Tekst() {
         nr_ = poz_ + 1;
-        std::string tekst = poz_ < linie_.size() ? linie_[poz_] : std::string();
+        std::string tekst = poz_ < linie_.size() ? std::string(linie_[poz_]) : std::string();
         ++poz_;
         return tekst;
     }
@@ -48,7 +48,7 @@ public:
     std::int32_t Calkowita() {
         std::size_t kol = 0;
         while (poz_ < linie_.size()) {
-            const std::string &l = linie_[poz_];
+            const std::string_view l = linie_[poz_];
             while (kol < l.size() && jest_odstepem(l[kol]))
                 ++kol;
             if (kol < l.size()) break;
@@ -60,12 +60,12 @@ public:
             ++poz_;
             return 0;
         }
-        const std::string &l = linie_[poz_];
+        const std::string_view l = linie_[poz_];
         std::size_t kon = kol;
         while (kon < l.size() && !jest_odstepem(l[kon]))
             ++kon;
         ++poz_;
-        const auto wartosc = rtl::Sprobuj_Calkowita(std::string_view(l).substr(kol, kon - kol));
+        const auto wartosc = rtl::Sprobuj_Calkowita(l.substr(kol, kon - kol));
         if (!wartosc) throw rtl::TBlad("Invalid numeric input (" + Opis_Linii() + ")");
         return *wartosc;
     }
@@ -81,7 +81,7 @@ public:
     }
 
 private:
-    const std::vector<std::string> &linie_;
+    std::span<const std::string_view> linie_;
     std::size_t poz_ = 0; // index of the next line to read
     std::size_t nr_ = 0;  // 1-based number of the line last read
 };
@@ -126,6 +126,11 @@ std::vector<std::string> Linie_Pliku(const TDanePliku &dane) {
 }
 
 TDanePliku Czytaj_Linie_Pliku(const std::vector<std::string> &linie) {
+    const std::vector<std::string_view> widoki(linie.begin(), linie.end());
+    return Czytaj_Linie_Pliku(widoki);
+}
+
+TDanePliku Czytaj_Linie_Pliku(std::span<const std::string_view> linie) {
     TCzytnik czytnik(linie);
     TDanePliku dane;
 
@@ -188,7 +193,12 @@ std::optional<std::string> Ostrzezenie_Wczytania(const TDanePliku &dane) {
 }
 
 std::vector<std::string> Podziel_Linie(std::string_view tekst) {
-    std::vector<std::string> linie;
+    const std::vector<std::string_view> widoki = Widoki_Linii(tekst);
+    return {widoki.begin(), widoki.end()};
+}
+
+std::vector<std::string_view> Widoki_Linii(std::string_view tekst) {
+    std::vector<std::string_view> linie;
     linie.reserve(static_cast<std::size_t>(std::count(tekst.begin(), tekst.end(), '\n')) + 1);
     // One pass over the short lines of a data file.
     const char *p = tekst.data();
@@ -198,7 +208,7 @@ std::vector<std::string> Podziel_Linie(std::string_view tekst) {
         const char *k = p;
         while (k != koniec && *k != '\n' && *k != '\r')
             ++k;
-        linie.emplace_back(p, k);
+        linie.emplace_back(p, static_cast<std::size_t>(k - p));
         while (k != koniec && *k != '\n')
             ++k;
         p = k == koniec ? k : k + 1;

@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,9 +51,12 @@ std::vector<std::string> Linie_Pliku(const TDanePliku &dane);
 // line 25 is not 1..50 is refused as not a data file, and a file that ends
 // before line 25 is refused naming the bar count. Bar lines past the end of
 // the file read as empty texts (see Czytaj_Linie_Pliku).
+TDanePliku Czytaj_Linie_Pliku(std::span<const std::string_view> linie);
 TDanePliku Czytaj_Linie_Pliku(const std::vector<std::string> &linie);
 
 // Splits a text at LF, dropping a CR before it; lines joined with CR LF.
+// Widoki_Linii gives the lines as views into the text.
+std::vector<std::string_view> Widoki_Linii(std::string_view tekst);
 std::vector<std::string> Podziel_Linie(std::string_view tekst);
 std::string Polacz_Linie(const std::vector<std::string> &linie);
 
