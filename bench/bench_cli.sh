@@ -32,7 +32,15 @@ tr -d '\r' <examples/przyklad_usztywniony.txt | awk -v n="$liczba" -v kat="$kata
     }'
 
 "$program" --json --no-resistance "$katalog"/d*.txt | grep -o '"outcome": "[a-z_]*"' | sort | uniq -c || true
+# The shell expands the glob in each run (some milliseconds for 10,000 names):
+# timed alone as the second command, and taken off.
 hyperfine --warmup 1 --runs 10 --export-json "$katalog/wynik.json" \
-    -i "$program ${opcje[*]} $katalog/d*.txt > /dev/null"
-python3 -c 'import json,sys; r=json.load(open(sys.argv[1]))["results"][0]; n=int(sys.argv[2]); print("median %.3f s, %.1f µs per file (%s)" % (r["median"], r["median"]/n*1e6, sys.argv[3]))' \
-    "$katalog/wynik.json" "$liczba" "${opcje[*]}"
+    -i "$program ${opcje[*]} $katalog/d*.txt > /dev/null" "echo $katalog/d*.txt > /dev/null"
+python3 -c '
+import json, sys
+r = json.load(open(sys.argv[1]))["results"]
+n = int(sys.argv[2])
+program, glob = r[0]["median"], r[1]["median"]
+print("median %.3f s, %.1f µs per file; without the glob (%.1f ms): %.1f µs per file (%s)"
+      % (program, program / n * 1e6, glob * 1e3, (program - glob) / n * 1e6, sys.argv[3]))
+' "$katalog/wynik.json" "$liczba" "${opcje[*]}"
