@@ -191,34 +191,33 @@ constexpr std::array<bool, 256> Ascii_Bez_Ucieczki = [] {
 void Dopisz_Tekst(std::string &wy, std::string_view t) {
     static constexpr char hex[] = "0123456789abcdef";
     wy += '"';
-    for (std::size_t i = 0; i < t.size();) {
+    const char *p = t.data();
+    const char *const koniec = p + t.size();
+    while (p != koniec) {
         // A run that needs no escape (printable ASCII and well-formed UTF-8),
         // copied whole.
-        std::size_t k = i;
-        while (k < t.size()) {
-            const char b = t[k];
-            if (Ascii_Bez_Ucieczki[static_cast<unsigned char>(b)]) {
+        const char *k = p;
+        for (;;) {
+            while (k != koniec && Ascii_Bez_Ucieczki[static_cast<unsigned char>(*k)])
                 ++k;
-            } else if ((b & 0x80) != 0) {
-                const std::size_t n = Sekwencja_Utf8(t.substr(k));
-                if (n == 0) break;
-                k += n;
-            } else {
-                break;
-            }
+            if (k == koniec || (*k & 0x80) == 0) break;
+            const std::size_t n =
+                Sekwencja_Utf8(std::string_view(k, static_cast<std::size_t>(koniec - k)));
+            if (n == 0) break;
+            k += n;
         }
-        if (k > i) {
-            wy.append(t.substr(i, k - i));
-            i = k;
+        if (k != p) {
+            wy.append(p, static_cast<std::size_t>(k - p));
+            p = k;
             continue;
         }
-        const auto c = static_cast<unsigned char>(t[i]);
+        const auto c = static_cast<unsigned char>(*p);
         if (c >= 0x80) { // not UTF-8: U+FFFD
             wy += "\xEF\xBF\xBD";
-            i += Zla_Sekwencja(t.substr(i));
+            p += Zla_Sekwencja(std::string_view(p, static_cast<std::size_t>(koniec - p)));
             continue;
         }
-        ++i;
+        ++p;
         switch (c) {
         case '"':
             wy += "\\\"";

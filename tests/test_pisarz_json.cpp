@@ -189,6 +189,45 @@ TEST(PisarzJson, DocumentAsNlohmannDumpsIt) {
     }
 }
 
+// Random texts pieced from every kind of byte run (plain ASCII, escapes,
+// controls, well-formed UTF-8, ill-formed and cut-short sequences), written
+// as nlohmann writes them.
+TEST(PisarzJson, RandomTextsAsNlohmannWritesThem) {
+    const std::string kawalki[] = {"a",
+                                   "Zz9 ",
+                                   "\"",
+                                   "\\",
+                                   "/",
+                                   std::string(1, '\0'),
+                                   "\x01",
+                                   "\x1f",
+                                   "\x7f",
+                                   "\n\r\t\b\f",
+                                   "\xC4\x85",
+                                   "\xE2\x82\xAC",
+                                   "\xF0\x9F\x98\x80",
+                                   "\x80",
+                                   "\xC5",
+                                   "\xE2\x82",
+                                   "\xF0\x9F\x98",
+                                   "\xED\xA0\x80",
+                                   "\xF4\x90\x80\x80",
+                                   "\xFF",
+                                   "\xC0\xAF",
+                                   "\xB3\xF3\xB9"};
+    std::mt19937_64 los(2026);
+    for (int i = 0; i < 20000 && !HasFailure(); ++i) {
+        std::string tekst;
+        for (auto n = los() % 24; n > 0; --n)
+            tekst += kawalki[los() % std::size(kawalki)];
+        std::string nasz;
+        TPisarzJson j(nasz);
+        j.Tekst(tekst);
+        EXPECT_EQ(nasz, Dump(ordered_json(tekst)))
+            << ordered_json(tekst).dump(-1, ' ', true, ordered_json::error_handler_t::replace);
+    }
+}
+
 // Started one level in, an object lines up as an element of an array that
 // nlohmann lays out.
 TEST(PisarzJson, ObjectInsideAnArray) {
