@@ -253,6 +253,10 @@ void Dopisz_Tekst(std::string &wy, std::string_view t) {
     wy += '"';
 }
 
+// A line end and the spaces of the deeper indents, copied from here.
+constexpr std::string_view Linia = "\n                                                  "
+                                   "                                              ";
+
 } // namespace
 
 std::string Liczba_Json(double x) {
@@ -264,11 +268,9 @@ std::string Liczba_Json(double x) {
 TPisarzJson::TPisarzJson(std::string &wyjscie, int wciecie) : wy_(wyjscie), wciecie_(wciecie) {}
 
 void TPisarzJson::Nowa_Linia() {
-    static constexpr std::string_view linia = "\n                                                  "
-                                              "                                              ";
     const std::size_t wciecie = Wciecie();
-    if (wciecie < linia.size()) {
-        wy_.append(linia.substr(0, wciecie + 1));
+    if (wciecie < Linia.size()) {
+        wy_.append(Linia.substr(0, wciecie + 1));
     } else {
         wy_ += '\n';
         wy_.append(wciecie, ' ');
@@ -292,15 +294,14 @@ void TPisarzJson::Nowy_Element() {
 char *TPisarzJson::Zwykly_Klucz(std::string_view nazwa, char *p) {
     // The line and the most indent there is room for, copied whole (the
     // indent's surplus is written over).
-    static constexpr char linia[] =
-        "\n                                                                ";
-    static_assert(sizeof linia - 1 == 1 + 64 && 2 + 64 + 64 + 4 <= Miejsce_Klucza);
+    constexpr std::size_t Linia_Klucza = 1 + 64;
+    static_assert(Linia.size() >= Linia_Klucza && 2 + 64 + 64 + 4 <= Miejsce_Klucza);
     const std::size_t wciecie = Wciecie();
     if (nazwa.size() > 64 || wciecie > 64) return nullptr;
     // The comma when the element is not the first.
     *p = ',';
     p += pelne_.back() ? 1 : 0;
-    std::memcpy(p, linia, sizeof linia - 1);
+    std::memcpy(p, Linia.data(), Linia_Klucza);
     p += 1 + wciecie;
     *p++ = '"';
     // A name of letters, digits and underscores, as every name here is,
