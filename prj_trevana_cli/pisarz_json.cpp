@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <system_error>
 
 namespace trevana {
@@ -40,18 +41,23 @@ int Cyfry(double x, char (&cyfry)[32], int &wykladnik) {
 // shortest digits laid out in fixed notation.
 char *Krotki_Ulamek(double a, char *wy) {
     static constexpr double Potegi[] = {1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
+    // m, the nearest whole number to a * 10^k (below 10^15, as a < 10^7),
+    // when m / 10^k reads back to a: a number that reads back lies within
+    // 1/8 of the product, so adding one half and truncating cannot miss it.
+    const auto licznik = [a](double potega) -> std::optional<std::int64_t> {
+        const auto m = static_cast<std::int64_t>(a * potega + 0.5);
+        if (static_cast<double>(m) / potega != a) return std::nullopt;
+        return m;
+    };
     // When some m / 10^k reads back, so does m * 10^(8-k) / 10^8 (the same
     // number, rounded once): a number none reads back to fails at k = 8
     // alone.
-    if (static_cast<double>(static_cast<std::int64_t>(a * 1e8 + 0.5)) / 1e8 != a) return nullptr;
+    if (!licznik(1e8)) return nullptr;
     for (int k = 1; k <= 8; ++k) {
-        // The nearest whole number (below 10^15, as a < 10^7): a number that
-        // reads back lies within 1/8 of a * 10^k, so adding one half and
-        // truncating cannot miss it.
-        const auto m = static_cast<std::int64_t>(a * Potegi[k - 1] + 0.5);
-        if (static_cast<double>(m) / Potegi[k - 1] != a) continue;
+        const auto m = licznik(Potegi[k - 1]);
+        if (!m) continue;
         char cyfry[16];
-        const char *koniec = std::to_chars(cyfry, cyfry + sizeof cyfry, m).ptr;
+        const char *koniec = std::to_chars(cyfry, cyfry + sizeof cyfry, *m).ptr;
         const int n = static_cast<int>(koniec - cyfry);
         if (n > k) { // dig.its
             std::memcpy(wy, cyfry, static_cast<std::size_t>(n - k));
