@@ -1,7 +1,7 @@
 // Shared by the start-up tools: an event filter on the application that
-// prints the time since main() and the
-// wall clock when a window is first exposed (the X server has mapped it) and
-// when the watched window's first paint ends, then quits the application.
+// prints the time since main() and the wall clock when a window is first
+// exposed (the X server has mapped it) and when the watched window's first
+// paint ends, then quits the application.
 #pragma once
 
 #include <QCoreApplication>

@@ -2,7 +2,8 @@
 // whole-process figures of start-up time and peak memory, e.g.
 //   xvfb-run -a /usr/bin/time -v trevana-start
 // Prints the time from main() to the window's construction, to its mapping
-// and to the end of its first paint (bench/bench_start.sh compares it with a bare window).
+// and to the end of its first paint (bench/bench_start.sh compares it with a
+// bare window).
 #include "prj_trevana/texcept.hpp"
 #include "tools/pierwsze_malowanie.hpp"
 
