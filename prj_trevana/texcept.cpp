@@ -7,6 +7,11 @@
 
 #include <QFile>
 #include <QIcon>
+#include <QPixmap>
+
+#include <fontconfig/fontconfig.h>
+
+#include <thread>
 
 namespace trevana {
 
@@ -31,6 +36,12 @@ bool TAplikacja::notify(QObject *odbiorca, QEvent *zdarzenie) {
 
 int Uruchom_Program(int &argc, char **argv,
                     const std::function<void(Tfrm_Trevana &)> &przed_pokazaniem) {
+    // The window's fonts first wait for the system's font configuration to be
+    // read (some 24 million instructions of parsing its XML files). That runs
+    // on a thread of its own while the application connects to the display;
+    // the window is built once it is done, so that the font database finds it
+    // read and nothing reads it twice.
+    std::jthread konfiguracja_czcionek([] { FcInit(); });
     TDialogiQt dialogi;
     const TExcept except(dialogi);
     TAplikacja aplikacja(argc, argv, except);
@@ -42,8 +53,11 @@ int Uruchom_Program(int &argc, char **argv,
     // The desktop entry installed from pakiet/: the desktop matches the
     // window to it (and to its icon) by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Trevana"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/obrazki/logo.png")));
+    konfiguracja_czcionek.join();
     Tfrm_Trevana frm_Trevana(dialogi, [&except](const std::exception &e) { except.Pokaz_Blad(e); });
+    // The logo, which the window has read already: the pixmap comes from the
+    // pixmap cache, and no icon engine is looked for.
+    QApplication::setWindowIcon(QIcon(QPixmap(QStringLiteral(":/obrazki/logo.png"))));
     if (przed_pokazaniem) przed_pokazaniem(frm_Trevana);
     frm_Trevana.show();
     Otworz_Argument(frm_Trevana, argc, argv);

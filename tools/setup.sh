@@ -8,7 +8,7 @@ packages=(
     clang libclang-rt-14-dev
     xvfb xauth fonts-dejavu-core
     desktop-file-utils appstream shared-mime-info dpkg-dev file man-db
-    poppler-utils hyperfine
+    poppler-utils hyperfine libfontconfig-dev
 )
 missing=()
 for p in "${packages[@]}"; do
