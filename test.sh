@@ -2,41 +2,80 @@
 # Installs what is missing, builds from nothing, and runs every test: the
 # suite with warnings as errors, the suite again under AddressSanitizer and
 # UndefinedBehaviorSanitizer, the core alone with Qt disabled, and the fuzz
-# targets for a bounded time.
+# targets for a bounded time. Every tree compiles through ccache (its cache
+# lives outside the clone, under the home folder), so a second run, or a run
+# in another clone on the same machine, compiles only what changed.
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/setup.sh
 jobs="$(nproc)"
 
-echo "== source formatting (clang-format)"
+# Each phase says how long it took.
+poczatek_fazy=0
+faza() {
+    local teraz
+    teraz=$(date +%s)
+    if ((poczatek_fazy > 0)); then echo "   ($((teraz - poczatek_fazy)) s)"; fi
+    poczatek_fazy=$teraz
+    [[ $# -gt 0 ]] && echo "== $*"
+    return 0
+}
+
+faza "source formatting (clang-format)"
 git ls-files '*.cpp' '*.hpp' | xargs clang-format --dry-run --Werror
 
-echo "== build and test (warnings are errors)"
-cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DTREVANA_WERROR=ON >/dev/null
-cmake --build build-test -j"$jobs"
-(cd build-test && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$jobs") | tee build-test/ctest.log
+# A build tree from nothing: configure with the given options, build, run the
+# suite. The sanitizer and core-only passes run each GoogleTest program as one
+# ctest entry (TREVANA_TEST_NA_PROGRAM): one process instead of one per case.
+przebieg() {
+    local katalog=$1
+    shift
+    rm -rf "$katalog"
+    cmake -S . -B "$katalog" -DCMAKE_BUILD_TYPE=Debug -DTREVANA_WERROR=ON "$@" >/dev/null
+    cmake --build "$katalog" -j"$jobs"
+    # A program run whole writes its cases' report for the closing line.
+    local raporty=""
+    if grep -q '^TREVANA_TEST_NA_PROGRAM:BOOL=ON$' "$katalog/CMakeCache.txt"; then
+        raporty="xml:$PWD/$katalog/gtest/"
+    fi
+    (cd "$katalog" && QT_QPA_PLATFORM=offscreen UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+        GTEST_OUTPUT="$raporty" ctest --output-on-failure -j"$jobs") | tee "$katalog/ctest.log"
+}
 
-echo "== the same suite under ASan and UBSan"
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DTREVANA_WERROR=ON -DTREVANA_SANITIZE=ON \
-    -DTREVANA_BENCH=OFF >/dev/null
-cmake --build build-asan -j"$jobs"
-(cd build-asan && QT_QPA_PLATFORM=offscreen UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-    ctest --output-on-failure -j"$jobs") | tee build-asan/ctest.log
+faza "build and test (warnings are errors)"
+przebieg build-test
 
-echo "== the core alone, Qt disabled"
-cmake -S . -B build-rdzen -DCMAKE_BUILD_TYPE=Debug -DTREVANA_WERROR=ON \
-    -DCMAKE_DISABLE_FIND_PACKAGE_Qt6=ON -DTREVANA_BENCH=OFF >/dev/null
-cmake --build build-rdzen -j"$jobs"
-(cd build-rdzen && ctest --output-on-failure -j"$jobs") | tee build-rdzen/ctest.log
+faza "the same suite under ASan and UBSan"
+przebieg build-asan -DTREVANA_SANITIZE=ON -DTREVANA_BENCH=OFF -DTREVANA_TOOLS=OFF \
+    -DTREVANA_PAKIET_TESTY=OFF -DTREVANA_TEST_NA_PROGRAM=ON
 
-echo "== fuzz targets (bounded time)"
+faza "the core alone, Qt disabled"
+przebieg build-rdzen -DCMAKE_DISABLE_FIND_PACKAGE_Qt6=ON -DTREVANA_BENCH=OFF \
+    -DTREVANA_TEST_NA_PROGRAM=ON
+
+faza "fuzz targets (bounded time, side by side)"
 tools/fuzz.sh
+faza
 
-# One closing line for the three runs of the suite.
+# One closing line for the three runs of the suite, counted by cases: a
+# GoogleTest program that ran as one ctest entry counts its cases (from its
+# XML report), every other entry counts one.
 passed=0
-for log in build-test/ctest.log build-asan/ctest.log build-rdzen/ctest.log; do
+for katalog in build-test build-asan build-rdzen; do
+    log="$katalog/ctest.log"
     n=$(sed -n 's/^100% tests passed, 0 tests failed out of \([0-9]*\)$/\1/p' "$log")
     [[ -n "$n" ]] || { echo "no passing summary in $log" >&2; exit 1; }
+    if grep -q '^TREVANA_TEST_NA_PROGRAM:BOOL=ON$' "$katalog/CMakeCache.txt"; then
+        for raport in "$katalog"/gtest/*.xml; do
+            przypadki=$(sed -n 's/^<testsuites tests="\([0-9]*\)".*/\1/p' "$raport")
+            niepowodzenia=$(sed -n 's/^<testsuites tests="[0-9]*" failures="\([0-9]*\)".*/\1/p' "$raport")
+            [[ -n "$przypadki" && "$niepowodzenia" == 0 ]] || {
+                echo "no passing summary in $raport" >&2
+                exit 1
+            }
+            n=$((n - 1 + przypadki))
+        done
+    fi
     passed=$((passed + n))
 done
 echo "tests: $passed passed, 0 failed"

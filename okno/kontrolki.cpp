@@ -124,8 +124,13 @@ TUpDown::TUpDown(QWidget *rodzic) : QWidget(rodzic), powtarzanie_(new QTimer(thi
         powtarzanie_->stop();
         if (wcisnieta_ == 0) return;
         emit Krok(wcisnieta_);
-        if (wcisnieta_ != 0) powtarzanie_->start(Powtorzenie);
+        if (wcisnieta_ != 0) powtarzanie_->start(powtorzenie_);
     });
+}
+
+void TUpDown::Ustaw_Opoznienia(int opoznienie, int powtorzenie) {
+    opoznienie_ = opoznienie;
+    powtorzenie_ = powtorzenie;
 }
 
 void TUpDown::Puszczony() {
@@ -159,7 +164,7 @@ void TUpDown::mousePressEvent(QMouseEvent *zdarzenie) {
     wcisnieta_ = zdarzenie->position().y() < height() / 2 ? +1 : -1;
     update();
     emit Krok(wcisnieta_);
-    if (wcisnieta_ != 0) powtarzanie_->start(Opoznienie);
+    if (wcisnieta_ != 0) powtarzanie_->start(opoznienie_);
 }
 
 void TUpDown::mouseReleaseEvent(QMouseEvent *) {

@@ -70,7 +70,13 @@ class TUpDown : public QWidget {
     Q_OBJECT
 public:
     explicit TUpDown(QWidget *rodzic);
-    static constexpr int Opoznienie = 400, Powtorzenie = 50; // ms
+    // An arrow held down steps once, again after Opoznienie, then every
+    // Powtorzenie, as a platform up-down does (ms).
+    static constexpr int Opoznienie = 400, Powtorzenie = 50;
+    // Other delays [ms] (the tests take short ones).
+    void Ustaw_Opoznienia(int opoznienie, int powtorzenie);
+    int Opoznienie_Pierwsze() const { return opoznienie_; }
+    int Opoznienie_Kolejne() const { return powtorzenie_; }
     // Stops the repeating as a release would (a step failed and its report
     // took the mouse).
     void Puszczony();
@@ -86,6 +92,7 @@ protected:
 
 private:
     int wcisnieta_ = 0; // +1 upper arrow held, -1 lower, 0 none
+    int opoznienie_ = Opoznienie, powtorzenie_ = Powtorzenie;
     QTimer *powtarzanie_;
 };
 

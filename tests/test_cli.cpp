@@ -1,5 +1,7 @@
 // trevana-cli, run as a separate process on data files that the tests write
 // (and on the sample files); its JSON output and exit status are checked.
+#include "tests/sciezki.hpp"
+
 #include <nlohmann/json.hpp>
 
 #include <gtest/gtest.h>
@@ -22,8 +24,8 @@ namespace {
 
 using nlohmann::json;
 
-const std::string Program = TREVANA_CLI;
-const std::string Przyklady = TREVANA_PRZYKLADY;
+const std::string Program = testy::Obok_Programu(TREVANA_CLI);
+const std::string Przyklady = testy::Obok_Programu(TREVANA_PRZYKLADY);
 const std::string Uzycie = "usage: trevana-cli [--lang pl|en] [--json [--curve]] "
                            "[--no-resistance] [--pdf DIR] [--] FILE...|-\n";
 

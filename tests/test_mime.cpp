@@ -3,6 +3,8 @@
 // (freedesktop.org.xml) into one database, as the package's install does in
 // /usr/share/mime, and asked of Qt's MIME database the way a file manager
 // asks for the type of a file it shows.
+#include "tests/sciezki.hpp"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -17,7 +19,7 @@
 
 namespace {
 
-const QString Przyklady = QStringLiteral(TREVANA_PRZYKLADY);
+const QString Przyklady = QString::fromStdString(testy::Obok_Programu(TREVANA_PRZYKLADY));
 
 // The compiled database, made once per test program before Qt's MIME
 // database is first asked; the only one Qt sees.
@@ -29,7 +31,7 @@ public:
         ASSERT_TRUE(katalog.mkpath(QStringLiteral("dane/mime/packages")));
         ASSERT_TRUE(katalog.mkpath(QStringLiteral("dom")));
         const QString pakiety = katalog.filePath(QStringLiteral("dane/mime/packages/"));
-        ASSERT_TRUE(QFile::copy(QStringLiteral(TREVANA_MIME),
+        ASSERT_TRUE(QFile::copy(QString::fromStdString(testy::Obok_Programu(TREVANA_MIME)),
                                 pakiety + QStringLiteral("org.example.Trevana.xml")));
         ASSERT_TRUE(QFile::copy(QStringLiteral(TREVANA_MIME_SYSTEMU),
                                 pakiety + QStringLiteral("freedesktop.org.xml")));

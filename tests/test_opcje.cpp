@@ -3,6 +3,7 @@
 // list of files with the names from standard input; every option known to
 // --help and to the man page.
 #include "prj_trevana_cli/opcje.hpp"
+#include "tests/sciezki.hpp"
 
 #include <gtest/gtest.h>
 
@@ -136,8 +137,9 @@ TEST(OpcjeCli, NamesFromStandardInputTakeThePlaceOfTheDash) {
 // Every option is described in --help and in the man page (in roff, a dash
 // is written "\-").
 TEST(OpcjeCli, HelpAndManPageKnowEveryOption) {
-    std::ifstream plik(TREVANA_PODRECZNIK);
-    ASSERT_TRUE(plik) << TREVANA_PODRECZNIK;
+    const std::string sciezka = testy::Obok_Programu(TREVANA_PODRECZNIK);
+    std::ifstream plik(sciezka);
+    ASSERT_TRUE(plik) << sciezka;
     std::ostringstream podrecznik;
     podrecznik << plik.rdbuf();
     const std::string pomoc = trevana::Tekst_Pomocy();

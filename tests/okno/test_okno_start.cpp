@@ -2,13 +2,14 @@
 // the start-up's Otworz_Argument loads the file as "Wczytaj dane" does, and a
 // file that does not load gives the load's message and changes nothing.
 #include "tests/okno/pomocnicze_okna.hpp"
+#include "tests/sciezki.hpp"
 
 using namespace trevana;
 using namespace testy;
 
 namespace {
 
-const QString Przyklady = QStringLiteral(TREVANA_PRZYKLADY);
+const QString Przyklady = QString::fromStdString(Obok_Programu(TREVANA_PRZYKLADY));
 
 } // namespace
 

@@ -454,17 +454,23 @@ private slots:
         d_.komunikaty.clear();
     }
 
-    // An arrow held down repeats, as a platform up-down does; the release
-    // stops it.
+    // An arrow held down repeats, as a platform up-down does (after 400 ms,
+    // then every 50 ms); the release stops it. Tested with delays of 1 ms:
+    // the steps come as fast as the events run, without a wait that a busy
+    // machine could outlast.
     void Strzalka_Przytrzymana_Powtarza() {
-        QWidget *upd = K(QStringLiteral("upd_licz_pret_"));
+        auto *upd = okno_->findChild<TUpDown *>(QStringLiteral("upd_licz_pret_"));
+        QVERIFY(upd);
+        QCOMPARE(upd->Opoznienie_Pierwsze(), 400);
+        QCOMPARE(upd->Opoznienie_Kolejne(), 50);
+        upd->Ustaw_Opoznienia(1, 1);
         QTest::mousePress(upd, Qt::LeftButton, {}, QPoint(7, 4));
         QCOMPARE(Liczba_Pretow(), 2);
-        QTest::qWait(TUpDown::Opoznienie + 10 * TUpDown::Powtorzenie);
+        QTRY_VERIFY2(Liczba_Pretow() >= 6, qPrintable(QString::number(Liczba_Pretow())));
         QTest::mouseRelease(upd, Qt::LeftButton, {}, QPoint(7, 4));
         const int po_puszczeniu = Liczba_Pretow();
-        QVERIFY2(po_puszczeniu >= 6, qPrintable(QString::number(po_puszczeniu)));
-        QTest::qWait(TUpDown::Opoznienie + 4 * TUpDown::Powtorzenie);
+        // Released: no step follows, however long the events run.
+        QTest::qWait(20);
         QCOMPARE(Liczba_Pretow(), po_puszczeniu);
         QCOMPARE(Podpisy(), Wyzerowane);
         // Held at the top it stops at 50.

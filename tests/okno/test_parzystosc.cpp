@@ -5,6 +5,7 @@
 // same, in both languages.
 #include "tests/okno/pomocnicze_okna.hpp"
 #include "tests/pomocnicze_rdzen.hpp"
+#include "tests/sciezki.hpp"
 
 #include <QDirIterator>
 #include <QProcess>
@@ -67,7 +68,7 @@ private slots:
         QTest::addColumn<QByteArray>("tresc"); // empty: a sample file as it stands
         QTest::addColumn<int>("jezyk");
         for (int jezyk : {0, 1}) {
-            QDirIterator it(QStringLiteral(TREVANA_PRZYKLADY), {"*.txt", "*.xml"}, QDir::Files);
+            QDirIterator it(QString::fromStdString(Obok_Programu(TREVANA_PRZYKLADY)), {"*.txt", "*.xml"}, QDir::Files);
             QStringList pliki;
             while (it.hasNext())
                 pliki << it.next();
@@ -112,7 +113,7 @@ private slots:
 
         // The program.
         QProcess program;
-        program.start(QStringLiteral(TREVANA_CLI),
+        program.start(QString::fromStdString(Obok_Programu(TREVANA_CLI)),
                       {QStringLiteral("--json"), QStringLiteral("--lang"),
                        jezyk ? QStringLiteral("en") : QStringLiteral("pl"), plik});
         QVERIFY(program.waitForFinished(30000));
