@@ -68,7 +68,8 @@ private slots:
         QTest::addColumn<QByteArray>("tresc"); // empty: a sample file as it stands
         QTest::addColumn<int>("jezyk");
         for (int jezyk : {0, 1}) {
-            QDirIterator it(QString::fromStdString(Obok_Programu(TREVANA_PRZYKLADY)), {"*.txt", "*.xml"}, QDir::Files);
+            QDirIterator it(QString::fromStdString(Obok_Programu(TREVANA_PRZYKLADY)),
+                            {"*.txt", "*.xml"}, QDir::Files);
             QStringList pliki;
             while (it.hasNext())
                 pliki << it.next();
