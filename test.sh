@@ -45,8 +45,10 @@ przebieg() {
 faza "build and test (warnings are errors)"
 przebieg build-test
 
-faza "the same suite under ASan and UBSan"
-przebieg build-asan -DTREVANA_SANITIZE=ON -DTREVANA_BENCH=OFF -DTREVANA_TOOLS=OFF \
+# clang's sanitizers (and its warnings beside gcc's); clang also compiles in
+# about half the time.
+faza "the same suite under ASan and UBSan (clang)"
+przebieg build-asan -DCMAKE_CXX_COMPILER=clang++ -DTREVANA_SANITIZE=ON -DTREVANA_BENCH=OFF -DTREVANA_TOOLS=OFF \
     -DTREVANA_PAKIET_TESTY=OFF -DTREVANA_TEST_NA_PROGRAM=ON
 
 faza "the core alone, Qt disabled"

@@ -298,7 +298,7 @@ void Tfrm_Trevana::Utworz_Menu() {
         m = menuBar()->addMenu(QString());
         m->setObjectName(QString::fromLatin1(nazwa));
     };
-    const auto akcja = [this](QMenu *m, QAction *&a, const char *nazwa, QKeySequence skrot) {
+    const auto akcja = [](QMenu *m, QAction *&a, const char *nazwa, QKeySequence skrot) {
         a = m->addAction(QString());
         a->setObjectName(QString::fromLatin1(nazwa));
         a->setShortcut(skrot);
