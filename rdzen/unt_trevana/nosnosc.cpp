@@ -182,18 +182,25 @@ TModel Model(const TStan &stan) {
         if (P.bd1 < 0 || P.bs < 0 || P.h < 0 || P.t1 < 0)
             throw TBlad("Section dimensions must not be negative");
         if (P.h <= 0) throw TBlad("Section height must be positive");
-        if (P.t1 > P.h) throw TBlad("Flange thickness exceeds the section height");
-        czesci = {{-P.h / 2, P.h / 2 - P.t1, P.bs}, {P.h / 2 - P.t1, P.h / 2, P.bd1}};
+        if (rtl::Przekracza(P.t1, P.h)) throw TBlad("Flange thickness exceeds the section height");
+        {
+            // A flange as thick as the section, to the rounding: no web.
+            const double t1 = std::min(P.t1, P.h);
+            czesci = {{-P.h / 2, P.h / 2 - t1, P.bs}, {P.h / 2 - t1, P.h / 2, P.bd1}};
+        }
         Ac = P.bd1 * P.t1 + P.bs * (P.h - P.t1);
         break;
     case Dwuteownik:
         if (P.bd1 < 0 || P.bd2 < 0 || P.bs < 0 || P.h < 0 || P.t1 < 0 || P.t2 < 0)
             throw TBlad("Section dimensions must not be negative");
         if (P.h <= 0) throw TBlad("Section height must be positive");
-        if (P.t1 + P.t2 > P.h) throw TBlad("Flange thickness exceeds the section height");
+        if (rtl::Przekracza(P.t1 + P.t2, P.h))
+            throw TBlad("Flange thickness exceeds the section height");
         czesci = {{-P.h / 2, -P.h / 2 + P.t2, P.bd2},
                   {-P.h / 2 + P.t2, P.h / 2 - P.t1, P.bs},
                   {P.h / 2 - P.t1, P.h / 2, P.bd1}};
+        // Flanges that fill the height, to the rounding of their sum: no web.
+        if (czesci[1].y2 < czesci[1].y1) czesci.erase(czesci.begin() + 1);
         Ac = P.bd1 * P.t1 + P.bd2 * P.t2 + P.bs * (P.h - P.t1 - P.t2);
         break;
     default: // Kolo
