@@ -33,6 +33,8 @@ const std::array<std::array<std::string_view, 2>, Liczba_Napisow> Napisy = {{
     {"Dane zmieniły się od obliczeń: raport pokazuje poprzednie wyniki. Naciśnij „Obliczenia”.",
      "The input changed since the calculation: the report shows the earlier results. Press "
      "\"Calculate\"."},
+    {"Współczynnik pełzania z Załącznika B EN 1992-1-1…",
+     "Creep coefficient by EN 1992-1-1 Annex B…"},
 }};
 // clang-format on
 
