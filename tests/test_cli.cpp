@@ -390,6 +390,7 @@ TEST(TrevanaCli, SampleFilesGiveTheirOutcomes) {
         {"dwuteownik.txt", "second_order"},
         {"kolo.txt", "second_order"},
         {"blad_ro.txt", "method_error"},
+        {"pelzanie.txt", "second_order"},
     };
     std::vector<std::string> pliki;
     for (const auto &[nazwa, wynik] : wyniki)
@@ -406,6 +407,11 @@ TEST(TrevanaCli, SampleFilesGiveTheirOutcomes) {
     json xml = wedlug_nazwy[Przyklady + "/przyklad_usztywniony.xml"];
     EXPECT_EQ(tekst["Wyniki"], xml["Wyniki"]);
     EXPECT_EQ(tekst["captions"], xml["captions"]);
+    // The sample with creep inputs: its field holds φ(∞, 28) by Annex B.
+    const json &pelzanie = wedlug_nazwy[Przyklady + "/pelzanie.txt"];
+    EXPECT_EQ(std::round(pelzanie["creep"]["phi"].get<double>() * 100) / 100, 2.30);
+    EXPECT_EQ(pelzanie["Obciazenie"]["fi"], 2.3);
+    EXPECT_FALSE(tekst.contains("creep"));
 }
 
 // Files run one after another give each what it gives alone: nothing of one
