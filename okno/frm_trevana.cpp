@@ -1,5 +1,6 @@
 #include "okno/frm_trevana.hpp"
 
+#include "okno/dlg_pelzanie.hpp"
 #include "okno/dlg_rozmiesc.hpp"
 #include "okno/frm_nosnosc.hpp"
 #include "okno/frm_raport.hpp"
@@ -289,8 +290,14 @@ void Tfrm_Trevana::Utworz_Kontrolki() {
     lbl_MNK_Med2_ = Etykieta(gbx_Wyniki_, "lbl_MNK_Med2_", Q(p.lbl_MNK_Med2_.Caption), 30, 200);
     lbl_MNK_Mede_ = Etykieta(gbx_Wyniki_, "lbl_MNK_Mede_", Q(p.lbl_MNK_Mede_.Caption), 30, 225);
 
+    // The creep dialog's button beside the creep field, last in the tab
+    // order so that the data group's order stays as it was.
+    btn_Pelzanie_ = Przycisk(gbx_Dane_, "btn_Pelzanie_", QStringLiteral("…"), 376, 104, 21, 21);
+    btn_Pelzanie_->setToolTip(Q(w.btn_Pelzanie_Hint));
+
     // The window's own tab order: page control, data group, drawing panel,
-    // the flags, the logo, the results group (creation order, above).
+    // the flags, the logo, the results group, the creep dialog's button
+    // (creation order, above).
 }
 
 void Tfrm_Trevana::Utworz_Menu() {
@@ -394,6 +401,8 @@ void Tfrm_Trevana::Polacz() {
     });
     connect(btn_Zapisz_, &QPushButton::clicked, this,
             [this] { Obsluz([this] { btn_Zapisz_Click(); }); });
+    connect(btn_Pelzanie_, &QPushButton::clicked, this,
+            [this] { Obsluz([this] { btn_Pelzanie_Click(); }); });
     connect(btn_Wczytaj_, &QPushButton::clicked, this,
             [this] { Obsluz([this] { btn_Wczytaj_Click(); }); });
     // The menu runs what the buttons run.
@@ -444,6 +453,7 @@ void Tfrm_Trevana::Pokaz_Widok() {
         btn_Zapisz_->setText(Q(w.btn_Zapisz_));
         chb_K1_K2_->setText(Q(w.chb_K1_K2_.Caption));
         chb_M0e_->setText(Q(w.chb_M0e_.Caption));
+        btn_Pelzanie_->setToolTip(Q(w.btn_Pelzanie_Hint));
         Napis(lbl_tekst_MNS_, Q(w.lbl_tekst_MNS_));
         Napis(lbl_tekst_MNK_, Q(w.lbl_tekst_MNK_));
         for (int i = 0; i < 4; ++i)
@@ -770,6 +780,17 @@ void Tfrm_Trevana::act_Rozmiesc_Click() {
     Tdlg_Rozmiesc dialog(model_.Dane_Rozmieszczenia(), this);
     if (dialog.exec() != QDialog::Accepted) return;
     model_.Rozmiesc_Prety(dialog.Prety());
+}
+
+void Tfrm_Trevana::btn_Pelzanie_Click() {
+    Tdlg_Pelzanie dialog(TModelPelzania(model_), this);
+    const int wynik = dialog.exec();
+    if (wynik == QDialog::Accepted) {
+        if (const std::optional<std::string> tekst = dialog.Model().Tekst_Pola())
+            model_.Przyjmij_Pelzanie(dialog.Model().Dane(), *tekst);
+    } else if (wynik == Tdlg_Pelzanie::Usuniete) {
+        model_.Usun_Pelzanie();
+    }
 }
 
 void Tfrm_Trevana::act_O_Programie_Click() {

@@ -86,6 +86,7 @@ private:
     void act_Raport_Click();
     void act_Nosnosc_Click();
     void act_Rozmiesc_Click();
+    void btn_Pelzanie_Click();
     void act_O_Programie_Click();
     // The report and resistance windows, when open, show the model's state.
     void Odswiez_Okna();
@@ -124,6 +125,7 @@ private:
     QGroupBox *gbx_Dane_ = nullptr;
     QCheckBox *chb_K1_K2_ = nullptr, *chb_M0e_ = nullptr;
     QPushButton *btn_Obliczenia_ = nullptr;
+    QPushButton *btn_Pelzanie_ = nullptr; // the creep dialog, beside lbe_pelz_
 
     QFrame *pnl_Przekroj_ = nullptr;
     TObraz *img_Przekroj_ = nullptr;

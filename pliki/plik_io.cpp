@@ -288,7 +288,9 @@ TDanePliku Czytaj_Tekst(const QByteArray &bajty) {
 // ---------------------------------------------------------------------------
 // XML: <trevana-dane wersja="1"> with the two flags and the two options, the
 // twenty input texts as elements named after their fields, and <prety> with
-// one <pret X="" Y="" pole=""/> per bar (pole: area in cm²). UTF-8.
+// one <pret X="" Y="" pole=""/> per bar (pole: area in cm²); after it, when
+// the input set holds them, the creep inputs as <pelzanie RH="" t0="" t=""
+// cement="N" u=""/>. UTF-8.
 
 constexpr const char *Korzen = "trevana-dane";
 constexpr const char *Wersja = "1";
@@ -336,6 +338,11 @@ std::string Opis_Komorki(std::size_t wiersz, std::size_t kolumna) {
 
 constexpr const char *Atrybuty_Preta[] = {"X", "Y", "pole"};
 
+// The creep coefficient's inputs (Annex B): one empty element after <prety>,
+// the texts as typed, the cement class as its letter.
+constexpr const char *Element_Pelzania = "pelzanie";
+constexpr const char *Atrybuty_Pelzania[] = {"RH", "t0", "t", "cement", "u"};
+
 QByteArray Bajty_Xml(const TDanePliku &dane) {
     const TTekstyWejscia &t = dane.Teksty;
     const auto n = static_cast<std::size_t>(Liczba_Pretow_Zapisu(dane));
@@ -365,6 +372,16 @@ QByteArray Bajty_Xml(const TDanePliku &dane) {
             w.writeAttribute(Atrybuty_Preta[j], Tekst_Xml(wiersz[j], Opis_Komorki(i, j)));
     }
     w.writeEndElement();
+    if (const auto &p = dane.Pelzanie) {
+        w.writeEmptyElement(Element_Pelzania);
+        const std::string *teksty[] = {&p->RH, &p->t0, &p->t, nullptr, &p->u};
+        for (std::size_t k = 0; k < std::size(Atrybuty_Pelzania); ++k) {
+            const std::string nazwa = std::string("creep input ") + Atrybuty_Pelzania[k];
+            w.writeAttribute(Atrybuty_Pelzania[k],
+                             teksty[k] ? Tekst_Xml(*teksty[k], nazwa)
+                                       : QString(QChar::fromLatin1(Litera_Cementu(p->Cement))));
+        }
+    }
     w.writeEndElement();
     w.writeEndDocument();
     // Escapes make a written text longer than the one read (a '"' takes
@@ -399,18 +416,19 @@ void Sprawdz_Utf8(const QByteArray &bajty) {
 }
 
 // The attributes each element of the format has: wersja on the root, X, Y
-// and pole on <pret>, none on the others. An element the format does not
-// know may have as many as any of its elements (3), so that the reader
-// names it as unknown.
+// and pole on <pret>, five on <pelzanie>, none on the others. An element the
+// format does not know may have as many as any of its elements (5), so that
+// the reader names it as unknown.
 std::size_t Atrybuty_Elementu(std::string_view nazwa) {
     if (nazwa == Korzen) return 1;
     if (nazwa == "pret") return 3;
+    if (nazwa == Element_Pelzania) return std::size(Atrybuty_Pelzania);
     for (const char *znany : {"Typ_Przekroju", "Usztywniony", "Bez_Obciazenia_Poprzecznego",
                               "K1_K2_Uzytkownika", "prety"})
         if (nazwa == znany) return 0;
     for (const TOpisPola &pole : Pola)
         if (nazwa == pole.Nazwa) return 0;
-    return 3;
+    return std::size(Atrybuty_Pelzania);
 }
 
 // A quick pass over the bytes before the XML reader sees them. The reader
@@ -634,6 +652,8 @@ private:
             dane.K1_K2_Uzytkownika = Zamien(logiczna);
         } else if (nazwa == QLatin1String("prety")) {
             Prety(dane.Teksty);
+        } else if (nazwa == QLatin1String(Element_Pelzania)) {
+            dane.Pelzanie = Pelzanie();
         } else {
             for (const TOpisPola &pole : Pola) {
                 if (nazwa == QLatin1String(pole.Nazwa)) {
@@ -645,6 +665,30 @@ private:
             }
             Blad("Not a data file: unknown element <" + Cytat(nazwa) + ">");
         }
+    }
+
+    TDanePelzania Pelzanie() {
+        const auto attr = r_.attributes();
+        const qint64 linia = r_.lineNumber();
+        std::array<std::string, std::size(Atrybuty_Pelzania)> teksty;
+        for (std::size_t k = 0; k < teksty.size(); ++k) {
+            if (!attr.hasAttribute(Atrybuty_Pelzania[k]))
+                Blad(std::string("Not a data file: <") + Element_Pelzania + "> has no attribute " +
+                     Atrybuty_Pelzania[k]);
+            teksty[k] = Tekst_Danych(attr.value(Atrybuty_Pelzania[k]).toString(),
+                                     std::string("creep input ") + Atrybuty_Pelzania[k], linia);
+        }
+        if (attr.size() != static_cast<qsizetype>(teksty.size()))
+            Blad(std::string("Not a data file: <") + Element_Pelzania +
+                 "> has an unknown attribute");
+        const std::optional<TKlasaCementu> klasa = Klasa_Cementu(teksty[3]);
+        if (!klasa)
+            Blad("Not a data file: cement class '" + rtl::Cytat(teksty[3]) +
+                     "' (expected S, N or R)",
+                 linia);
+        if (!Tekst_Elementu().isEmpty())
+            Blad(std::string("Not a data file: <") + Element_Pelzania + "> holds text");
+        return {teksty[0], teksty[1], teksty[2], *klasa, teksty[4]};
     }
 
     void Prety(TTekstyWejscia &t) {
@@ -726,7 +770,8 @@ TDanePliku Czytaj_Bajty(const QByteArray &bajty, std::optional<TFormatPliku> for
     // its CR LF and the digits of a number it writes itself (an integer or a
     // boolean instead of what was read, an empty cell the file lacked).
     // Farther from the limit than that, it is not written to see.
-    constexpr qint64 Linie_Zapisu = 4 + static_cast<qint64>(Liczba_Pol) + 1 + 3 * Maks_Pretow;
+    constexpr qint64 Linie_Zapisu = 4 + static_cast<qint64>(Liczba_Pol) + 1 + 3 * Maks_Pretow + 1 +
+                                    static_cast<qint64>(Linie_Pelzania);
     constexpr qint64 Zapas_Tekstu = Linie_Zapisu * (2 + 11);
     if (f == TFormatPliku::Xml || bajty.size() + Zapas_Tekstu > Maks_Rozmiar_Pliku)
         Bajty_Pliku(dane, f);

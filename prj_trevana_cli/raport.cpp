@@ -170,6 +170,55 @@ void Nosnosc_Json(TPisarzJson &j, const TWynikNosnosci &w, bool krzywa) {
     j.Koniec_Obiektu();
 }
 
+// An input of the creep coefficient: a number as a number, an empty text as
+// null (t = ∞, u of the outline), anything else as the text it is.
+void Wejscie_Pelzania(TPisarzJson &j, const char *nazwa, const std::string &tekst) {
+    j.Klucz(nazwa);
+    std::optional<double> x;
+    try {
+        x = rtl::Sprobuj_Liczbe(tekst);
+    } catch (const rtl::TBlad &) {
+        // A number too large for a double stays the text it is.
+    }
+    if (x)
+        j.Liczba(*x);
+    else if (tekst.find_first_not_of(" \t") == std::string::npos)
+        j.Null();
+    else
+        j.Tekst(tekst);
+}
+
+// The creep coefficient by Annex B: the inputs, then the quantities, or the
+// refusal of the inputs.
+void Pelzanie_Json(TPisarzJson &j, const TDanePelzania &dane, const TMigawka &m,
+                   std::uint8_t jezyk) {
+    j.Poczatek_Obiektu();
+    Wejscie_Pelzania(j, "RH", dane.RH);
+    Wejscie_Pelzania(j, "t0", dane.t0);
+    Wejscie_Pelzania(j, "t", dane.t);
+    j.Pole("cement", std::string(1, Litera_Cementu(dane.Cement)));
+    Wejscie_Pelzania(j, "u", dane.u);
+    std::optional<TPelzanie> p;
+    try {
+        p = Oblicz_Pelzanie(dane, Przekroj_Pelzania(m.Projekt.Stan.Typ_Przekroju, m.Teksty), jezyk);
+    } catch (const std::exception &e) {
+        j.Pole("error", std::string(e.what()));
+    }
+    if (p) {
+        j.Pole("h0", p->h0);
+        j.Pole("fcm", p->fcm);
+        j.Pole("phi_RH", p->fi_RH);
+        j.Pole("beta_fcm", p->beta_fcm);
+        j.Pole("t0_adj", p->t0_adj);
+        j.Pole("beta_t0", p->beta_t0);
+        j.Pole("phi0", p->fi0);
+        j.Pole("beta_H", p->beta_H);
+        j.Pole("beta_c", p->beta_c);
+        j.Pole("phi", p->fi);
+    }
+    j.Koniec_Obiektu();
+}
+
 } // namespace
 
 void Raport_Json(TPisarzJson &j, const TBiegPliku &bieg, bool krzywa) {
@@ -241,6 +290,10 @@ void Raport_Json(TPisarzJson &j, const TBiegPliku &bieg, bool krzywa) {
     if (m.Nosnosc) {
         j.Klucz("resistance");
         Nosnosc_Json(j, *m.Nosnosc, krzywa);
+    }
+    if (const std::optional<TDanePelzania> &pelzanie = m.Pelzanie) {
+        j.Klucz("creep");
+        Pelzanie_Json(j, *pelzanie, m, bieg.Jezyk);
     }
 
     TDaneRaportu d;

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
@@ -272,6 +273,63 @@ TEST(TrevanaCli, StartUpDataGiveTheFirstOrderMoments) {
     EXPECT_EQ(o["Wyniki"]["NB"].get<double>(), 0.0); // not reached: the state's value
 }
 
+// The creep coefficient by Annex B when the file holds its inputs: the JRC
+// bridge deck (C35/45, Ac = 3,9 m² as a rectangle 1 × 3,9 m, u = 11,6 m,
+// RH 80 %, t0 = 22 days, class N, t = ∞), its published values to their
+// rounding; a file without the inputs has no "creep".
+TEST(TrevanaCli, CreepByAnnexBWhenTheFileHoldsItsInputs) {
+    const TKatalog k;
+    const std::string plik = Plik(k, "jrc.txt", {{5, "35"}, {7, "1"}, {8, "3,9"}, {21, "1,51"}});
+    std::ofstream(plik, std::ios::binary | std::ios::app)
+        << "PELZANIE\r\n80\r\n22\r\n\r\nN\r\n11,6\r\n";
+    const std::string bez = Plik(k, "bez.txt", {});
+    const std::string odmowa = Plik(k, "odmowa.txt", {});
+    std::ofstream(odmowa, std::ios::binary | std::ios::app)
+        << "PELZANIE\r\n30\r\n28\r\n\r\nS\r\n\r\n";
+    const json j = Json({"--lang", "en", plik, bez, odmowa}, 0);
+    ASSERT_EQ(j.size(), 3u);
+
+    const json &c = j[0].at("creep");
+    // The members in the order they are written.
+    const TWynik w = Uruchom({"--json", plik});
+    const auto uporzadkowany = nlohmann::ordered_json::parse(w.wyjscie);
+    std::vector<std::string> klucze;
+    for (const auto &[klucz, wartosc] : uporzadkowany[0]["creep"].items())
+        klucze.push_back(klucz);
+    EXPECT_EQ(klucze, (std::vector<std::string>{"RH", "t0", "t", "cement", "u", "h0", "fcm",
+                                                "phi_RH", "beta_fcm", "t0_adj", "beta_t0", "phi0",
+                                                "beta_H", "beta_c", "phi"}));
+    EXPECT_EQ(c["RH"], 80.0);
+    EXPECT_EQ(c["t0"], 22.0);
+    EXPECT_TRUE(c["t"].is_null());
+    EXPECT_EQ(c["cement"], "N");
+    EXPECT_EQ(c["u"], 11.6);
+    EXPECT_DOUBLE_EQ(c["h0"].get<double>(), 2 * 3.9 / 11.6 * 1000);
+    EXPECT_EQ(c["fcm"], 43.0);
+    const auto do_setnych = [](const json &x) { return std::round(x.get<double>() * 100) / 100; };
+    EXPECT_EQ(do_setnych(c["phi_RH"]), 1.15);
+    EXPECT_EQ(do_setnych(c["beta_fcm"]), 2.56);
+    EXPECT_EQ(c["t0_adj"], 22.0);
+    EXPECT_EQ(c["beta_c"], 1.0);
+    EXPECT_EQ(do_setnych(c["phi"]), 1.51);
+    EXPECT_EQ(c["phi"], c["phi0"]);
+    // The field holds what the dialog writes: no note.
+    for (const json &u : j[0]["notes"])
+        EXPECT_NE(u["code"], "creep_field_differs");
+
+    EXPECT_FALSE(j[1].contains("creep"));
+
+    const json &o = j[2].at("creep");
+    EXPECT_EQ(o, (json{{"RH", 30.0},
+                       {"t0", 28.0},
+                       {"t", nullptr},
+                       {"cement", "S"},
+                       {"u", nullptr},
+                       {"error", "The relative humidity RH = 30 % is outside the range of Annex B "
+                                 "(40 to 100 %)"}}));
+    EXPECT_EQ(j[2]["outcome"], "first_order");
+}
+
 // The section resistance of a run: MRd at NEd on both faces and each
 // method's design moment against it; null where NEd is outside the axial
 // range or a method gave no moment; left out with --no-resistance; the
@@ -332,6 +390,7 @@ TEST(TrevanaCli, SampleFilesGiveTheirOutcomes) {
         {"dwuteownik.txt", "second_order"},
         {"kolo.txt", "second_order"},
         {"blad_ro.txt", "method_error"},
+        {"pelzanie.txt", "second_order"},
     };
     std::vector<std::string> pliki;
     for (const auto &[nazwa, wynik] : wyniki)
@@ -348,6 +407,11 @@ TEST(TrevanaCli, SampleFilesGiveTheirOutcomes) {
     json xml = wedlug_nazwy[Przyklady + "/przyklad_usztywniony.xml"];
     EXPECT_EQ(tekst["Wyniki"], xml["Wyniki"]);
     EXPECT_EQ(tekst["captions"], xml["captions"]);
+    // The sample with creep inputs: its field holds φ(∞, 28) by Annex B.
+    const json &pelzanie = wedlug_nazwy[Przyklady + "/pelzanie.txt"];
+    EXPECT_EQ(std::round(pelzanie["creep"]["phi"].get<double>() * 100) / 100, 2.30);
+    EXPECT_EQ(pelzanie["Obciazenie"]["fi"], 2.3);
+    EXPECT_FALSE(tekst.contains("creep"));
 }
 
 // Files run one after another give each what it gives alone: nothing of one

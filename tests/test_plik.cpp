@@ -60,7 +60,22 @@ void Porownaj(const TDanePliku &a, const TDanePliku &b) {
         EXPECT_EQ(a.Teksty[pole.Pole], b.Teksty[pole.Pole]) << pole.Nazwa;
     EXPECT_EQ(a.Teksty.lbe_licz_pret_, b.Teksty.lbe_licz_pret_);
     EXPECT_EQ(a.Teksty.edt_pret, b.Teksty.edt_pret);
+    EXPECT_EQ(a.Pelzanie, b.Pelzanie);
 }
+
+} // namespace
+
+void PrintTo(const TDanePelzania &p, std::ostream *os) {
+    *os << "{RH '" << p.RH << "', t0 '" << p.t0 << "', t '" << p.t << "', "
+        << Litera_Cementu(p.Cement) << ", u '" << p.u << "'}";
+}
+
+namespace {
+
+// The creep inputs of the examples: RH 80 %, t0 28 days, t = ∞, class N, u
+// of the outline; and all five typed.
+const TDanePelzania Pelzanie_80{"80", "28", "", TKlasaCementu::N, ""};
+const TDanePelzania Pelzanie_Pelne{"65,5", "7", "365", TKlasaCementu::R, "1,8"};
 
 std::string Blad_Czytania(const Linie &linie) {
     try {
@@ -335,6 +350,93 @@ TEST(CzytajLiniePliku, LinesAfterTheLastBarAreIgnored) {
     Porownaj(Czytaj_Linie_Pliku(linie), TDanePliku{});
 }
 
+// ---------------------------------------------------------------------------
+// The optional blocks after the bar lines.
+
+TEST(LiniePliku, CreepInputsFollowTheBarLinesAsABlockOfTheirOwn) {
+    TDanePliku d = Pelne_Dane();
+    const Linie bez = Linie_Pliku(d);
+    d.Pelzanie = Pelzanie_Pelne;
+    Linie oczekiwane = bez;
+    for (const char *l : {"PELZANIE", "65,5", "7", "365", "R", "1,8"})
+        oczekiwane.push_back(l);
+    EXPECT_EQ(Linie_Pliku(d), oczekiwane);
+    Porownaj(Czytaj_Linie_Pliku(Linie_Pliku(d)), d);
+    // t = ∞ and u of the outline are empty lines.
+    d.Pelzanie = Pelzanie_80;
+    const Linie z = Linie_Pliku(d);
+    EXPECT_EQ(Linie(z.end() - 6, z.end()), (Linie{"PELZANIE", "80", "28", "", "N", ""}));
+    Porownaj(Czytaj_Linie_Pliku(z), d);
+    // A reader that stops after the bar lines reads the same input set.
+    EXPECT_EQ(Linie(z.begin(), z.end() - 6), bez);
+    // Without creep inputs nothing is added.
+    d.Pelzanie.reset();
+    EXPECT_EQ(Linie_Pliku(d), bez);
+}
+
+TEST(LiniePliku, ACreepTextWithALineBreakIsRefusedNamingItsLine) {
+    TDanePliku d;
+    d.Pelzanie = Pelzanie_80;
+    d.Pelzanie->t0 = "2\n8";
+    try {
+        Linie_Pliku(d);
+        ADD_FAILURE();
+    } catch (const rtl::TBlad &e) {
+        EXPECT_STREQ(e.what(), "The text for line 31 of the data file holds a line break");
+    }
+}
+
+// The blocks are known by their header lines, in their order: OS_Y with its
+// nine lines, then PELZANIE; a header anywhere else is not one.
+TEST(CzytajLiniePliku, BlocksAfterTheBarsAreKnownByTheirHeadersInTheirOrder) {
+    const Linie start = Linie_Pliku(TDanePliku{});
+    const Linie os_y = {"OS_Y", "0", "FALSE", "TRUE", "5", "-7", "0,2", "0,3", "0,6", "4"};
+    const Linie pelzanie = {"PELZANIE", "65,5", "7", "365", "R", "1,8"};
+    const auto z = [&start](std::initializer_list<Linie> bloki) {
+        Linie l = start;
+        for (const Linie &b : bloki)
+            l.insert(l.end(), b.begin(), b.end());
+        return l;
+    };
+    EXPECT_EQ(Czytaj_Linie_Pliku(z({pelzanie})).Pelzanie, Pelzanie_Pelne);
+    EXPECT_EQ(Czytaj_Linie_Pliku(z({os_y, pelzanie})).Pelzanie, Pelzanie_Pelne);
+    EXPECT_EQ(Czytaj_Linie_Pliku(z({os_y})).Pelzanie, std::nullopt);
+    // Out of order, or not right after the bars: not a block.
+    EXPECT_EQ(Czytaj_Linie_Pliku(z({pelzanie, os_y})).Pelzanie, Pelzanie_Pelne);
+    EXPECT_EQ(Czytaj_Linie_Pliku(z({{""}, pelzanie})).Pelzanie, std::nullopt);
+    EXPECT_EQ(
+        Czytaj_Linie_Pliku(z({{"pelzanie"}, Linie(pelzanie.begin() + 1, pelzanie.end())})).Pelzanie,
+        std::nullopt);
+    // An OS_Y block cut short takes the rest of the file.
+    EXPECT_EQ(Czytaj_Linie_Pliku(z({Linie(os_y.begin(), os_y.begin() + 4), pelzanie})).Pelzanie,
+              std::nullopt);
+    // The x axis reads the same with the blocks or without.
+    Porownaj(Czytaj_Linie_Pliku(z({os_y})), TDanePliku{});
+    // No block in a file cut short in the bar rows.
+    Linie krotki = z({pelzanie});
+    krotki.erase(krotki.begin() + 27);
+    EXPECT_EQ(Czytaj_Linie_Pliku(krotki).Pelzanie, std::nullopt);
+}
+
+TEST(CzytajLiniePliku, TheCreepBlockReadsLikeTheOtherTextLines) {
+    Linie linie = Linie_Pliku(TDanePliku{});
+    for (const char *l : {"PELZANIE", " 80 ", "28", "", " r "})
+        linie.push_back(l);
+    // A file that ends without its last lines: they read empty, the cement
+    // class in any letter case.
+    const TDanePliku d = Czytaj_Linie_Pliku(linie);
+    EXPECT_EQ(d.Pelzanie, (TDanePelzania{" 80 ", "28", "", TKlasaCementu::R, ""}));
+    EXPECT_EQ(Linie_Pliku(d).back(), "");
+    EXPECT_EQ(Linie_Pliku(d)[Linie_Pliku(d).size() - 2], "R");
+    // A cement class other than S, N or R is no data file.
+    linie.back() = "X";
+    EXPECT_EQ(Blad_Czytania(linie),
+              "Not a data file: cement class 'X' in line 33 (expected S, N or R)");
+    linie.pop_back();
+    EXPECT_EQ(Blad_Czytania(linie), "Not a data file: cement class '' in line 33, past the end "
+                                    "of the file (expected S, N or R)");
+}
+
 TEST(PodzielLinie, SplitsAtLfDroppingTheCrAndWhatFollowsIt) {
     struct Przypadek {
         std::string tekst;
@@ -530,6 +632,33 @@ TEST_F(PlikNaDysku, XmlHoldsEveryFieldAndReadsBack) {
     EXPECT_TRUE(bajty.contains("<pret X=\"-0,15\" Y=\"0,25\" pole=\"3,14\"/>"));
     Porownaj(Wczytaj_Plik(Sciezka("d.xml")), d);
     Porownaj(Wczytaj_Plik(Sciezka("d.xml"), TFormatPliku::Xml), d);
+}
+
+// A file without creep inputs has the bytes it always had; with them, the
+// block's lines follow in Windows-1250 with CR LF, and in XML one element
+// follows <prety>.
+TEST_F(PlikNaDysku, CreepInputsAddTheirBlockAndNothingElse) {
+    TDanePliku d = Pelne_Dane();
+    const QByteArray tekst = Bajty_Pliku(d, TFormatPliku::Tekst);
+    const QByteArray xml = Bajty_Pliku(d, TFormatPliku::Xml);
+    EXPECT_FALSE(xml.contains("pelzanie"));
+    d.Pelzanie = TDanePelzania{"80 ą", "28", "", TKlasaCementu::S, "<&\">"};
+    EXPECT_EQ(Bajty_Pliku(d, TFormatPliku::Tekst),
+              tekst + "PELZANIE\r\n80 \xB9\r\n28\r\n\r\nS\r\n<&\">\r\n");
+    QByteArray xml_z = xml;
+    xml_z.replace("  </prety>\n", "  </prety>\n  <pelzanie RH=\"80 ą\" t0=\"28\" t=\"\" "
+                                  "cement=\"S\" u=\"&lt;&amp;&quot;&gt;\"/>\n");
+    EXPECT_EQ(Bajty_Pliku(d, TFormatPliku::Xml), xml_z);
+    for (const auto f : {TFormatPliku::Tekst, TFormatPliku::Xml}) {
+        Zapisz_Plik(Sciezka("d"), d, f);
+        Porownaj(Wczytaj_Plik(Sciezka("d")), d);
+    }
+    // The start-up input set, saved, is the 28 lines it always was.
+    EXPECT_EQ(
+        Bajty_Pliku(TDanePliku{}, TFormatPliku::Tekst),
+        QByteArray("0\r\n1\r\nTRUE\r\nFALSE\r\n50\r\n1,4\r\n0,4\r\n0,6\r\n0,2\r\n0,1\r\n0,4\r\n"
+                   "0,1\r\n0,3\r\n10\r\n30\r\n0,1\r\n0,1\r\n5\r\n300\r\n0,7\r\n1,5\r\n0\r\n"
+                   "435\r\n200\r\n1\r\n0\r\n0\r\n0\r\n"));
 }
 
 TEST_F(PlikNaDysku, XmlCannotHoldControlCharacters) {
@@ -842,10 +971,10 @@ TEST(CzytajXml, WrongFilesAreRefusedWithTheLine) {
          "Not a data file: <lbe_fck_> has an unknown attribute (line 7)"},
         {Xml("<prety>", "<prety\n  liczba='1'>"),
          "Not a data file: <prety> has an unknown attribute (line 27)"},
-        // An element the format does not know: as many as <pret> has, then
-        // the reader names it.
-        {"<x" + Atrybuty(4) + "/>", "Not a data file: <x> has an unknown attribute (line 1)"},
-        {"<x" + Atrybuty(3) + "/>",
+        // An element the format does not know: as many as <pelzanie> has,
+        // then the reader names it.
+        {"<x" + Atrybuty(6) + "/>", "Not a data file: <x> has an unknown attribute (line 1)"},
+        {"<x" + Atrybuty(5) + "/>",
          "Not a data file: root element <x> (expected <trevana-dane>) (line 1)"},
         {"<trevana-dane" + Atrybuty(1) + " wersja=\"1\"/>",
          "Not a data file: <trevana-dane> has an unknown attribute (line 1)"},
@@ -1010,6 +1139,42 @@ TEST(CzytajXml, MoreThanFiftyBarsAreRefused) {
     const TDanePliku d = Czytaj_Bajty(Xml("<pret X=\"0\" Y=\"0\" pole=\"0\"/>", prety));
     EXPECT_EQ(d.Teksty.lbe_licz_pret_, "50");
     EXPECT_EQ(d.Teksty.edt_pret.size(), 50u);
+}
+
+// The creep element: five attributes, each a text of the input set, the
+// cement class a letter S, N or R, no content, once.
+TEST(CzytajXml, TheCreepElementIsCheckedLikeTheBars) {
+    const QByteArray pelzanie = "<pelzanie RH=\"80\" t0=\"28\" t=\"\" cement=\"N\" u=\"\"/>";
+    const auto z = [&](const QByteArray &element) {
+        return Xml("  </prety>\n", "  </prety>\n  " + element + "\n");
+    };
+    EXPECT_EQ(Czytaj_Bajty(z(pelzanie)).Pelzanie, Pelzanie_80);
+    // Before the other elements, as any element may stand.
+    EXPECT_EQ(Czytaj_Bajty(Xml("<Typ_Przekroju>", pelzanie + "<Typ_Przekroju>")).Pelzanie,
+              Pelzanie_80);
+    struct Przypadek {
+        QByteArray element;
+        std::string komunikat;
+    };
+    const auto zamien = [&](const char *a, const char *b) {
+        QByteArray e = pelzanie;
+        return e.replace(a, b);
+    };
+    const Przypadek przypadki[] = {
+        {zamien(" u=\"\"", ""), "Not a data file: <pelzanie> has no attribute u (line 30)"},
+        {zamien("u=\"\"", "u=\"\" v=\"1\""),
+         "Not a data file: <pelzanie> has an unknown attribute (line 30)"},
+        {zamien("\"N\"", "\"Q\""),
+         "Not a data file: cement class 'Q' (expected S, N or R) (line 30)"},
+        {zamien("\"/>", "\">80</pelzanie>"), "Not a data file: <pelzanie> holds text (line 30)"},
+        {zamien("RH=\"80\"", "RH=\"8&#10;0\""),
+         "The text of creep input RH holds a line break, which a data file cannot hold (line 30)"},
+        {pelzanie + pelzanie, "Element <pelzanie> appears twice (line 30)"},
+        {zamien("u=\"\"", "u=\"\"" + Atrybuty(5000)),
+         "Not a data file: <pelzanie> has an unknown attribute (line 30)"},
+    };
+    for (const auto &p : przypadki)
+        EXPECT_EQ(Blad_Xml(z(p.element)), p.komunikat) << p.element.left(200).toStdString();
 }
 
 TEST(CzytajXml, CommentsAndElementOrderDoNotMatter) {

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <sstream>
 
@@ -221,6 +222,18 @@ TEST(Raport, NegativeKrIsAWarning) {
 }
 
 // Each note: a case where it is given and one where it is not.
+// The creep block of a data file: RH 80 %, t0 28 days, t = ∞, class N, u
+// of the outline.
+const std::string Pelzanie_80 = "|PELZANIE|80|28||N|";
+
+// The start-up input set with the creep field holding what the creep dialog
+// writes for Pelzanie_80: φ of the start-up rectangle 0,4 × 0,6 of C50.
+std::string Z_Polem_Pelzania(const std::string &linie) {
+    const TPelzanie p = Oblicz_Pelzanie({"80", "28", "", TKlasaCementu::N, ""},
+                                        Przekroj_Pelzania(Prostokat, TTekstyWejscia{}), 0);
+    return Zmien(linie, 21, Tekst_Pola_Pelzania(p.fi));
+}
+
 struct TNota {
     const char *kod;
     std::string wlaczona, wylaczona; // data files
@@ -261,7 +274,10 @@ INSTANTIATE_TEST_SUITE_P(
         TNota{"bars_not_symmetric_y",
               Zmien(Zmien(Zmien(Przyklad(true), 26, "-0,16"), 29, "-0,06"), 32, "0,05"),
               Przyklad(true)},
-        TNota{"alpha_cc", Start, Zmien(Start, 14, "0")}),
+        TNota{"alpha_cc", Start, Zmien(Start, 14, "0")},
+        // The creep field holds 1,5 while Annex B gives another φ; with the
+        // value the dialog writes, no note.
+        TNota{"creep_field_differs", Start + Pelzanie_80, Z_Polem_Pelzania(Start) + Pelzanie_80}),
     [](const auto &p) { return std::string(p.param.kod); });
 
 TEST(Raport, NoteTextsNameTheirNumbers) {
@@ -282,6 +298,107 @@ TEST(Raport, NoteTextsNameTheirNumbers) {
     ASSERT_EQ(uwagi.size(), r.Uwagi.size());
     for (std::size_t i = 0; i < uwagi.size(); ++i)
         EXPECT_EQ(uwagi[i].Tekst, r.Uwagi[i].Tekst);
+}
+
+// The creep section of the JRC bridge deck (C35/45, Ac = 3,9 m² as a
+// rectangle 1 × 3,9 m, u = 11,6 m, RH 80 %, t0 = 22 days, class N, t = ∞):
+// the published values to their rounding, each row with its clause.
+TEST(Raport, CreepSectionOfTheJrcDeck) {
+    std::string linie = Zmien(Zmien(Zmien(Start, 5, "35"), 7, "1"), 8, "3,9");
+    linie = Zmien(linie, 21, "1,51") + "|PELZANIE|80|22||N|11,6";
+    const TBieg b(linie);
+    const TRaportObliczen r = b.Raport();
+    const TSekcjaRaportu *sekcja = nullptr;
+    for (const TSekcjaRaportu &s : r.Sekcje)
+        if (s.Tytul == "Współczynnik pełzania (EN 1992-1-1 Załącznik B)") sekcja = &s;
+    ASSERT_NE(sekcja, nullptr);
+    // Right after the input data.
+    EXPECT_EQ(&r.Sekcje[1], sekcja);
+    const struct {
+        const char *symbol;
+        double wartosc;
+        int miejsca;
+        const char *klauzula;
+    } wiersze[] = {{"RH", 80, 0, ""},
+                   {"Ac", 3.9, 2, ""},
+                   {"u", 11.6, 2, ""},
+                   {"fcm", 43, 0, "3.1.2, Table 3.1"},
+                   {"α1", 0.87, 2, "B.1(1), (B.8c)"},
+                   {"α2", 0.96, 2, "B.1(1), (B.8c)"},
+                   {"α3", 0.90, 2, "B.1(1), (B.8c)"},
+                   {"φRH", 1.15, 2, "B.1(1), (B.3b)"},
+                   {"β(fcm)", 2.56, 2, "B.1(1), (B.4)"},
+                   {"t0,adj", 22, 0, "B.1(2), (B.9)"},
+                   {"βH", 1500 * std::sqrt(35.0 / 43), 2, "B.1(1), (B.8b)"},
+                   {"βc(t,t0)", 1, 0, "B.1(1), (B.7)"},
+                   {"φ(t,t0)", 1.51, 2, "B.1(1), (B.1)"}};
+    for (const auto &o : wiersze) {
+        SCOPED_TRACE(o.symbol);
+        const TWierszRaportu *w = Wiersz(r, "Współczynnik pełzania", o.symbol);
+        ASSERT_NE(w, nullptr);
+        const double skala = std::pow(10.0, o.miejsca);
+        EXPECT_EQ(std::round(rtl::Liczba(w->Wartosc) * skala) / skala,
+                  std::round(o.wartosc * skala) / skala);
+        EXPECT_EQ(w->Klauzula, o.klauzula);
+    }
+    EXPECT_EQ(Wiersz(r, "Współczynnik pełzania", "u")->Opis, "podany");
+    EXPECT_EQ(Wiersz(r, "Współczynnik pełzania", "βc(t,t0)")->Opis, "t = ∞");
+    EXPECT_EQ(Wiersz(r, "Współczynnik pełzania", "βH")->Granica, "(≤ 1500·α3)");
+    EXPECT_EQ(sekcja->Zdania,
+              (std::vector<std::string>{
+                  "Bez korekty temperaturowej (B.10): t0 i t to wiek betonu w dniach przy 20 °C.",
+                  "Do pola „wsp. pełzania” wpisuje się φ(t,t0) zaokrąglone do 0,01: 1,51"}));
+    for (const TNotaRaportu &u : r.Uwagi)
+        EXPECT_NE(u.Kod, "creep_field_differs");
+    // Below fcm = 35 MPa: (B.3a), (B.8a), no α1 to α3; English.
+    const TBieg c25(Zmien(linie, 5, "25"), 1);
+    const TRaportObliczen r25 = c25.Raport();
+    EXPECT_EQ(Wiersz(r25, "Creep coefficient (EN 1992-1-1 Annex B)", "φRH")->Klauzula,
+              "B.1(1), (B.3a)");
+    EXPECT_EQ(Wiersz(r25, "Creep coefficient", "βH")->Granica, "(≤ 1500)");
+    EXPECT_EQ(Wiersz(r25, "Creep coefficient", "α1"), nullptr);
+    EXPECT_EQ(Wiersz(r25, "Creep coefficient", "u")->Opis, "given");
+}
+
+// The section stands whenever the input set holds creep inputs, even when
+// the calculation stopped; inputs the annex refuses are said so; without
+// them there is no section.
+TEST(Raport, CreepSectionWheneverTheInputSetHoldsItsInputs) {
+    const auto sekcja = [](const TRaportObliczen &r) -> const TSekcjaRaportu * {
+        for (const TSekcjaRaportu &s : r.Sekcje)
+            if (s.Tytul.starts_with("Współczynnik pełzania")) return &s;
+        return nullptr;
+    };
+    const TRaportObliczen bez = TBieg(Start).Raport();
+    EXPECT_EQ(sekcja(bez), nullptr);
+    // M01 above M02 stops the calculation at the input check.
+    const TBieg zatrzymany(Zmien(Start, 14, "50") + Pelzanie_80);
+    ASSERT_EQ(zatrzymany.wynik, TWynikPliku::Zatrzymany);
+    const TRaportObliczen r = zatrzymany.Raport();
+    ASSERT_NE(sekcja(r), nullptr);
+    EXPECT_FALSE(sekcja(r)->Wiersze.empty());
+
+    const TRaportObliczen odmowa = TBieg(Start + "|PELZANIE|30|28||N|").Raport();
+    const TSekcjaRaportu *s = sekcja(odmowa);
+    ASSERT_NE(s, nullptr);
+    EXPECT_TRUE(s->Wiersze.empty());
+    EXPECT_EQ(s->Zdania, (std::vector<std::string>{
+                             "Współczynnika pełzania nie można obliczyć: Wilgotność względna RH = "
+                             "30 % leży poza zakresem Załącznika B (od 40 do 100 %)"}));
+}
+
+TEST(Raport, CreepNoteNamesTheFieldAndBothValues) {
+    const TBieg b(Start + Pelzanie_80, 1);
+    std::string tekst;
+    for (const TNotaRaportu &u : b.Raport().Uwagi)
+        if (u.Kod == "creep_field_differs") {
+            EXPECT_EQ(u.Klauzula, "B.1(1)");
+            tekst = u.Tekst;
+        }
+    const TPelzanie p = Oblicz_Pelzanie({"80", "28", "", TKlasaCementu::N, ""},
+                                        Przekroj_Pelzania(Prostokat, TTekstyWejscia{}), 1);
+    EXPECT_EQ(tekst, "The field “creep ratio” holds '1,5' while φ(t,t0) by Annex B is " +
+                         Tekst_Pola_Pelzania(p.fi) + ": the calculation took the field's value.");
 }
 
 TEST(Raport, TheCircleDoesNotTakeItsHiddenHeight) {

@@ -37,6 +37,8 @@ const std::array<std::array<std::string_view, 2>, Liczba_Napisow> Napisy = {{
      "obliczeń.",
      "The input has changed since the calculation: this report shows the input and results of "
      "that calculation."},
+    {"Współczynnik pełzania z Załącznika B EN 1992-1-1…",
+     "Creep coefficient by EN 1992-1-1 Annex B…"},
 }};
 // clang-format on
 

@@ -37,6 +37,7 @@ enum class TNapis : std::uint8_t {
     Wersja,             // "wersja"
     Nieaktualny_Raport, // banner of an outdated report
     Nieaktualny_Wydruk, // banner on every page of an outdated report printed or filed
+    Przycisk_Pelzania,  // hint of the creep dialog's button beside the creep field
 };
 
 // A caption or message of one place of its own (a dialog's caption, a
@@ -50,7 +51,7 @@ inline std::string_view Wybierz(const TPara &para, std::uint8_t Jezyk) {
     return Jezyk == 0 ? para.pl : para.en;
 }
 
-inline constexpr int Liczba_Napisow = 26;
+inline constexpr int Liczba_Napisow = 27;
 extern const std::array<std::array<std::string_view, 2>, Liczba_Napisow> Napisy;
 
 inline std::string_view Napis(TNapis napis, std::uint8_t Jezyk) {

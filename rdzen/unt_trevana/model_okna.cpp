@@ -327,6 +327,7 @@ void TModelOkna::Zapisz_Migawke(TWynikPliku wynik, std::vector<std::string> komu
     std::copy_n(t.edt_pret.begin(), m.Teksty.edt_pret.size(), m.Teksty.edt_pret.begin());
     m.Przekroj = widok_.Rysunek;
     m.Nosnosc = std::move(nosnosc);
+    m.Pelzanie = widok_.Pelzanie;
 }
 
 const std::optional<TWynikNosnosci> &TModelOkna::Nosnosc() const {
@@ -472,6 +473,7 @@ void TModelOkna::Ustaw_Jezyk(std::uint8_t j) {
     w.btn_Zapisz_ = t(TTekst::btn_Zapisz_);
     w.chb_K1_K2_.Caption = t(TTekst::chb_K1_K2_);
     w.chb_M0e_.Caption = t(TTekst::chb_M0e_);
+    w.btn_Pelzanie_Hint = S(Napis(TNapis::Przycisk_Pelzania, j));
     w.lbl_tekst_MNS_ = t(TTekst::lbl_tekst_MNS_);
     w.lbl_tekst_MNK_ = t(TTekst::lbl_tekst_MNK_);
     for (int typ = 0; typ < 4; ++typ)
@@ -510,6 +512,7 @@ void TModelOkna::Wczytaj(const TDanePliku &d) {
         Aktualizuj_Wiersze();
         for (std::size_t i = 0; i < static_cast<std::size_t>(n); ++i)
             widok_.Teksty.edt_pret[i] = d.Teksty.edt_pret[i];
+        widok_.Pelzanie = d.Pelzanie;
     }
     // A file cut short in the bar rows loads, and says where it ends.
     if (const auto ostrzezenie = Ostrzezenie_Wczytania(d)) komunikaty_->Pokaz(*ostrzezenie);
@@ -529,6 +532,7 @@ TDanePliku TModelOkna::Dane_Pliku() const {
     d.Teksty.lbe_licz_pret_ = widok_.Teksty.lbe_licz_pret_;
     const int n = std::clamp(rtl::Calkowita_Lub(widok_.Teksty.lbe_licz_pret_, 0), 0, Maks_Pretow);
     d.Teksty.edt_pret.assign(widok_.Teksty.edt_pret.begin(), widok_.Teksty.edt_pret.begin() + n);
+    d.Pelzanie = widok_.Pelzanie;
     return d;
 }
 
@@ -552,6 +556,25 @@ void TModelOkna::Rozmiesc_Prety(const std::vector<std::array<std::string, 3>> &p
         widok_.Teksty.edt_pret[i] = prety[i];
     Zmiana_Danych_Click();
     Odswiez_Przekroj();
+}
+
+TPrzekrojPelzania TModelOkna::Przekroj_Pelzania() const {
+    return trevana::Przekroj_Pelzania(projekt_.Stan.Typ_Przekroju, widok_.Teksty);
+}
+
+void TModelOkna::Przyjmij_Pelzanie(const TDanePelzania &dane, std::string tekst_fi) {
+    if (widok_.Pelzanie != dane) {
+        widok_.Pelzanie = dane;
+        ++zmiany_;
+    }
+    Wpisz(TPole::lbe_pelz_, std::move(tekst_fi));
+    Zmiana_Danych_Click();
+}
+
+void TModelOkna::Usun_Pelzanie() {
+    if (!widok_.Pelzanie) return;
+    widok_.Pelzanie.reset();
+    ++zmiany_;
 }
 
 void TModelOkna::Zmien_Rozmiar_Obrazu(int szerokosc, int wysokosc) {

@@ -71,6 +71,12 @@ struct TWidok {
     TRysunek Rysunek; // the section picture
     TRamka Ramka;     // its frame
 
+    // The inputs of the creep coefficient (Annex B) kept with the input
+    // set, when the dialog beside the creep field has set them or a file
+    // held them.
+    std::optional<TDanePelzania> Pelzanie;
+    std::string btn_Pelzanie_Hint; // the hint of the dialog's button
+
     TMenu Menu;
 
     const TWidokPola &operator[](TPole pole) const { return Pola[static_cast<std::size_t>(pole)]; }
@@ -99,6 +105,7 @@ struct TMigawka {
     TTekstyWejscia Teksty;                 // the texts it read (the bar rows in use)
     TRysunek Przekroj;                     // the section as its refresh drew it
     std::optional<TWynikNosnosci> Nosnosc; // the resistance, when checked
+    std::optional<TDanePelzania> Pelzanie; // the inputs of the creep coefficient, when kept
 };
 
 // The status line under the window: the utilisation after "Obliczenia".
@@ -192,6 +199,17 @@ public:
     void Rozmiesc_Prety(const std::vector<std::array<std::string, 3>> &prety);
     // The section image was resized; the next drawing uses the new size.
     void Zmien_Rozmiar_Obrazu(int szerokosc, int wysokosc);
+    // What the creep coefficient takes of the section: fck and the active
+    // shape's dimensions from their fields (fallbacks when not numbers).
+    // Floating-point faults raise rtl::TBlad.
+    TPrzekrojPelzania Przekroj_Pelzania() const;
+    // The creep dialog confirmed: its inputs kept with the input set, φ's
+    // text (Tekst_Pola_Pelzania) put into the creep field, the results
+    // marked outdated.
+    void Przyjmij_Pelzanie(const TDanePelzania &dane, std::string tekst_fi);
+    // The creep dialog's "remove": the input set holds no creep inputs any
+    // more; the creep field keeps its text.
+    void Usun_Pelzanie();
 
 private:
     void Ustaw_Jezyk(std::uint8_t jezyk);

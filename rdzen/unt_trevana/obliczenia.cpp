@@ -272,6 +272,27 @@ void Charakterystyki_Przekroju(TStan &s) {
     }
 }
 
+double Obwod_Przekroju(const TStan &s) {
+    const TPrzekroj &P = s.Przekroj;
+    using rtl::modul;
+    const R bd1 = P.bd1, bd2 = P.bd2, bs = P.bs, h = P.h, t1 = P.t1, t2 = P.t2;
+    // The edges of the outline the drawing walks round, top edge first.
+    switch (s.Typ_Przekroju) {
+    case Prostokat:
+        return (2 * (modul(bd1) + modul(h))).v();
+    case Teownik:
+        return (modul(bd1) + 2 * modul(t1) + modul(bd1 - bs) + 2 * modul(h - t1) + modul(bs)).v();
+    case Dwuteownik:
+        return (modul(bd1) + 2 * modul(t1) + modul(bd1 - bs) + 2 * modul(h - t1 - t2) +
+                modul(bd2 - bs) + 2 * modul(t2) + modul(bd2))
+            .v();
+    case Kolo:
+        return (2 * R(rtl::Pi) * modul(P.r)).v();
+    default:
+        return 0;
+    }
+}
+
 void Dlugosc_Efektywna(TStan &s, const TFlagi &flagi) {
     TWyniki &W = s.Wyniki;
     const TObciazenie &O = s.Obciazenie;

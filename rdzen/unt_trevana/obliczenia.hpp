@@ -136,6 +136,13 @@ double Przesuniecie_Srodka_Ciezkosci(const TStan &stan);
 // Ac, As, Ic, Is about the centroidal axis.
 void Charakterystyki_Przekroju(TStan &stan);
 
+// The perimeter of the section's outline as drawn [m]: the rectangle
+// 2·(b + h); the T-section the flange bd × t on the web bs × (h − t), the
+// double-T section likewise with both flanges (each edge of the outline
+// counted once, a step between flange and web as wide as it is); the circle
+// 2·π·r.
+double Obwod_Przekroju(const TStan &stan);
+
 // k1, k2, l0, ei (EN 1992-1-1 5.8.3.2, 5.2).
 void Dlugosc_Efektywna(TStan &stan, const TFlagi &flagi);
 

@@ -34,6 +34,12 @@ public:
     }
     // Whether the next line to read is past the end of the file; its number.
     bool Na_Koncu() const { return poz_ >= linie_.size(); }
+    // Whether the next line is the header line of a block; if so, it is read.
+    bool Naglowek(std::string_view naglowek) {
+        if (Na_Koncu() || linie_[poz_] != naglowek) return false;
+        Tekst();
+        return true;
+    }
     std::size_t Nr_Nastepnej() const { return poz_ + 1; }
     std::size_t Liczba_Linii() const { return linie_.size(); }
 
@@ -122,6 +128,14 @@ std::vector<std::string> Linie_Pliku(const TDanePliku &dane) {
             Dodaj_Linie(linie, i < t.edt_pret.size() ? t.edt_pret[i][j] : std::string());
         }
     }
+    if (const auto &p = dane.Pelzanie) {
+        linie.emplace_back(Naglowek_Pelzania);
+        Dodaj_Linie(linie, p->RH);
+        Dodaj_Linie(linie, p->t0);
+        Dodaj_Linie(linie, p->t);
+        linie.emplace_back(1, Litera_Cementu(p->Cement));
+        Dodaj_Linie(linie, p->u);
+    }
     return linie;
 }
 
@@ -178,6 +192,27 @@ TDanePliku Czytaj_Linie_Pliku(std::span<const std::string_view> linie) {
     if (czytnik.Nr_Nastepnej() - 1 > czytnik.Liczba_Linii()) {
         dane.Brakujaca_Linia = czytnik.Liczba_Linii() + 1;
         dane.Brakujacy_Pret = static_cast<std::int32_t>((dane.Brakujaca_Linia - pierwsza) / 3 + 1);
+        return dane;
+    }
+
+    // The optional blocks, each known by its header line, in their order.
+    if (czytnik.Naglowek(Naglowek_Osi_Y)) {
+        // The second bending axis: its lines are passed over here.
+        for (std::size_t k = 0; k < Linie_Osi_Y; ++k)
+            czytnik.Tekst();
+    }
+    if (czytnik.Naglowek(Naglowek_Pelzania)) {
+        TDanePelzania &p = dane.Pelzanie.emplace();
+        p.RH = czytnik.Tekst();
+        p.t0 = czytnik.Tekst();
+        p.t = czytnik.Tekst();
+        const std::string litera = czytnik.Tekst();
+        const std::optional<TKlasaCementu> klasa = Klasa_Cementu(litera);
+        if (!klasa)
+            throw rtl::TBlad("Not a data file: cement class '" + rtl::Cytat(litera) + "' in " +
+                             czytnik.Opis_Linii() + " (expected S, N or R)");
+        p.Cement = *klasa;
+        p.u = czytnik.Tekst();
     }
     return dane;
 }

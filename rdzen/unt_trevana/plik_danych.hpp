@@ -2,8 +2,17 @@
 // here): 25 + 3n lines for n bars. Line 1 section type (0..3), line 2 braced
 // (1/0), lines 3 and 4 "TRUE"/"FALSE", lines 5..24 the texts of the 20 input
 // fields, line 25 the bar count n (1..50), then X, Y and area of bars 1..n.
+//
+// After the bar lines come optional blocks, each known by its header line,
+// in this order: "OS_Y" and its nine lines (the second bending axis), then
+// "PELZANIE" and five lines: RH, t0, t (empty for ∞), the cement class
+// letter and u (empty for the outline's perimeter), the texts as typed. An
+// input set without a block is written without it, byte for byte as before
+// the blocks were known; a reader that stops after the bar lines (an older
+// copy of the program) reads the rest of such a file as before.
 #pragma once
 
+#include "rdzen/unt_trevana/pelzanie.hpp"
 #include "rdzen/unt_trevana/pola.hpp"
 
 #include <array>
@@ -31,7 +40,17 @@ struct TDanePliku {
     // read empty); 0 when the file holds every line.
     std::size_t Brakujaca_Linia = 0;
     std::int32_t Brakujacy_Pret = 0;
+    // The inputs of the creep coefficient (Annex B), when the input set
+    // holds them.
+    std::optional<TDanePelzania> Pelzanie;
 };
+
+// The header lines of the optional blocks after the bar lines, and the
+// number of lines that follow each.
+inline constexpr std::string_view Naglowek_Osi_Y = "OS_Y";
+inline constexpr std::size_t Linie_Osi_Y = 9;
+inline constexpr std::string_view Naglowek_Pelzania = "PELZANIE";
+inline constexpr std::size_t Linie_Pelzania = 5;
 
 // What a load tells besides applying the input set: that the file was cut
 // short in the bar rows, naming the bar and the line. Nothing otherwise.
@@ -50,7 +69,10 @@ std::vector<std::string> Linie_Pliku(const TDanePliku &dane);
 // raises rtl::TBlad naming the line; a file whose line 1 is not 0..3 or whose
 // line 25 is not 1..50 is refused as not a data file, and a file that ends
 // before line 25 is refused naming the bar count. Bar lines past the end of
-// the file read as empty texts (see Czytaj_Linie_Pliku).
+// the file read as empty texts (see Czytaj_Linie_Pliku), and so do the lines
+// of a block cut short; a creep block whose cement class is not S, N or R is
+// refused naming its line. Lines after the bar lines that start no block
+// are not read.
 TDanePliku Czytaj_Linie_Pliku(std::span<const std::string_view> linie);
 TDanePliku Czytaj_Linie_Pliku(const std::vector<std::string> &linie);
 

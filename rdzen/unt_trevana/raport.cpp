@@ -4,6 +4,7 @@
 #include "rdzen/unt_language/teksty.hpp"
 #include "rdzen/unt_rtl/rtl.hpp"
 #include "rdzen/unt_trevana/wykres.hpp"
+#include "rdzen/unt_trevana/wzory_pelzanie.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -36,6 +37,7 @@ public:
         tylko_uwagi_ = true;
         Poczatek(*d_.Migawka);
         Dane_Wejsciowe();
+        Pelzanie();
         if (Policzone()) {
             MNK();
             Uwagi_Nosnosci();
@@ -69,6 +71,7 @@ public:
         r_.Przekroj_Wysokosc = Wysokosc_Obrazu;
 
         Dane_Wejsciowe();
+        Pelzanie();
         if (Policzone()) {
             Przekroj();
             Materialy();
@@ -286,6 +289,49 @@ private:
                      " m, Y = " + w[1] + " m, As = " + w[2] + " cm²";
         }
         s.Zdania.push_back(prety);
+    }
+
+    // ------------------------------------------------------------------
+    // The creep coefficient by Annex B, when the input set of the
+    // calculation holds its inputs: computed from them and the fields as the
+    // calculation read them, as the dialog computes it.
+
+    void Pelzanie() {
+        const std::optional<TDanePelzania> &dane = m_->Pelzanie;
+        if (!dane) return;
+        TSekcjaRaportu &s = Sekcja(Tytul_Pelzania(j_));
+        std::optional<TPelzanie> p;
+        std::string blad;
+        try {
+            p = Oblicz_Pelzanie(*dane, Przekroj_Pelzania(s_->Typ_Przekroju, *t_), j_);
+        } catch (const std::exception &e) {
+            blad = e.what();
+        }
+        if (!p) {
+            s.Zdania.push_back(J("Współczynnika pełzania nie można obliczyć: ",
+                                 "The creep coefficient cannot be computed: ") +
+                               blad);
+            return;
+        }
+        const std::string pole =
+            J("„", "“") + std::string(Tekst(TTekst::lbe_pelz_, j_)) + J("”", "”");
+        const std::string wpisany = Tekst_Pola_Pelzania(p->fi);
+        if (!tylko_uwagi_) {
+            s.Wiersze = Wiersze_Pelzania(*p, j_);
+            s.Zdania.push_back(Zdanie_Bez_Temperatury(j_));
+            s.Zdania.push_back(
+                j_ == 0
+                    ? "Do pola " + pole + " wpisuje się φ(t,t0) zaokrąglone do 0,01: " + wpisany
+                    : "Written into the field " + pole + ": φ(t,t0) rounded to 0,01, " + wpisany);
+        }
+        const std::string &tekst = (*t_)[TPole::lbe_pelz_];
+        if (!Pole_Pelzania_Zgodne(tekst, p->fi))
+            Uwaga("creep_field_differs", "B.1(1)",
+                  j_ == 0 ? "Pole " + pole + " zawiera '" + tekst + "', a φ(t,t0) z Załącznika B " +
+                                "wynosi " + wpisany + ": obliczenia wzięły wartość z pola."
+                          : "The field " + pole + " holds '" + tekst +
+                                "' while φ(t,t0) by Annex B is " + wpisany +
+                                ": the calculation took the field's value.");
     }
 
     // ------------------------------------------------------------------
@@ -979,6 +1025,63 @@ std::string Opis_Nosnosci_Tekst(const TWynikNosnosci &w, std::uint8_t jezyk) {
     else
         t += jezyk == 0 ? "NEd poza wykresem interakcji" : "NEd outside the interaction diagram";
     return t + ".";
+}
+
+std::string Tytul_Pelzania(std::uint8_t jezyk) {
+    return jezyk == 0 ? "Współczynnik pełzania (EN 1992-1-1 Załącznik B)"
+                      : "Creep coefficient (EN 1992-1-1 Annex B)";
+}
+
+std::string Zdanie_Bez_Temperatury(std::uint8_t jezyk) {
+    return jezyk == 0 ? "Bez korekty temperaturowej (B.10): t0 i t to wiek betonu w dniach przy "
+                        "20 °C."
+                      : "No temperature adjustment (B.10) is made: t0 and t are the concrete's "
+                        "ages in days at 20 °C.";
+}
+
+std::vector<TWierszRaportu> Wiersze_Pelzania(const TPelzanie &p, std::uint8_t jezyk) {
+    const auto J = [jezyk](const char *pl, const char *en) {
+        return std::string(jezyk == 0 ? pl : en);
+    };
+    const auto wiersz = [](const wzory::TWzor &w, double x, std::string opis = "") {
+        return TWierszRaportu{std::string(w.Symbol),  std::string(w.Wzor),
+                              Tekst_Liczby(x),        std::string(w.Jednostka),
+                              std::string(w.Granica), std::string(w.Klauzula),
+                              std::move(opis)};
+    };
+    const auto dana = [](const char *symbol, std::string wartosc, const char *jednostka,
+                         std::string opis) {
+        return TWierszRaportu{symbol, "", std::move(wartosc), jednostka, "", "", std::move(opis)};
+    };
+    const std::string podane = J("podane", "given");
+    std::vector<TWierszRaportu> w;
+    w.push_back(dana("RH", Tekst_Liczby(p.RH), "%", podane));
+    w.push_back(dana("t0", Tekst_Liczby(p.t0), "d", podane));
+    w.push_back(p.t ? dana("t", Tekst_Liczby(*p.t), "d", podane) : dana("t", "∞", "", podane));
+    w.push_back(dana("Ac", Tekst_Liczby(p.Ac), "m²", J("przekroju", "of the section")));
+    w.push_back(dana("u", Tekst_Liczby(p.u), "m",
+                     p.u_Obrysu
+                         ? J("obwód obrysu przekroju", "the perimeter of the section's outline")
+                         : J("podany", "given")));
+    w.push_back(wiersz(wzory::Wzor_h0, p.h0));
+    w.push_back(wiersz(wzory::Wzor_fcm, p.fcm));
+    if (!wzory::Beton_Do_35(p.fcm)) {
+        w.push_back(wiersz(wzory::Wzor_alfa1, p.alfa1));
+        w.push_back(wiersz(wzory::Wzor_alfa2, p.alfa2));
+        w.push_back(wiersz(wzory::Wzor_alfa3, p.alfa3));
+    }
+    w.push_back(wiersz(wzory::Wzor_fi_RH(p.fcm), p.fi_RH));
+    w.push_back(wiersz(wzory::Wzor_beta_fcm, p.beta_fcm));
+    w.push_back(wiersz(wzory::Wzor_alfa_cementu, p.alfa,
+                       J("klasa cementu ", "cement class ") + Litera_Cementu(p.Cement)));
+    w.push_back(wiersz(wzory::Wzor_t0_adj, p.t0_adj));
+    w.push_back(wiersz(wzory::Wzor_beta_t0, p.beta_t0));
+    w.push_back(wiersz(wzory::Wzor_fi0, p.fi0));
+    w.push_back(wiersz(wzory::Wzor_beta_H(p.fcm), p.beta_H));
+    w.push_back(p.t ? wiersz(wzory::Wzor_beta_c, p.beta_c)
+                    : wiersz(wzory::Wzor_beta_c_nieskonczone, p.beta_c, "t = ∞"));
+    w.push_back(wiersz(wzory::Wzor_fi, p.fi));
+    return w;
 }
 
 TRaportObliczen Zbuduj_Raport(const TDaneRaportu &dane) {

@@ -100,4 +100,15 @@ std::string Opis_Nosnosci_Tekst(const TWynikNosnosci &wynik, std::uint8_t jezyk)
 // A number for the report: `cyfry` significant digits, the decimal comma.
 using rtl::Tekst_Liczby;
 
+// The rows of the creep coefficient's derivation by EN 1992-1-1 Annex B, in
+// language `jezyk`: the inputs, the section's Ac and u, then each quantity
+// with its formula and clause (α1, α2, α3 only above fcm = 35 MPa). The
+// report and the creep dialog show these rows.
+std::vector<TWierszRaportu> Wiersze_Pelzania(const TPelzanie &p, std::uint8_t jezyk);
+
+// The title of the report's creep section.
+std::string Tytul_Pelzania(std::uint8_t jezyk);
+// The sentence that says no temperature adjustment (B.10) is made.
+std::string Zdanie_Bez_Temperatury(std::uint8_t jezyk);
+
 } // namespace trevana
