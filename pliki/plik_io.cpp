@@ -707,8 +707,29 @@ TDanePliku Czytaj_Xml(const QByteArray &bajty) {
         throw TBlad("The file is in UTF-16 (it starts with a UTF-16 byte order mark), not in "
                     "UTF-8, which an XML data file must be");
     Sprawdz_Utf8(bajty);
+    // No XML holds a NUL; the reader would quote it unseen.
+    if (const qsizetype k = bajty.indexOf('\0'); k >= 0)
+        throw TBlad(
+            "Not a data file: a NUL byte at line " +
+            Nr(Konce_Linii(std::string_view(bajty.constData(), static_cast<std::size_t>(k))) + 1));
     Przejrzyj_Znaczniki(bajty);
     return TCzytnikXml(bajty).Czytaj();
+}
+
+// Whether bytes without a byte-order mark look like UTF-16 text: of the
+// first pairs of bytes (up to 256), three in four or more have a NUL on one
+// side (the high byte of the ASCII characters most of a data file is made
+// of) and one in eight or fewer on the other.
+bool Wyglada_Na_Utf16(QByteArrayView v) {
+    const qsizetype pary = std::min<qsizetype>(v.size(), 512) / 2;
+    if (pary < 2) return false;
+    std::array<qsizetype, 2> zera{};
+    for (qsizetype i = 0; i < 2 * pary; ++i)
+        if (v[i] == '\0') ++zera[static_cast<std::size_t>(i % 2)];
+    const auto jednostronne = [pary](qsizetype tu, qsizetype tam) {
+        return 4 * tu >= 3 * pary && 8 * tam <= pary;
+    };
+    return jednostronne(zera[0], zera[1]) || jednostronne(zera[1], zera[0]);
 }
 
 } // namespace
@@ -717,7 +738,17 @@ TDanePliku Czytaj_Bajty(const QByteArray &bajty, std::optional<TFormatPliku> for
     if (bajty.size() > Maks_Rozmiar_Pliku)
         throw TBlad("Not a data file: larger than " + Nr(Maks_Rozmiar_Pliku / 1024) + " KiB");
     const TFormatPliku f = format.value_or(Rozpoznaj_Format(bajty));
-    TDanePliku dane = f == TFormatPliku::Xml ? Czytaj_Xml(bajty) : Czytaj_Tekst(bajty);
+    TDanePliku dane;
+    try {
+        dane = f == TFormatPliku::Xml ? Czytaj_Xml(bajty) : Czytaj_Tekst(bajty);
+    } catch (const TBlad &) {
+        // UTF-16 without its mark fails in either format on a NUL of one of
+        // its characters, which the message would quote unseen: it is
+        // named for what it is.
+        if (!Bom_Utf16(bajty) && Wyglada_Na_Utf16(bajty))
+            throw TBlad("The file is not a data file of this program (it looks like UTF-16 text)");
+        throw;
+    }
     // Whatever loads also saves: an input set the writer of its format would
     // refuse (one too large once written with its escapes) is refused here,
     // with the writer's message. A text file comes back in the characters it

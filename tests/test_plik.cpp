@@ -817,6 +817,23 @@ TEST_F(PlikNaDysku, FilesInAnotherEncodingOrCutShortAreRefusedForTheirCause) {
          "The file ends after bar 1 (line 29)"},
         {"urwany0.xml", xml.left(xml.indexOf("<pret ")),
          "The file ends before the first bar (line 28)"},
+        // UTF-16 without its byte-order mark: neither format reads it.
+        {"le_bez.txt", utf16(tekst, true).mid(2),
+         "The file is not a data file of this program (it looks like UTF-16 text)"},
+        {"be_bez.txt", utf16(tekst, false).mid(2),
+         "The file is not a data file of this program (it looks like UTF-16 text)"},
+        {"le_bez.xml", utf16(xml, true).mid(2),
+         "The file is not a data file of this program (it looks like UTF-16 text)"},
+        {"be_bez.xml", utf16(xml, false).mid(2),
+         "The file is not a data file of this program (it looks like UTF-16 text)"},
+        // A NUL byte, which XML never holds, in a text and in a tag.
+        {"nul.xml",
+         Bajty_Pliku(TDanePliku{}, TFormatPliku::Xml)
+             .replace("<lbe_L_>5", QByteArray("<lbe_L_>5\0", 10)),
+         "Not a data file: a NUL byte at line 20"},
+        {"nul_znacznik.xml",
+         Bajty_Pliku(TDanePliku{}, TFormatPliku::Xml).replace("<prety", QByteArray("<pr\0ety", 8)),
+         "Not a data file: a NUL byte at line 27"},
     };
     for (const auto &p : przypadki) {
         Zapisz_Bajty(Sciezka(p.nazwa), p.bajty);
