@@ -1,5 +1,7 @@
 #include "prj_trevana_cli/raport.hpp"
 
+#include "prj_trevana_cli/pisownia.hpp"
+
 #include "rdzen/unt_language/teksty.hpp"
 #include "rdzen/unt_rtl/rtl.hpp"
 #include "rdzen/unt_trevana/wzory.hpp"
@@ -116,7 +118,7 @@ TRaportObliczen Raport_Biegu(const TBiegPliku &bieg, const std::string &data) {
     d.Model = bieg.Model;
     d.Wynik = bieg.Wynik;
     d.Komunikaty = bieg.Komunikaty;
-    d.Plik = bieg.Plik;
+    d.Plik = Pisownia_Nazwy(bieg.Plik);
     d.Data = data;
     d.Wersja = Wersja_Programu;
     d.Jezyk = bieg.Jezyk;
@@ -178,9 +180,10 @@ void Nosnosc_Json(TPisarzJson &j, const TWynikNosnosci &w, bool krzywa) {
 
 } // namespace
 
-void Raport_Json(TPisarzJson &j, const TBiegPliku &bieg, bool krzywa) {
+void Raport_Json(TPisarzJson &j, const TBiegPliku &bieg, bool krzywa, std::string_view pdf) {
     j.Poczatek_Obiektu();
-    j.Pole("file", bieg.Plik);
+    j.Pole("file", Pisownia_Nazwy(bieg.Plik));
+    if (!pdf.empty()) j.Pole("pdf", pdf);
     j.Pole("outcome", Nazwa_Wyniku(bieg.Wynik));
     if (bieg.Komunikat) j.Pole("message", *bieg.Komunikat);
     if (bieg.Wynik == TWynikPliku::Blad_Wczytania) {
@@ -250,7 +253,7 @@ void Raport_Json(TPisarzJson &j, const TBiegPliku &bieg, bool krzywa) {
     d.Model = &m;
     d.Wynik = bieg.Wynik;
     d.Komunikaty = bieg.Komunikaty;
-    d.Plik = bieg.Plik;
+    d.Plik = Pisownia_Nazwy(bieg.Plik);
     d.Jezyk = bieg.Jezyk;
     j.Klucz("notes");
     j.Poczatek_Tablicy();
