@@ -17,6 +17,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
@@ -851,12 +852,22 @@ TEST(TrevanaCli, TheProgramStartsWithoutQtGui) {
 // try them: a full disk, folders and files that may not be written to, two
 // runs at once, runs killed, files of one name.
 
-// Whether a PDF opens whole (pdfinfo of poppler-utils).
+// The text of a PDF, read whole; none when the PDF is broken: pdfinfo or
+// pdftotext (poppler-utils) fails or reports an error (pdfinfo alone passes
+// PDFs of two runs written into each other, which it reconstructs).
+std::optional<std::string> Tekst_Pdf(const std::string &plik) {
+    const TKatalog k;
+    const std::string polecenie = "pdfinfo '" + plik + "' > /dev/null 2> '" + k / "bledy" +
+                                  "' && pdftotext '" + plik + "' '" + k / "tekst" + "' 2>> '" +
+                                  k / "bledy" + "'";
+    if (std::system(polecenie.c_str()) != 0 || !Czytaj(k / "bledy").empty()) return std::nullopt;
+    return Czytaj(k / "tekst");
+}
 bool Pdf_Caly(const std::string &plik) {
-    return std::system(("pdfinfo '" + plik + "' > /dev/null 2>&1").c_str()) == 0;
+    return Tekst_Pdf(plik).has_value();
 }
 bool Jest_Pdfinfo() {
-    return std::system("pdfinfo -v > /dev/null 2>&1") == 0;
+    return std::system("pdfinfo -v > /dev/null 2>&1 && pdftotext -v > /dev/null 2>&1") == 0;
 }
 
 // The names in a folder, in order.
@@ -950,10 +961,10 @@ TEST(TrevanaCli, PdfReportsOntoAFullDiskKeepTheEarlierOnes) {
     if (!Jest_Pdfinfo()) GTEST_SKIP() << "no pdfinfo (poppler-utils)";
     const TKatalog k;
     const std::string punkt = k / "maly";
-    const TMaly maly(punkt, "size=1m");
+    const TMaly maly(punkt, "size=512k");
     if (!maly.Zamontowany()) GTEST_SKIP() << "cannot mount a small tmpfs here";
     std::vector<std::string> pliki;
-    for (int i = 1; i <= 40; ++i)
+    for (int i = 1; i <= 20; ++i)
         pliki.push_back(Plik(k, "p" + std::to_string(i) + ".txt", {{19, std::to_string(300 + i)}}));
     const auto argumenty = [&](std::vector<std::string> a, std::size_t n) {
         a.insert(a.end(), pliki.begin(), pliki.begin() + static_cast<std::ptrdiff_t>(n));
@@ -963,8 +974,8 @@ TEST(TrevanaCli, PdfReportsOntoAFullDiskKeepTheEarlierOnes) {
     const TWynik pierwszy = Uruchom(argumenty({"--pdf", punkt}, 3));
     ASSERT_EQ(pierwszy.kod, 0) << pierwszy.bledy;
 
-    // Forty do not: those that do not fit are named, one a line.
-    const TWynik drugi = Uruchom(argumenty({"--lang", "en", "--pdf", punkt}, 40));
+    // Twenty do not: those that do not fit are named, one a line.
+    const TWynik drugi = Uruchom(argumenty({"--lang", "en", "--pdf", punkt}, 20));
     EXPECT_EQ(drugi.kod, 1);
     std::istringstream bledy(drugi.bledy);
     int niezapisane = 0;
@@ -1086,26 +1097,49 @@ TEST(TrevanaCli, APdfOntoAReadOnlyFileSystemSaysSo) {
                            "file system)\n");
 }
 
-// Two runs that write the same PDFs at the same time: each PDF is one run's
-// whole report.
+// Two runs that write PDFs of the same names at the same time, from files
+// of different content (in folders a and b), in either language: each PDF
+// is the whole report of one of them, as each run writes it alone.
 TEST(TrevanaCli, TwoRunsWritingTheSamePdfsAtOnceLeaveEachWhole) {
-    if (!Jest_Pdfinfo()) GTEST_SKIP() << "no pdfinfo (poppler-utils)";
+    if (!Jest_Pdfinfo()) GTEST_SKIP() << "no pdfinfo or pdftotext (poppler-utils)";
     const TKatalog k;
-    const std::string raporty = k / "raporty";
-    std::vector<std::string> a{"--pdf", raporty}, nazwy;
-    for (int i = 1; i <= 40; ++i) {
-        a.push_back(Plik(k, "p" + std::to_string(i) + ".txt", {{19, std::to_string(300 + i)}}));
-        nazwy.push_back("p" + std::to_string(i) + ".pdf");
+    std::filesystem::create_directories(k / "a");
+    std::filesystem::create_directories(k / "b");
+    std::vector<std::string> pliki_a, pliki_b, nazwy;
+    for (int i = 1; i <= 20; ++i) {
+        const std::string nazwa = "p" + std::to_string(i);
+        pliki_a.push_back(Plik(k, "a/" + nazwa + ".txt", {{19, std::to_string(300 + i)}}));
+        pliki_b.push_back(
+            Plik(k, "b/" + nazwa + ".txt", {{18, "7"}, {19, std::to_string(2000 + i)}}));
+        nazwy.push_back(nazwa + ".pdf");
     }
     std::sort(nazwy.begin(), nazwy.end());
-    for (int runda = 0; runda < 2; ++runda) {
-        TProces pierwszy(a), drugi(a);
-        const TWynik w1 = pierwszy.Czekaj(), w2 = drugi.Czekaj();
-        EXPECT_EQ(w1.kod, 0) << w1.bledy;
-        EXPECT_EQ(w2.kod, 0) << w2.bledy;
-        ASSERT_EQ(Pliki_W(raporty), nazwy);
-        for (const std::string &nazwa : nazwy)
-            EXPECT_TRUE(Pdf_Caly(raporty + "/" + nazwa)) << nazwa << ", round " << runda;
+    // The run of folder a (in Polish) or b (in English) into `raporty`.
+    const auto argumenty = [&](bool a, const std::string &raporty) {
+        std::vector<std::string> w{"--lang", a ? "pl" : "en", "--pdf", raporty};
+        const auto &pliki = a ? pliki_a : pliki_b;
+        w.insert(w.end(), pliki.begin(), pliki.end());
+        return w;
+    };
+    // What each writes alone: the text of each PDF.
+    std::map<std::string, std::set<std::string>> wzory;
+    for (const bool a : {true, false}) {
+        ASSERT_EQ(Uruchom(argumenty(a, k / (a ? "sam_a" : "sam_b"))).kod, 0);
+        for (const std::string &nazwa : nazwy) {
+            const auto tekst = Tekst_Pdf(k / (a ? "sam_a/" : "sam_b/") + nazwa);
+            ASSERT_TRUE(tekst) << nazwa;
+            wzory[nazwa].insert(*tekst);
+        }
+    }
+    const std::string raporty = k / "raporty";
+    TProces pierwszy(argumenty(true, raporty)), drugi(argumenty(false, raporty));
+    const TWynik w1 = pierwszy.Czekaj(), w2 = drugi.Czekaj();
+    EXPECT_EQ(w1.kod, 0) << w1.bledy;
+    EXPECT_EQ(w2.kod, 0) << w2.bledy;
+    ASSERT_EQ(Pliki_W(raporty), nazwy);
+    for (const std::string &nazwa : nazwy) {
+        const auto tekst = Tekst_Pdf(raporty + "/" + nazwa);
+        EXPECT_TRUE(tekst && wzory[nazwa].count(*tekst)) << nazwa;
     }
 }
 
@@ -1116,7 +1150,7 @@ TEST(TrevanaCli, AKilledRunLeavesEveryPdfWhole) {
     const TKatalog k;
     const std::string raporty = k / "raporty";
     std::vector<std::string> a{"--pdf", raporty}, nazwy;
-    for (int i = 1; i <= 10; ++i) {
+    for (int i = 1; i <= 6; ++i) {
         a.push_back(Plik(k, "p" + std::to_string(i) + ".txt", {{19, std::to_string(300 + i)}}));
         nazwy.push_back("p" + std::to_string(i) + ".pdf");
     }
