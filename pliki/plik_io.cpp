@@ -738,17 +738,19 @@ TDanePliku Czytaj_Bajty(const QByteArray &bajty, std::optional<TFormatPliku> for
     if (bajty.size() > Maks_Rozmiar_Pliku)
         throw TBlad("Not a data file: larger than " + Nr(Maks_Rozmiar_Pliku / 1024) + " KiB");
     const TFormatPliku f = format.value_or(Rozpoznaj_Format(bajty));
-    TDanePliku dane;
-    try {
-        dane = f == TFormatPliku::Xml ? Czytaj_Xml(bajty) : Czytaj_Tekst(bajty);
-    } catch (const TBlad &) {
-        // UTF-16 without its mark fails in either format on a NUL of one of
-        // its characters, which the message would quote unseen: it is
-        // named for what it is.
-        if (!Bom_Utf16(bajty) && Wyglada_Na_Utf16(bajty))
-            throw TBlad("The file is not a data file of this program (it looks like UTF-16 text)");
-        throw;
-    }
+    TDanePliku dane = [&] {
+        try {
+            return f == TFormatPliku::Xml ? Czytaj_Xml(bajty) : Czytaj_Tekst(bajty);
+        } catch (const TBlad &) {
+            // UTF-16 without its mark fails in either format on a NUL of
+            // one of its characters, which the message would quote unseen:
+            // it is named for what it is.
+            if (!Bom_Utf16(bajty) && Wyglada_Na_Utf16(bajty))
+                throw TBlad(
+                    "The file is not a data file of this program (it looks like UTF-16 text)");
+            throw;
+        }
+    }();
     // Whatever loads also saves: an input set the writer of its format would
     // refuse (one too large once written with its escapes) is refused here,
     // with the writer's message. A text file comes back in the characters it

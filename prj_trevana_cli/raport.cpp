@@ -181,8 +181,9 @@ void Nosnosc_Json(TPisarzJson &j, const TWynikNosnosci &w, bool krzywa) {
 } // namespace
 
 void Raport_Json(TPisarzJson &j, const TBiegPliku &bieg, bool krzywa, std::string_view pdf) {
+    const std::string plik = Pisownia_Nazwy(bieg.Plik);
     j.Poczatek_Obiektu();
-    j.Pole("file", Pisownia_Nazwy(bieg.Plik));
+    j.Pole("file", plik);
     if (!pdf.empty()) j.Pole("pdf", pdf);
     j.Pole("outcome", Nazwa_Wyniku(bieg.Wynik));
     if (bieg.Komunikat) j.Pole("message", *bieg.Komunikat);
@@ -253,7 +254,7 @@ void Raport_Json(TPisarzJson &j, const TBiegPliku &bieg, bool krzywa, std::strin
     d.Model = &m;
     d.Wynik = bieg.Wynik;
     d.Komunikaty = bieg.Komunikaty;
-    d.Plik = Pisownia_Nazwy(bieg.Plik);
+    d.Plik = plik;
     d.Jezyk = bieg.Jezyk;
     j.Klucz("notes");
     j.Poczatek_Tablicy();
