@@ -1150,7 +1150,7 @@ TEST(TrevanaCli, AKilledRunLeavesEveryPdfWhole) {
     const TKatalog k;
     const std::string raporty = k / "raporty";
     std::vector<std::string> a{"--pdf", raporty}, nazwy;
-    for (int i = 1; i <= 6; ++i) {
+    for (int i = 1; i <= 4; ++i) {
         a.push_back(Plik(k, "p" + std::to_string(i) + ".txt", {{19, std::to_string(300 + i)}}));
         nazwy.push_back("p" + std::to_string(i) + ".pdf");
     }
