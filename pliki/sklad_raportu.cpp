@@ -309,7 +309,8 @@ std::string Przyczyna(const TBladZapisu &blad, const QString &sciezka, std::uint
     case TPrzyczynaZapisu::Folder:
         return z({"ta nazwa należy do folderu", "a folder has that name"});
     case TPrzyczynaZapisu::Nie_Plik:
-        return z({"ta nazwa nie należy do zwykłego pliku", "that name is not a regular file's"}) +
+        return z({"ta nazwa nie należy do zwykłego pliku",
+                  "the name is not that of a regular file"}) +
                systemowy;
     case TPrzyczynaZapisu::Niepelny:
         return z({"plik na dysku okazał się niepełny",

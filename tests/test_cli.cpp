@@ -20,6 +20,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -1047,6 +1048,9 @@ TEST(TrevanaCli, APdfThatCannotBeWrittenSaysWhyInTheRunsLanguage) {
                     fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     const std::string kolo = Czytaj(otwarty + "/kolo.pdf");
     fs::create_directories(otwarty + "/x.pdf");
+    // A named pipe with no reader, which must not block the run.
+    ASSERT_EQ(mkfifo((otwarty + "/rura.pdf").c_str(), 0666), 0);
+    const std::string rura = Plik(k, "rura.txt", {});
 
     struct TZapis {
         std::string katalog, plik, pl, en;
@@ -1065,6 +1069,12 @@ TEST(TrevanaCli, APdfThatCannotBeWrittenSaysWhyInTheRunsLanguage) {
              "/kolo.pdf\" was not written: the existing file is read-only (Permission denied)"},
         {otwarty, x, "Nie zapisano raportu PDF „" + otwarty + "/x.pdf”: ta nazwa należy do folderu",
          "The PDF report \"" + otwarty + "/x.pdf\" was not written: a folder has that name"},
+        {otwarty, rura,
+         "Nie zapisano raportu PDF „" + otwarty +
+             "/rura.pdf”: ta nazwa nie należy do zwykłego pliku (a named pipe (FIFO))",
+         "The PDF report \"" + otwarty +
+             "/rura.pdf\" was not written: the name is not that of a regular file (a named pipe "
+             "(FIFO))"},
     };
     for (const TZapis &p : przypadki) {
         for (const std::string jezyk : {"pl", "en"}) {
@@ -1078,7 +1088,7 @@ TEST(TrevanaCli, APdfThatCannotBeWrittenSaysWhyInTheRunsLanguage) {
         }
     }
     EXPECT_TRUE(Czytaj(otwarty + "/kolo.pdf") == kolo);
-    EXPECT_EQ(Pliki_W(otwarty), (std::vector<std::string>{"kolo.pdf", "x.pdf"}));
+    EXPECT_EQ(Pliki_W(otwarty), (std::vector<std::string>{"kolo.pdf", "rura.pdf", "x.pdf"}));
     EXPECT_EQ(Pliki_W(zamkniety), std::vector<std::string>{});
 }
 
