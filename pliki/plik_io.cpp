@@ -751,8 +751,29 @@ TDanePliku Czytaj_Xml(const QByteArray &bajty) {
         throw TBlad("The file is in UTF-16 (it starts with a UTF-16 byte order mark), not in "
                     "UTF-8, which an XML data file must be");
     Sprawdz_Utf8(bajty);
+    // No XML holds a NUL; the reader would quote it unseen.
+    if (const qsizetype k = bajty.indexOf('\0'); k >= 0)
+        throw TBlad(
+            "Not a data file: a NUL byte at line " +
+            Nr(Konce_Linii(std::string_view(bajty.constData(), static_cast<std::size_t>(k))) + 1));
     Przejrzyj_Znaczniki(bajty);
     return TCzytnikXml(bajty).Czytaj();
+}
+
+// Whether bytes without a byte-order mark look like UTF-16 text: of the
+// first pairs of bytes (up to 256), three in four or more have a NUL on one
+// side (the high byte of the ASCII characters most of a data file is made
+// of) and one in eight or fewer on the other.
+bool Wyglada_Na_Utf16(QByteArrayView v) {
+    const qsizetype pary = std::min<qsizetype>(v.size(), 512) / 2;
+    if (pary < 2) return false;
+    std::array<qsizetype, 2> zera{};
+    for (qsizetype i = 0; i < 2 * pary; ++i)
+        if (v[i] == '\0') ++zera[static_cast<std::size_t>(i % 2)];
+    const auto jednostronne = [pary](qsizetype tu, qsizetype tam) {
+        return 4 * tu >= 3 * pary && 8 * tam <= pary;
+    };
+    return jednostronne(zera[0], zera[1]) || jednostronne(zera[1], zera[0]);
 }
 
 } // namespace
@@ -761,7 +782,19 @@ TDanePliku Czytaj_Bajty(const QByteArray &bajty, std::optional<TFormatPliku> for
     if (bajty.size() > Maks_Rozmiar_Pliku)
         throw TBlad("Not a data file: larger than " + Nr(Maks_Rozmiar_Pliku / 1024) + " KiB");
     const TFormatPliku f = format.value_or(Rozpoznaj_Format(bajty));
-    TDanePliku dane = f == TFormatPliku::Xml ? Czytaj_Xml(bajty) : Czytaj_Tekst(bajty);
+    TDanePliku dane = [&] {
+        try {
+            return f == TFormatPliku::Xml ? Czytaj_Xml(bajty) : Czytaj_Tekst(bajty);
+        } catch (const TBlad &) {
+            // UTF-16 without its mark fails in either format on a NUL of
+            // one of its characters, which the message would quote unseen:
+            // it is named for what it is.
+            if (!Bom_Utf16(bajty) && Wyglada_Na_Utf16(bajty))
+                throw TBlad(
+                    "The file is not a data file of this program (it looks like UTF-16 text)");
+            throw;
+        }
+    }();
     // Whatever loads also saves: an input set the writer of its format would
     // refuse (one too large once written with its escapes) is refused here,
     // with the writer's message. A text file comes back in the characters it
@@ -823,22 +856,59 @@ int Otworz_Bez_Czekania(const QByteArray &sciezka, int flagi) {
 // As Otworz_Bez_Czekania, the descriptor blocking again for the writes.
 int Otworz(const QByteArray &sciezka, int flagi) {
     const int fd = Otworz_Bez_Czekania(sciezka, flagi);
-    if (fd < 0) Blad_Systemu();
+    if (fd < 0) return fd;
     const int f = ::fcntl(fd, F_GETFL);
     if (f < 0 || ::fcntl(fd, F_SETFL, f & ~O_NONBLOCK) < 0) {
         const int blad = errno;
         ::close(fd);
         errno = blad;
-        Blad_Systemu();
+        return -1;
     }
     return fd;
 }
 
 } // namespace
 
-void Zapisz_Plik(const QString &sciezka, const TDanePliku &dane, TFormatPliku format) {
-    // Everything that can be refused is refused before the file is touched.
-    const QByteArray bajty = Bajty_Pliku(dane, format);
+namespace {
+
+// The folder a path names its file in.
+QByteArray Folder_Pliku(const QByteArray &nazwa) {
+    const qsizetype k = nazwa.lastIndexOf('/');
+    if (k < 0) return ".";
+    return k == 0 ? QByteArray("/") : nazwa.left(k);
+}
+
+// The cause of a failed write of `nazwa`, from the system's error `blad`.
+// The system tells "Permission denied" alike for a folder and a file, and
+// what a rename or a temporary file failed on does not always reach errno:
+// the folder itself is asked then.
+TPrzyczynaZapisu Przyczyna_Bledu(int blad, const QByteArray &nazwa) {
+    if (blad == ENOSPC || blad == EDQUOT) return TPrzyczynaZapisu::Brak_Miejsca;
+    if (blad == EROFS) return TPrzyczynaZapisu::System_Tylko_Do_Odczytu;
+    if (blad == EISDIR) return TPrzyczynaZapisu::Folder;
+    const QByteArray folder = Folder_Pliku(nazwa);
+    struct stat st {};
+    if (::stat(folder.constData(), &st) != 0)
+        return errno == ENOENT || errno == ENOTDIR ? TPrzyczynaZapisu::Brak_Folderu
+                                                   : TPrzyczynaZapisu::Folder_Bez_Zapisu;
+    if (!S_ISDIR(st.st_mode)) return TPrzyczynaZapisu::Brak_Folderu;
+    if (::access(folder.constData(), W_OK) != 0)
+        return errno == EROFS ? TPrzyczynaZapisu::System_Tylko_Do_Odczytu
+                              : TPrzyczynaZapisu::Folder_Bez_Zapisu;
+    return TPrzyczynaZapisu::Inna;
+}
+
+// A failed write: the system's words are the message.
+[[noreturn]] void Blad_Zapisu(int blad, const QByteArray &nazwa, const std::string &systemowy) {
+    throw TBladZapisu(systemowy, Przyczyna_Bledu(blad, nazwa), systemowy);
+}
+[[noreturn]] void Blad_Zapisu(int blad, const QByteArray &nazwa) {
+    Blad_Zapisu(blad, nazwa, std::strerror(blad));
+}
+
+} // namespace
+
+void Zapisz_Bajty(const QString &sciezka, const QByteArray &bajty) {
     const QByteArray nazwa = QFile::encodeName(sciezka);
     // The path as it stands (links followed): a regular file or a new name
     // is replaced whole; a device is written in place (there is no file to
@@ -846,24 +916,40 @@ void Zapisz_Plik(const QString &sciezka, const TDanePliku &dane, TFormatPliku fo
     // anything else is refused before it is opened (a named pipe with no
     // reader would block the save for ever).
     struct stat st {};
-    if (::stat(nazwa.constData(), &st) == 0 && !S_ISREG(st.st_mode)) {
+    const bool jest = ::stat(nazwa.constData(), &st) == 0;
+    if (jest && !S_ISREG(st.st_mode)) {
         const auto odmowa = [&](mode_t tryb) {
-            return TBlad("Cannot save to " + Rodzaj_Pliku(tryb) +
-                         ": a data file must be a regular file or a device");
+            return TBladZapisu("Cannot save to " + Rodzaj_Pliku(tryb) +
+                                   ": a data file must be a regular file or a device",
+                               S_ISDIR(tryb) ? TPrzyczynaZapisu::Folder
+                                             : TPrzyczynaZapisu::Nie_Plik,
+                               Rodzaj_Pliku(tryb));
         };
         if (!S_ISCHR(st.st_mode) && !S_ISBLK(st.st_mode)) throw odmowa(st.st_mode);
-        const TDeskryptor plik(Otworz(nazwa, O_WRONLY));
+        const int fd = Otworz(nazwa, O_WRONLY);
+        if (fd < 0) Blad_Zapisu(errno, nazwa);
+        const TDeskryptor plik(fd);
         // The path may have changed since stat.
-        if (::fstat(plik.fd(), &st) != 0) Blad_Systemu();
+        if (::fstat(plik.fd(), &st) != 0) Blad_Zapisu(errno, nazwa);
         if (!S_ISCHR(st.st_mode) && !S_ISBLK(st.st_mode)) throw odmowa(st.st_mode);
         for (qint64 zapisane = 0; zapisane < bajty.size();) {
             const ssize_t n = ::write(plik.fd(), bajty.constData() + zapisane,
                                       static_cast<std::size_t>(bajty.size() - zapisane));
             if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) Blad_Systemu();
+            if (n <= 0) Blad_Zapisu(errno, nazwa);
             zapisane += n;
         }
         return;
+    }
+    // A file that may not be written to is not replaced (a rename would
+    // replace it all the same); on a read-only file system that is the file
+    // system's fault, not the file's.
+    if (jest && ::access(nazwa.constData(), W_OK) != 0) {
+        const int blad = errno;
+        if (blad != EACCES && blad != EPERM) Blad_Zapisu(blad, nazwa);
+        throw TBladZapisu("The file may not be written to (" + std::string(std::strerror(blad)) +
+                              ")",
+                          TPrzyczynaZapisu::Plik_Tylko_Do_Odczytu, std::strerror(blad));
     }
     // The new content goes to a temporary file beside the old one, which is
     // replaced only when everything was written (the old file is never
@@ -872,17 +958,35 @@ void Zapisz_Plik(const QString &sciezka, const TDanePliku &dane, TFormatPliku fo
     // write).
     QSaveFile plik(sciezka);
     if (!plik.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        throw TBlad(plik.errorString().toStdString());
+        Blad_Zapisu(errno, nazwa, plik.errorString().toStdString());
+    // Each failure: the system's error taken at once, then the temporary
+    // file dropped.
+    const auto porzuc = [&](int blad, const std::string &systemowy) {
+        plik.cancelWriting();
+        Blad_Zapisu(blad, nazwa, systemowy);
+    };
     for (qint64 zapisane = 0; zapisane < bajty.size();) {
         const qint64 n = plik.write(bajty.constData() + zapisane, bajty.size() - zapisane);
-        if (n <= 0) {
-            const std::string blad = plik.errorString().toStdString();
-            plik.cancelWriting();
-            throw TBlad(blad);
-        }
+        if (n <= 0) porzuc(errno, plik.errorString().toStdString());
         zapisane += n;
     }
-    if (!plik.commit()) throw TBlad(plik.errorString().toStdString());
+    // On the disk before it replaces anything: synced (an error the sync
+    // reports, which commit would pass over, fails the save), and as long
+    // as what was written.
+    if (::fsync(plik.handle()) != 0) porzuc(errno, std::strerror(errno));
+    if (::fstat(plik.handle(), &st) != 0) porzuc(errno, std::strerror(errno));
+    if (st.st_size != bajty.size()) {
+        plik.cancelWriting();
+        const std::string tekst =
+            "The file written holds " + Nr(st.st_size) + " of " + Nr(bajty.size()) + " bytes";
+        throw TBladZapisu(tekst, TPrzyczynaZapisu::Niepelny, tekst);
+    }
+    if (!plik.commit()) Blad_Zapisu(errno, nazwa, plik.errorString().toStdString());
+}
+
+void Zapisz_Plik(const QString &sciezka, const TDanePliku &dane, TFormatPliku format) {
+    // Everything that can be refused is refused before the file is touched.
+    Zapisz_Bajty(sciezka, Bajty_Pliku(dane, format));
 }
 
 TDanePliku Wczytaj_Plik(const QString &sciezka, std::optional<TFormatPliku> format) {

@@ -4,11 +4,15 @@
 // Uses Qt Core only (no widgets, no display).
 #pragma once
 
+#include "rdzen/unt_rtl/rtl.hpp"
 #include "rdzen/unt_trevana/plik_danych.hpp"
 
 #include <QByteArray>
 #include <QString>
+#include <cstdint>
 #include <optional>
+#include <string>
+#include <utility>
 
 namespace trevana {
 
@@ -39,10 +43,44 @@ TFormatPliku Rozpoznaj_Format(const QByteArray &bajty);
 // in the same format, and that reads back as the same input set.
 TDanePliku Czytaj_Bajty(const QByteArray &bajty, std::optional<TFormatPliku> format = std::nullopt);
 
-// Writes the input set to `sciezka`. Raises rtl::TBlad with the I/O error's
-// message on failure; a file it was replacing is then left intact. A device
-// is written in place; a named pipe, a socket or a folder is refused without
-// being opened.
+// Why a file could not be written.
+enum class TPrzyczynaZapisu : std::uint8_t {
+    Inna,                    // another error of the system (its message says which)
+    Brak_Miejsca,            // the disk (or the user's quota) is full
+    System_Tylko_Do_Odczytu, // the file system is mounted read-only
+    Folder_Bez_Zapisu,       // the folder may not be written to (its permissions)
+    Plik_Tylko_Do_Odczytu,   // the file to be replaced may not be written to
+    Brak_Folderu,            // the folder does not exist
+    Folder,                  // the name is a folder's
+    Nie_Plik,                // the name is a named pipe's or a socket's
+    Niepelny,                // the file on the disk is not as long as what was written
+};
+
+// A failed write: the cause, and the system's own words for it (for Nie_Plik
+// what the name is, "a named pipe (FIFO)"). what() is the message a data
+// file's save gives: the system's words, or what the name is.
+class TBladZapisu : public rtl::TBlad {
+public:
+    TBladZapisu(const std::string &komunikat, TPrzyczynaZapisu przyczyna, std::string systemowy)
+        : rtl::TBlad(komunikat), Przyczyna(przyczyna), Systemowy(std::move(systemowy)) {}
+    TPrzyczynaZapisu Przyczyna;
+    std::string Systemowy;
+};
+
+// Writes `bajty` to `sciezka`, whole or not at all. A regular file or a new
+// name: the bytes go to a temporary file in the same folder, which is
+// synced to the disk, checked for its length and only then renamed over the
+// old file; on any failure the old file is left as it was and no temporary
+// file stays behind (a process killed on the way leaves none either, where
+// the file system has unnamed temporary files). A device is written in
+// place; a named pipe, a socket or a folder is refused without being opened.
+// Raises TBladZapisu. The data file's save and the PDF report both write
+// through it.
+void Zapisz_Bajty(const QString &sciezka, const QByteArray &bajty);
+
+// Writes the input set to `sciezka` (Zapisz_Bajty). Raises rtl::TBlad when
+// the input set cannot be written in that format, before the file is
+// touched, or TBladZapisu.
 void Zapisz_Plik(const QString &sciezka, const TDanePliku &dane, TFormatPliku format);
 
 // Reads an input set from a regular file (links followed); anything else is

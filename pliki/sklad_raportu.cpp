@@ -1,9 +1,12 @@
 #include "pliki/sklad_raportu.hpp"
 
 #include "pliki/malowanie.hpp"
+#include "pliki/plik_io.hpp"
 #include "rdzen/unt_language/napisy.hpp"
 #include "rdzen/unt_rtl/rtl.hpp"
 
+#include <QBuffer>
+#include <QDir>
 #include <QFileInfo>
 #include <QFont>
 #include <QFontMetricsF>
@@ -31,6 +34,11 @@ constexpr double Odstep = 6; // between rows
 // Columns of a row: symbol, formula, value with unit and bound, clause.
 constexpr double Kol_Symbol = Lewy, Kol_Wzor = Lewy + 150, Kol_Wartosc = Lewy + 560,
                  Kol_Klauzula = Lewy + 820, Kol_Koniec = Prawy;
+
+// The message of a PDF that came out incomplete from the PDF writer.
+constexpr TPara Pdf_Niepelny = {"Raport nie dał się zapisać jako PDF: plik PDF wyszedł niepełny",
+                                "The report could not be made into a PDF: the PDF came out "
+                                "incomplete"};
 
 QString Q(const std::string &t) {
     return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size()));
@@ -267,16 +275,81 @@ void TSkladRaportu::Maluj(QPagedPaintDevice &urzadzenie) const {
     p.end();
 }
 
+QByteArray Bajty_Pdf(const TRaportObliczen &raport) {
+    QByteArray bajty;
+    QBuffer bufor(&bajty);
+    bufor.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter pdf(&bufor);
+        pdf.setPageLayout(
+            QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+        pdf.setResolution(1200);
+        pdf.setTitle(QString::fromUtf8(raport.Tytul.c_str()));
+        pdf.setCreator(QStringLiteral("Trevana ") + QString::fromUtf8(raport.Wersja.c_str()));
+        const TSkladRaportu sklad(raport);
+        sklad.Maluj(pdf);
+    }
+    // A whole PDF: its header, and the end-of-file mark after its trailer.
+    if (!bajty.startsWith("%PDF-") || !bajty.trimmed().endsWith("%%EOF"))
+        throw rtl::TBlad(std::string(Wybierz(Pdf_Niepelny, raport.Jezyk)));
+    return bajty;
+}
+
+namespace {
+
+// The words of a failed write, in the report's language.
+std::string Przyczyna(const TBladZapisu &blad, const QString &sciezka, std::uint8_t jezyk) {
+    const std::string systemowy = " (" + blad.Systemowy + ")";
+    const std::string folder =
+        QDir::toNativeSeparators(QFileInfo(sciezka).absolutePath()).toStdString();
+    const auto z = [&](const TPara &para) { return std::string(Wybierz(para, jezyk)); };
+    const auto w_folderze = [&](const TPara &para) {
+        return z(para) + (jezyk == 0 ? " „" + folder + "”" : " \"" + folder + "\"");
+    };
+    switch (blad.Przyczyna) {
+    case TPrzyczynaZapisu::Brak_Miejsca:
+        return z({"brak miejsca na dysku", "the disk is full"}) + systemowy;
+    case TPrzyczynaZapisu::System_Tylko_Do_Odczytu:
+        return z({"system plików jest tylko do odczytu", "the file system is read-only"}) +
+               systemowy;
+    case TPrzyczynaZapisu::Folder_Bez_Zapisu:
+        return w_folderze(
+                   {"brak prawa zapisu w folderze", "no permission to write in the folder"}) +
+               systemowy;
+    case TPrzyczynaZapisu::Plik_Tylko_Do_Odczytu:
+        return z({"istniejący plik jest tylko do odczytu", "the existing file is read-only"}) +
+               systemowy;
+    case TPrzyczynaZapisu::Brak_Folderu:
+        return w_folderze({"nie ma folderu", "there is no folder"});
+    case TPrzyczynaZapisu::Folder:
+        return z({"ta nazwa należy do folderu", "a folder has that name"});
+    case TPrzyczynaZapisu::Nie_Plik:
+        return z({"ta nazwa nie należy do zwykłego pliku",
+                  "the name is not that of a regular file"}) +
+               systemowy;
+    case TPrzyczynaZapisu::Niepelny:
+        return z({"plik na dysku okazał się niepełny",
+                  "the file on the disk came out incomplete"}) +
+               systemowy;
+    case TPrzyczynaZapisu::Inna:
+        break;
+    }
+    return blad.Systemowy;
+}
+
+} // namespace
+
 void Zapisz_Pdf(const QString &sciezka, const TRaportObliczen &raport) {
-    QPdfWriter pdf(sciezka);
-    pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
-    pdf.setResolution(1200);
-    pdf.setTitle(QString::fromUtf8(raport.Tytul.c_str()));
-    pdf.setCreator(QStringLiteral("Trevana ") + QString::fromUtf8(raport.Wersja.c_str()));
-    const TSkladRaportu sklad(raport);
-    sklad.Maluj(pdf);
-    if (!QFileInfo(sciezka).isFile() || QFileInfo(sciezka).size() == 0)
-        throw rtl::TBlad("The PDF file could not be written: " + sciezka.toStdString());
+    const QByteArray bajty = Bajty_Pdf(raport);
+    try {
+        Zapisz_Bajty(sciezka, bajty);
+    } catch (const TBladZapisu &e) {
+        const std::string plik = QDir::toNativeSeparators(sciezka).toStdString();
+        throw rtl::TBlad(raport.Jezyk == 0 ? "Nie zapisano raportu PDF „" + plik +
+                                                 "”: " + Przyczyna(e, sciezka, raport.Jezyk)
+                                           : "The PDF report \"" + plik + "\" was not written: " +
+                                                 Przyczyna(e, sciezka, raport.Jezyk));
+    }
 }
 
 } // namespace trevana

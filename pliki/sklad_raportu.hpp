@@ -8,6 +8,7 @@
 
 #include "rdzen/unt_trevana/raport.hpp"
 
+#include <QByteArray>
 #include <QSizeF>
 #include <QString>
 
@@ -50,8 +51,13 @@ private:
     std::vector<std::vector<TUmieszczenie>> strony_;
 };
 
-// Writes the report as a PDF file; raises rtl::TBlad when the file cannot be
-// written.
+// The report as the bytes of a PDF file, checked whole.
+QByteArray Bajty_Pdf(const TRaportObliczen &raport);
+
+// Writes the report as a PDF file, the way a data file is saved
+// (Zapisz_Bajty: an earlier file of that name is replaced only by a whole
+// new one). Raises rtl::TBlad, in the report's language, naming the file
+// and the cause when it cannot be written.
 void Zapisz_Pdf(const QString &sciezka, const TRaportObliczen &raport);
 
 } // namespace trevana

@@ -4,25 +4,28 @@
 // Runs each data file the way the window runs it after loading the file and
 // pressing "Obliczenia", and prints a calculation report (or, with --json,
 // one JSON array with an object per file). Exit status: 0 when every file
-// gave a first- or second-order result, 1 when any did not, 2 for a usage
-// error. The options are read in opcje.cpp; `trevana-cli --help` and the man
-// page (pakiet/trevana-cli.1) describe them.
+// gave a first- or second-order result, 1 when any did not (or its PDF
+// report could not be written, or standard input held a line that is no
+// file name), 2 for a usage error. The options are read in opcje.cpp;
+// `trevana-cli --help` and the man page (pakiet/trevana-cli.1) describe
+// them.
 #include "prj_trevana_cli/bieg.hpp"
 #include "prj_trevana_cli/druk_pdf.hpp"
 #include "prj_trevana_cli/opcje.hpp"
+#include "prj_trevana_cli/pisownia.hpp"
 #include "prj_trevana_cli/raport.hpp"
+#include "rdzen/unt_language/napisy.hpp"
 
 #include <QDate>
 #include <QDir>
-#include <QFileInfo>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <iostream>
 #include <optional>
-#include <set>
 #include <string>
 #include <unistd.h>
 #include <variant>
@@ -31,7 +34,7 @@
 namespace {
 
 int Blad_Uzycia(const std::string &tekst) {
-    std::cerr << "trevana-cli: " << tekst << "\n"
+    std::cerr << "trevana-cli: " << trevana::Bez_Znakow_Sterujacych(tekst) << "\n"
               << trevana::Uzycie << "Try 'trevana-cli --help' for more information.\n";
     return 2;
 }
@@ -47,22 +50,24 @@ int Wypisz(const std::string &tekst) {
 // A progress line "\r123/1000" on standard error while more than 200 files
 // run, when standard error is a terminal and standard output is not (a
 // report on the same terminal shows the progress itself): at most ten
-// updates a second, cleared at the end.
+// updates a second, cleared at the end. Names read from standard input are
+// not counted beforehand: the line shows "\r123" alone, from the 201st file.
 class TPostep {
 public:
-    explicit TPostep(std::size_t razem)
-        : razem_(razem), widoczny_(razem > 200 && isatty(2) == 1 && isatty(1) == 0) {}
+    explicit TPostep(std::optional<std::size_t> razem)
+        : razem_(razem), widoczny_(razem.value_or(201) > 200 && isatty(2) == 1 && isatty(1) == 0) {}
     TPostep(const TPostep &) = delete;
     TPostep &operator=(const TPostep &) = delete;
     ~TPostep() { Zakoncz(); }
 
     // `gotowe` files of all have run.
     void Gotowe(std::size_t gotowe) {
-        if (!widoczny_) return;
+        if (!widoczny_ || (!razem_ && gotowe <= 200)) return;
         const auto teraz = std::chrono::steady_clock::now();
         if (szerokosc_ > 0 && teraz - ostatnio_ < std::chrono::milliseconds(100)) return;
         ostatnio_ = teraz;
-        const std::string linia = std::to_string(gotowe) + "/" + std::to_string(razem_);
+        const std::string linia =
+            std::to_string(gotowe) + (razem_ ? "/" + std::to_string(*razem_) : std::string());
         szerokosc_ = std::max(szerokosc_, linia.size());
         std::cerr << '\r' << linia << std::flush;
     }
@@ -74,47 +79,15 @@ public:
     }
 
 private:
-    std::size_t razem_;
+    std::optional<std::size_t> razem_;
     bool widoczny_;
     std::size_t szerokosc_ = 0; // of the widest line shown; 0 before the first
     std::chrono::steady_clock::time_point ostatnio_;
 };
 
-// The text for a terminal: control characters a data file may hold (which
-// could clear the screen or set the window's title) shown escaped, "\x1b";
-// the C1 controls of UTF-8 too, "\u009b". Line ends stay.
-std::string Bez_Znakow_Sterujacych(const std::string &tekst) {
-    std::string wynik;
-    wynik.reserve(tekst.size());
-    char bufor[8];
-    for (std::size_t i = 0; i < tekst.size(); ++i) {
-        const auto c = static_cast<unsigned char>(tekst[i]);
-        if ((c < 0x20 && c != '\n') || c == 0x7F) {
-            std::snprintf(bufor, sizeof bufor, "\\x%02x", static_cast<unsigned>(c));
-            wynik += bufor;
-        } else if (c == 0xC2 && i + 1 < tekst.size() &&
-                   static_cast<unsigned char>(tekst[i + 1]) >= 0x80 &&
-                   static_cast<unsigned char>(tekst[i + 1]) <= 0x9F) {
-            std::snprintf(bufor, sizeof bufor, "\\u%04x",
-                          static_cast<unsigned>(static_cast<unsigned char>(tekst[++i])));
-            wynik += bufor;
-        } else {
-            wynik += static_cast<char>(c);
-        }
-    }
-    return wynik;
-}
-
-// Where the PDF of a file goes: DIR/<name without its extension>.pdf, or
-// DIR/<name>.pdf when another file of the run took that.
-QString Plik_Pdf(const QString &katalog, const std::string &plik, std::set<QString> &zajete) {
-    const QFileInfo info(QFile::decodeName(plik.c_str()));
-    QString nazwa = QDir(katalog).filePath(info.completeBaseName() + QStringLiteral(".pdf"));
-    if (!zajete.insert(nazwa).second) {
-        nazwa = QDir(katalog).filePath(info.fileName() + QStringLiteral(".pdf"));
-        zajete.insert(nazwa);
-    }
-    return nazwa;
+// A message of the program in the language of the run.
+std::string Napis(const trevana::TPara &para, std::uint8_t jezyk) {
+    return std::string(trevana::Wybierz(para, jezyk));
 }
 
 } // namespace
@@ -128,7 +101,7 @@ int main(int argc, char **argv) {
     if (opcje.Wersja) return Wypisz(trevana::Tekst_Wersji());
     const std::uint8_t jezyk = opcje.Jezyk;
     const bool json = opcje.Json;
-    const std::vector<std::string> pliki = trevana::Pliki_Biegu(opcje, std::cin);
+    trevana::TPlikiBiegu pliki(opcje, std::cin); // standard input read as it goes
     // Into a file or a pipe the output goes in large blocks (the standard
     // 4 KiB buffer holds about one file's JSON); a terminal keeps its lines.
     // The buffer must outlive the flush at exit (glibc ignores the size
@@ -143,18 +116,26 @@ int main(int argc, char **argv) {
     char *qt_argv[] = {argv[0], nullptr};
     std::optional<trevana::TDrukPdf> druk;
     QString katalog_pdf, data;
-    std::set<QString> zajete;
+    trevana::TNazwyPdf nazwy_pdf;
     if (pdf) {
         try {
             druk.emplace(qt_argc, qt_argv);
         } catch (const std::exception &e) {
             std::cerr << "trevana-cli: cannot write the PDF reports: "
-                      << Bez_Znakow_Sterujacych(e.what()) << "\n";
+                      << trevana::Bez_Znakow_Sterujacych(e.what()) << "\n";
             return 1;
         }
         katalog_pdf = QFile::decodeName(opcje.Katalog_Pdf->c_str());
-        if (!QDir().mkpath(katalog_pdf)) {
-            std::cerr << "trevana-cli: cannot create the folder " << *opcje.Katalog_Pdf << "\n";
+        std::error_code blad;
+        std::filesystem::create_directories(*opcje.Katalog_Pdf, blad);
+        if (blad) {
+            std::cerr << "trevana-cli: "
+                      << trevana::Bez_Znakow_Sterujacych(
+                             Napis({"nie można utworzyć folderu raportów PDF „",
+                                    "cannot create the folder of the PDF reports \""},
+                                   jezyk) +
+                             *opcje.Katalog_Pdf + Napis({"”: ", "\": "}, jezyk) + blad.message())
+                      << "\n";
             return 1;
         }
         data = QDate::currentDate().toString(Qt::ISODate);
@@ -165,43 +146,55 @@ int main(int argc, char **argv) {
     ustawienia.Krzywa = opcje.Krzywa || pdf; // the report shows the diagram
     ustawienia.Rysunki = pdf;
 
-    // Each file is printed as soon as it has run (the JSON array too).
+    // Each file is printed as soon as it has run (the JSON array too), after
+    // its PDF report, whose name it gives.
     bool wszystkie = true;
     bool pdf_zapisane = true;
-    TPostep postep(pliki.size());
+    TPostep postep(pliki.Liczba());
     trevana::TBieg biegi(ustawienia);
     if (json) std::cout << "[";
     std::string obiekt; // the JSON of a file, its buffer reused
-    for (std::size_t k = 0; k < pliki.size(); ++k) {
-        const trevana::TBiegPliku &bieg = biegi.Uruchom(pliki[k]);
+    std::size_t k = 0;
+    for (std::optional<std::string> plik; (plik = pliki.Nastepny()); ++k) {
+        const trevana::TBiegPliku &bieg = biegi.Uruchom(*plik);
         wszystkie = wszystkie && (bieg.Wynik == trevana::TWynikPliku::Pierwszy_Rzad ||
                                   bieg.Wynik == trevana::TWynikPliku::Drugi_Rzad);
+        std::string sciezka_pdf; // where the report went; empty when it did not
+        if (pdf) {
+            const std::string nazwa = nazwy_pdf.Nazwa(*plik);
+            const QString sciezka = QDir(katalog_pdf).filePath(QString::fromStdString(nazwa));
+            if (const auto blad =
+                    druk->Zapisz(sciezka, trevana::Raport_Biegu(bieg, data.toStdString()))) {
+                std::cerr << "trevana-cli: " << trevana::Bez_Znakow_Sterujacych(*blad) << "\n";
+                pdf_zapisane = false;
+            } else {
+                sciezka_pdf = sciezka.toStdString();
+            }
+        }
         if (json) {
             // One level deeper: inside the array.
             obiekt.assign(k > 0 ? ",\n  " : "\n  ");
             trevana::TPisarzJson pisarz(obiekt, 1);
-            trevana::Raport_Json(pisarz, bieg, opcje.Krzywa);
+            trevana::Raport_Json(pisarz, bieg, opcje.Krzywa, sciezka_pdf);
             std::cout << obiekt;
         } else {
             if (k > 0) std::cout << "\n";
-            std::cout << Bez_Znakow_Sterujacych(trevana::Raport_Tekstowy(bieg));
-        }
-        if (pdf) {
-            const QString sciezka = Plik_Pdf(katalog_pdf, pliki[k], zajete);
-            if (const auto blad =
-                    druk->Zapisz(sciezka, trevana::Raport_Biegu(bieg, data.toStdString()))) {
-                std::cerr << "trevana-cli: " << Bez_Znakow_Sterujacych(*blad) << "\n";
-                pdf_zapisane = false;
-            }
+            std::cout << trevana::Bez_Znakow_Sterujacych(trevana::Raport_Tekstowy(bieg));
+            if (!sciezka_pdf.empty())
+                std::cout << trevana::Bez_Znakow_Sterujacych(
+                    Napis({"Raport PDF: ", "PDF report: "}, jezyk) +
+                    trevana::Pisownia_Nazwy(*plik) + " -> " + sciezka_pdf + "\n");
         }
         postep.Gotowe(k + 1);
     }
     postep.Zakoncz();
-    if (json) std::cout << (pliki.empty() ? "]\n" : "\n]\n");
+    if (json) std::cout << (k == 0 ? "]\n" : "\n]\n");
     std::cout.flush();
+    if (pliki.Blad())
+        std::cerr << "trevana-cli: " << trevana::Bez_Znakow_Sterujacych(*pliki.Blad()) << "\n";
     if (!std::cout) {
         std::cerr << "trevana-cli: error writing the output\n";
         return 1;
     }
-    return wszystkie && pdf_zapisane ? 0 : 1;
+    return wszystkie && pdf_zapisane && !pliki.Blad() ? 0 : 1;
 }

@@ -7,11 +7,21 @@
 
 #include <QGuiApplication>
 
+#include <cstdio>
 #include <exception>
 
 namespace {
 
+// Qt's own warnings (a session without a runtime folder, say) are not for
+// the user of a command-line program, who reads what failed in the
+// program's messages; critical and fatal ones still go to standard error.
+void Komunikat_Qt(QtMsgType typ, const QMessageLogContext &kontekst, const QString &tekst) {
+    if (typ != QtCriticalMsg && typ != QtFatalMsg) return;
+    std::fputs((qFormatLogMessage(typ, kontekst, tekst) + QLatin1Char('\n')).toLocal8Bit(), stderr);
+}
+
 std::unique_ptr<QObject> Uruchom(int &argc, char **argv) {
+    qInstallMessageHandler(Komunikat_Qt);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     return std::make_unique<QGuiApplication>(argc, argv);
 }

@@ -1,6 +1,11 @@
 #include "prj_trevana_cli/opcje.hpp"
 
+#include "prj_trevana_cli/pisownia.hpp"
+#include "rdzen/unt_language/napisy.hpp"
 #include "rdzen/wersja.hpp"
+
+#include <algorithm>
+#include <streambuf>
 
 namespace trevana {
 
@@ -20,9 +25,14 @@ std::string Tekst_Pomocy() {
            "  --curve          with --json: each file's resistance object also holds the\n"
            "                   N-M curve\n"
            "  --no-resistance  leave the section resistance out (faster batch runs)\n"
-           "  --pdf DIR        also write DIR/<file name>.pdf, the calculation report of\n"
-           "                   each file as PDF; also --pdf=DIR\n"
-           "  -                read file names from standard input, one a line\n"
+           "  --pdf DIR        also write the calculation report of each file as PDF,\n"
+           "                   DIR/<name>.pdf, <name> being the file's name without its\n"
+           "                   folder and extension; a name that an earlier file of the\n"
+           "                   run took gets -2, -3, ... (x.pdf, x-2.pdf), and each\n"
+           "                   report says which PDF it went to (--json: \"pdf\");\n"
+           "                   also --pdf=DIR\n"
+           "  -                read file names from standard input, one a line (at most\n"
+           "                   4095 bytes), as the files are run\n"
            "  --               the arguments that follow are file names\n"
            "  -h, --help       show this help and exit\n"
            "  --version        show the version and exit\n"
@@ -32,7 +42,8 @@ std::string Tekst_Pomocy() {
            "\n"
            "Exit status:\n"
            "  0  every file gave a first- or second-order result\n"
-           "  1  some file did not, or the output could not be written\n"
+           "  1  some file did not, a PDF report or the output could not be written,\n"
+           "     or standard input held a line that is no file name\n"
            "  2  usage error\n"
            "\n"
            "Example:\n"
@@ -110,6 +121,11 @@ std::variant<TOpcje, TBladUzycia> Czytaj_Opcje(const std::vector<std::string_vie
         } else if (const TWartosc pdf = wartosc(arg, "--pdf"); pdf.Jest) {
             if (!pdf.Tekst || pdf.Tekst->empty())
                 return TBladUzycia{"--pdf needs a folder for the PDF files"};
+            // The reports are written through names in UTF-8, which a folder
+            // whose name is not would not survive.
+            if (Pisownia_Nazwy(*pdf.Tekst) != *pdf.Tekst)
+                return TBladUzycia{"--pdf needs a folder named in UTF-8 ('" +
+                                   Pisownia_Nazwy(*pdf.Tekst) + "' is not)"};
             o.Katalog_Pdf = std::string(*pdf.Tekst);
         } else {
             return TBladUzycia{"unknown option '" + std::string(arg) + "'"};
@@ -120,19 +136,89 @@ std::variant<TOpcje, TBladUzycia> Czytaj_Opcje(const std::vector<std::string_vie
     return o;
 }
 
-std::vector<std::string> Pliki_Biegu(const TOpcje &opcje, std::istream &wejscie) {
-    std::vector<std::string> pliki;
-    for (const std::string &plik : opcje.Pliki) {
-        if (plik != "-") {
-            pliki.push_back(plik);
-            continue;
+TPlikiBiegu::TPlikiBiegu(const TOpcje &opcje, std::istream &wejscie)
+    : opcje_(opcje), wejscie_(wejscie) {}
+
+std::optional<std::size_t> TPlikiBiegu::Liczba() const {
+    if (std::find(opcje_.Pliki.begin(), opcje_.Pliki.end(), "-") != opcje_.Pliki.end())
+        return std::nullopt;
+    return opcje_.Pliki.size();
+}
+
+std::optional<std::string> TPlikiBiegu::Nastepny() {
+    for (;;) {
+        if (w_wejsciu_) {
+            if (auto nazwa = Z_Wejscia()) return nazwa;
+            w_wejsciu_ = false;
         }
-        for (std::string linia; std::getline(wejscie, linia);) {
-            if (linia.ends_with('\r')) linia.pop_back();
-            if (!linia.empty()) pliki.push_back(std::move(linia));
+        if (k_ == opcje_.Pliki.size()) return std::nullopt;
+        const std::string &plik = opcje_.Pliki[k_++];
+        if (plik != "-") return plik;
+        w_wejsciu_ = true;
+    }
+}
+
+std::optional<std::string> TPlikiBiegu::Z_Wejscia() {
+    if (blad_) return std::nullopt;
+    std::streambuf &bufor = *wejscie_.rdbuf();
+    const auto blad = [&](const TPara &tekst) {
+        const std::string linia = std::to_string(linia_);
+        blad_ = std::string(Wybierz({"standardowe wejście, wiersz ", "standard input, line "},
+                                    opcje_.Jezyk)) +
+                linia + ": " + std::string(Wybierz(tekst, opcje_.Jezyk));
+        return std::nullopt;
+    };
+    std::string linia;
+    for (bool koniec = false; !koniec;) {
+        // One line, up to its LF or the end of the stream: at most the
+        // longest name and a CR are held.
+        linia.clear();
+        bool za_dluga = false;
+        for (;;) {
+            const int c = bufor.sbumpc();
+            if (c == std::char_traits<char>::eof()) {
+                koniec = true;
+                break;
+            }
+            if (c == '\n') break;
+            if (linia.size() == Maks_Nazwa_Wejscia + 1) {
+                za_dluga = true;
+                break;
+            }
+            linia += static_cast<char>(c);
+        }
+        if (koniec && linia.empty()) return std::nullopt;
+        ++linia_;
+        if (linia.ends_with('\r')) linia.pop_back();
+        if (za_dluga || linia.size() > Maks_Nazwa_Wejscia)
+            return blad({"nazwa pliku dłuższa niż 4095 bajtów; dalszych nazw nie wczytano",
+                         "a file name longer than 4095 bytes; the names after it were not read"});
+        if (linia.find('\0') != std::string::npos)
+            return blad({"bajt NUL, którego nie ma w żadnej nazwie pliku (nazwy podaje się po "
+                         "jednej w wierszu); dalszych nazw nie wczytano",
+                         "a NUL byte, which no file name holds (the names go one a line); the "
+                         "names after it were not read"});
+        if (!linia.empty()) return linia;
+    }
+    return std::nullopt;
+}
+
+std::string TNazwyPdf::Nazwa(std::string_view plik) {
+    std::string_view nazwa = plik.substr(plik.rfind('/') + 1); // npos + 1 == 0
+    if (const std::size_t kropka = nazwa.rfind('.'); kropka != nazwa.npos && kropka > 0)
+        nazwa = nazwa.substr(0, kropka);
+    const bool pusta = nazwa.find_first_not_of('.') == nazwa.npos;
+    const std::string rdzen = pusta ? std::string("raport") : Pisownia_Nazwy(nazwa);
+    std::string kandydat = rdzen + ".pdf";
+    if (zajete_.insert(kandydat).second) return kandydat;
+    std::size_t &n = nastepne_[rdzen];
+    for (n = std::max<std::size_t>(n, 2);; ++n) {
+        kandydat = rdzen + "-" + std::to_string(n) + ".pdf";
+        if (zajete_.insert(kandydat).second) {
+            ++n;
+            return kandydat;
         }
     }
-    return pliki;
 }
 
 } // namespace trevana

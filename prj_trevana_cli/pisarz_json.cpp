@@ -1,5 +1,7 @@
 #include "prj_trevana_cli/pisarz_json.hpp"
 
+#include "prj_trevana_cli/pisownia.hpp"
+
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -125,29 +127,6 @@ void Dopisz_Liczbe(std::string &wy, double x) {
     wy.append(tekst, static_cast<std::size_t>(Tekst_Liczby(x, tekst) - tekst));
 }
 
-// The length of the UTF-8 sequence at the start of `t`, 0 when it is not
-// one (a stray, overlong or surrogate sequence, or one cut short).
-std::size_t Sekwencja_Utf8(std::string_view t) {
-    const auto b = [&](std::size_t i) { return static_cast<unsigned char>(t[i]); };
-    const auto ciag = [&](std::size_t i) { return i < t.size() && (b(i) & 0xC0) == 0x80; };
-    const unsigned char b0 = b(0);
-    if (b0 < 0x80) return 1;
-    if (b0 >= 0xC2 && b0 <= 0xDF) return ciag(1) ? 2 : 0;
-    if (b0 >= 0xE0 && b0 <= 0xEF) {
-        if (!ciag(1) || !ciag(2)) return 0;
-        if (b0 == 0xE0 && b(1) < 0xA0) return 0;  // overlong
-        if (b0 == 0xED && b(1) >= 0xA0) return 0; // a surrogate
-        return 3;
-    }
-    if (b0 >= 0xF0 && b0 <= 0xF4) {
-        if (!ciag(1) || !ciag(2) || !ciag(3)) return 0;
-        if (b0 == 0xF0 && b(1) < 0x90) return 0;  // overlong
-        if (b0 == 0xF4 && b(1) >= 0x90) return 0; // above U+10FFFF
-        return 4;
-    }
-    return 0;
-}
-
 // The bytes of an ill-formed sequence that one U+FFFD stands for: the lead
 // byte and those of its continuation bytes that could still have followed
 // it (the longest valid prefix, as the Unicode standard recommends).
@@ -209,7 +188,7 @@ void Dopisz_Tekst(std::string &wy, std::string_view t) {
             if (k == koniec || (*k & 0x80) == 0) break;
             const std::size_t n =
                 Sekwencja_Utf8(std::string_view(k, static_cast<std::size_t>(koniec - k)));
-            if (n == 0) break;
+            if (n == 0 || Znak_C1(k, n)) break;
             k += n;
         }
         if (k != p) {
@@ -218,6 +197,15 @@ void Dopisz_Tekst(std::string &wy, std::string_view t) {
             continue;
         }
         const auto c = static_cast<unsigned char>(*p);
+        if (c == 0xC2 &&
+            Znak_C1(p, Sekwencja_Utf8(std::string_view(p, static_cast<std::size_t>(koniec - p))))) {
+            // A C1 control, escaped as the C0 ones are.
+            wy += "\\u00";
+            wy += hex[static_cast<unsigned char>(p[1]) >> 4];
+            wy += hex[static_cast<unsigned char>(p[1]) & 0xF];
+            p += 2;
+            continue;
+        }
         if (c >= 0x80) { // not UTF-8: U+FFFD
             wy += "\xEF\xBF\xBD";
             p += Zla_Sekwencja(std::string_view(p, static_cast<std::size_t>(koniec - p)));

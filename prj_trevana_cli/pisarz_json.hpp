@@ -2,7 +2,8 @@
 // as nlohmann::json's dump(2) lays them out (two spaces an indent level,
 // "key": value, {} and [] when empty). Numbers are written shortest, so that
 // each reads back to the same double; NaN and infinities are null. Texts
-// are escaped as JSON needs; bytes that are not UTF-8 become U+FFFD.
+// are escaped as JSON needs, and the C1 controls too (which a terminal may
+// take for commands: "\u009b"); bytes that are not UTF-8 become U+FFFD.
 #pragma once
 
 #include <cstddef>

@@ -1,5 +1,7 @@
 #include "prj_trevana_cli/raport.hpp"
 
+#include "prj_trevana_cli/pisownia.hpp"
+
 #include "rdzen/unt_language/teksty.hpp"
 #include "rdzen/unt_rtl/rtl.hpp"
 #include "rdzen/unt_trevana/wzory.hpp"
@@ -110,7 +112,7 @@ TRaportObliczen Raport_Biegu(const TBiegPliku &bieg, const std::string &data) {
     d.Migawka = bieg.Migawka;
     d.Wynik = bieg.Wynik;
     d.Komunikaty = bieg.Komunikaty;
-    d.Plik = bieg.Plik;
+    d.Plik = Pisownia_Nazwy(bieg.Plik);
     d.Data = data;
     d.Wersja = Wersja_Programu;
     d.Jezyk = bieg.Jezyk;
@@ -221,9 +223,11 @@ void Pelzanie_Json(TPisarzJson &j, const TDanePelzania &dane, const TMigawka &m,
 
 } // namespace
 
-void Raport_Json(TPisarzJson &j, const TBiegPliku &bieg, bool krzywa) {
+void Raport_Json(TPisarzJson &j, const TBiegPliku &bieg, bool krzywa, std::string_view pdf) {
+    const std::string plik = Pisownia_Nazwy(bieg.Plik);
     j.Poczatek_Obiektu();
-    j.Pole("file", bieg.Plik);
+    j.Pole("file", plik);
+    if (!pdf.empty()) j.Pole("pdf", pdf);
     j.Pole("outcome", Nazwa_Wyniku(bieg.Wynik));
     if (bieg.Komunikat) j.Pole("message", *bieg.Komunikat);
     if (bieg.Wynik == TWynikPliku::Blad_Wczytania) {
@@ -300,7 +304,7 @@ void Raport_Json(TPisarzJson &j, const TBiegPliku &bieg, bool krzywa) {
     d.Migawka = &m;
     d.Wynik = bieg.Wynik;
     d.Komunikaty = bieg.Komunikaty;
-    d.Plik = bieg.Plik;
+    d.Plik = plik;
     d.Jezyk = bieg.Jezyk;
     j.Klucz("notes");
     j.Poczatek_Tablicy();

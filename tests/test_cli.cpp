@@ -8,16 +8,22 @@
 
 #include <algorithm>
 #include <cmath>
+#include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -69,56 +75,120 @@ struct TUstawienia {
     std::string wejscie;         // standard input
     std::string katalog;         // the working folder; empty: the test's
     bool bledy_terminal = false; // standard error a terminal (a pseudo-terminal)
+    std::string plik_wejscia;    // standard input from this file instead (/dev/zero)
+    bool rura_wejscia = false;   // standard input a pipe the test writes (Pisz)
+    bool bez_uprawnien = false;  // run as nobody when the test runs as root
 };
 
-// Runs the program with `argumenty`, its output and error output into files
-// (or the error output into a pseudo-terminal, read as it comes).
+// The settings with some changed.
+TUstawienia Ustawienia(const std::function<void(TUstawienia &)> &zmiana) {
+    TUstawienia u;
+    zmiana(u);
+    return u;
+}
+
+// The program started with `argumenty`, its output and error output into
+// files (or the error output into a pseudo-terminal, read as it comes).
+class TProces {
+public:
+    explicit TProces(const std::vector<std::string> &argumenty, const TUstawienia &u = {},
+                     const std::string &program = Program)
+        : terminal_(u.bledy_terminal) {
+        const std::string we = katalog_ / "stdin", wy = katalog_ / "stdout",
+                          bl = katalog_ / "stderr";
+        std::ofstream(we, std::ios::binary) << u.wejscie;
+        // The terminal's two ends: the program writes to the one, the test
+        // reads the other until the program has closed its end (EIO).
+        int koniec = -1;
+        if (terminal_) {
+            terminal_fd_ = posix_openpt(O_RDWR | O_NOCTTY);
+            EXPECT_GE(terminal_fd_, 0);
+            EXPECT_EQ(grantpt(terminal_fd_), 0);
+            EXPECT_EQ(unlockpt(terminal_fd_), 0);
+            koniec = open(ptsname(terminal_fd_), O_RDWR | O_NOCTTY);
+            EXPECT_GE(koniec, 0);
+        }
+        int rura[2] = {-1, -1};
+        if (u.rura_wejscia) {
+            EXPECT_EQ(pipe(rura), 0);
+        }
+        pid_ = fork();
+        if (pid_ == 0) {
+            const std::string zrodlo = u.plik_wejscia.empty() ? we : u.plik_wejscia;
+            const int f0 = u.rura_wejscia ? rura[0] : open(zrodlo.c_str(), O_RDONLY);
+            const int f1 = open(wy.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            const int f2 =
+                terminal_ ? koniec : open(bl.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            if (f0 < 0 || f1 < 0 || f2 < 0 || dup2(f0, 0) < 0 || dup2(f1, 1) < 0 || dup2(f2, 2) < 0)
+                _exit(127);
+            if (u.rura_wejscia) close(rura[1]);
+            if (!u.katalog.empty() && chdir(u.katalog.c_str()) != 0) _exit(127);
+            if (u.bez_uprawnien && geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
+                _exit(127);
+            std::vector<char *> argv{const_cast<char *>(program.c_str())};
+            for (const auto &a : argumenty)
+                argv.push_back(const_cast<char *>(a.c_str()));
+            argv.push_back(nullptr);
+            execv(program.c_str(), argv.data());
+            _exit(127);
+        }
+        if (terminal_) close(koniec);
+        if (u.rura_wejscia) {
+            close(rura[0]);
+            rura_ = rura[1];
+        }
+    }
+    ~TProces() {
+        Zamknij_Wejscie();
+        if (!czekano_) Czekaj();
+    }
+    TProces(const TProces &) = delete;
+    TProces &operator=(const TProces &) = delete;
+
+    pid_t Pid() const { return pid_; }
+    // Writes to the program's standard input (rura_wejscia).
+    void Pisz(const std::string &tekst) {
+        EXPECT_EQ(write(rura_, tekst.data(), tekst.size()), static_cast<ssize_t>(tekst.size()));
+    }
+    void Zamknij_Wejscie() {
+        if (rura_ >= 0) close(rura_);
+        rura_ = -1;
+    }
+    // Waits for the program's end: its exit status (-1 when a signal ended
+    // it), standard output and error output.
+    TWynik Czekaj() {
+        TWynik w;
+        if (terminal_) {
+            char bufor[4096];
+            for (ssize_t n; (n = read(terminal_fd_, bufor, sizeof bufor)) > 0;)
+                w.bledy.append(bufor, static_cast<std::size_t>(n));
+            close(terminal_fd_);
+        }
+        int status = 0;
+        EXPECT_EQ(waitpid(pid_, &status, 0), pid_);
+        czekano_ = true;
+        w.kod = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        w.wyjscie = Czytaj(katalog_ / "stdout");
+        if (!terminal_) w.bledy = Czytaj(katalog_ / "stderr");
+        return w;
+    }
+
+private:
+    const TKatalog katalog_;
+    bool terminal_;
+    int terminal_fd_ = -1;
+    int rura_ = -1;
+    pid_t pid_ = -1;
+    bool czekano_ = false;
+};
+
+// Runs the program with `argumenty` to its end, which must be an exit.
 TWynik Uruchom(const std::vector<std::string> &argumenty, const TUstawienia &u = {},
                const std::string &program = Program) {
-    const TKatalog katalog;
-    const std::string we = katalog / "stdin", wy = katalog / "stdout", bl = katalog / "stderr";
-    std::ofstream(we, std::ios::binary) << u.wejscie;
-    // The terminal's two ends: the program writes to the one, the test reads
-    // the other until the program has closed its end (EIO).
-    int terminal = -1, koniec = -1;
-    if (u.bledy_terminal) {
-        terminal = posix_openpt(O_RDWR | O_NOCTTY);
-        EXPECT_GE(terminal, 0);
-        EXPECT_EQ(grantpt(terminal), 0);
-        EXPECT_EQ(unlockpt(terminal), 0);
-        koniec = open(ptsname(terminal), O_RDWR | O_NOCTTY);
-        EXPECT_GE(koniec, 0);
-    }
-    const pid_t pid = fork();
-    if (pid == 0) {
-        const int f0 = open(we.c_str(), O_RDONLY);
-        const int f1 = open(wy.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        const int f2 =
-            u.bledy_terminal ? koniec : open(bl.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        if (f0 < 0 || f1 < 0 || f2 < 0 || dup2(f0, 0) < 0 || dup2(f1, 1) < 0 || dup2(f2, 2) < 0)
-            _exit(127);
-        if (!u.katalog.empty() && chdir(u.katalog.c_str()) != 0) _exit(127);
-        std::vector<char *> argv{const_cast<char *>(program.c_str())};
-        for (const auto &a : argumenty)
-            argv.push_back(const_cast<char *>(a.c_str()));
-        argv.push_back(nullptr);
-        execv(program.c_str(), argv.data());
-        _exit(127);
-    }
-    TWynik w;
-    if (u.bledy_terminal) {
-        close(koniec);
-        char bufor[4096];
-        for (ssize_t n; (n = read(terminal, bufor, sizeof bufor)) > 0;)
-            w.bledy.append(bufor, static_cast<std::size_t>(n));
-        close(terminal);
-    }
-    int status = 0;
-    EXPECT_EQ(waitpid(pid, &status, 0), pid);
-    EXPECT_TRUE(WIFEXITED(status)) << status;
-    w.kod = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    w.wyjscie = Czytaj(wy);
-    if (!u.bledy_terminal) w.bledy = Czytaj(bl);
+    TProces proces(argumenty, u, program);
+    const pid_t pid = proces.Pid();
+    TWynik w = proces.Czekaj();
+    EXPECT_NE(w.kod, -1) << "signal ended " << pid;
     return w;
 }
 
@@ -724,8 +794,10 @@ TEST(TrevanaCli, CommandLineConventions) {
         {"no file", {"--lang=en"}, "", 2, {}, Blad_Uzycia("no data file given")},
     };
     for (const TWywolanie &w : wywolania) {
-        const TWynik wynik = Uruchom(
-            w.argumenty, {.wejscie = w.wejscie, .katalog = k / "", .bledy_terminal = false});
+        const TWynik wynik = Uruchom(w.argumenty, Ustawienia([&](TUstawienia &u) {
+                                         u.wejscie = w.wejscie;
+                                         u.katalog = k / "";
+                                     }));
         EXPECT_EQ(wynik.kod, w.kod) << w.opis << "\n" << wynik.bledy;
         EXPECT_EQ(wynik.bledy, w.bledy) << w.opis;
         if (w.kod == 2) {
@@ -749,7 +821,7 @@ TEST(TrevanaCli, CommandLineConventions) {
 // Files "N/all" on standard error while more than 200 files run, only when it
 // is a terminal; the line is cleared at the end.
 TEST(TrevanaCli, ProgressLineOnATerminalOnly) {
-    const TUstawienia Na_Terminal{.wejscie = "", .katalog = "", .bledy_terminal = true};
+    const TUstawienia Na_Terminal = Ustawienia([](TUstawienia &u) { u.bledy_terminal = true; });
     const std::string przyklad = Przyklady + "/przyklad_usztywniony.txt";
     const auto pliki = [&](std::size_t n) {
         std::vector<std::string> a{"--json"};
@@ -839,6 +911,454 @@ TEST(TrevanaCli, TheProgramStartsWithoutQtGui) {
     const std::string potrzebne = Czytaj(lista);
     EXPECT_NE(potrzebne.find("NEEDED               libQt6Core.so"), std::string::npos) << potrzebne;
     EXPECT_EQ(potrzebne.find("libQt6Gui"), std::string::npos) << potrzebne;
+}
+
+// ---------------------------------------------------------------------------
+// PDF reports written the way a data file is saved, tried as a user would
+// try them: a full disk, folders and files that may not be written to, two
+// runs at once, runs killed, files of one name.
+
+// The text of a PDF, read whole; none when the PDF is broken: pdfinfo or
+// pdftotext (poppler-utils) fails or reports an error (pdfinfo alone passes
+// PDFs of two runs written into each other, which it reconstructs).
+std::optional<std::string> Tekst_Pdf(const std::string &plik) {
+    const TKatalog k;
+    const std::string polecenie = "pdfinfo '" + plik + "' > /dev/null 2> '" + k / "bledy" +
+                                  "' && pdftotext '" + plik + "' '" + k / "tekst" + "' 2>> '" +
+                                  k / "bledy" + "'";
+    if (std::system(polecenie.c_str()) != 0 || !Czytaj(k / "bledy").empty()) return std::nullopt;
+    return Czytaj(k / "tekst");
+}
+bool Pdf_Caly(const std::string &plik) {
+    return Tekst_Pdf(plik).has_value();
+}
+bool Jest_Pdfinfo() {
+    return std::system("pdfinfo -v > /dev/null 2>&1 && pdftotext -v > /dev/null 2>&1") == 0;
+}
+
+// The names in a folder, in order.
+std::vector<std::string> Pliki_W(const std::string &katalog) {
+    std::vector<std::string> nazwy;
+    for (const auto &p : std::filesystem::directory_iterator(katalog))
+        nazwy.push_back(p.path().filename().string());
+    std::sort(nazwy.begin(), nazwy.end());
+    return nazwy;
+}
+
+// Every file of a folder that is a PDF, its bytes by name.
+std::map<std::string, std::string> Zawartosc(const std::string &katalog) {
+    std::map<std::string, std::string> wynik;
+    for (const std::string &nazwa : Pliki_W(katalog))
+        if (nazwa.ends_with(".pdf")) wynik[nazwa] = Czytaj(katalog + "/" + nazwa);
+    return wynik;
+}
+
+// A file system of `rozmiar` mounted at `punkt` for as long as it lives.
+class TMaly {
+public:
+    TMaly(const std::string &punkt, const std::string &opcje) : punkt_(punkt) {
+        std::filesystem::create_directories(punkt);
+        zamontowany_ =
+            std::system(
+                ("mount -t tmpfs -o " + opcje + " tmpfs '" + punkt + "' 2>/dev/null").c_str()) == 0;
+    }
+    ~TMaly() {
+        if (zamontowany_ && std::system(("umount '" + punkt_ + "'").c_str()) != 0)
+            std::perror("umount");
+    }
+    TMaly(const TMaly &) = delete;
+    TMaly &operator=(const TMaly &) = delete;
+    bool Zamontowany() const { return zamontowany_; }
+
+private:
+    std::string punkt_;
+    bool zamontowany_ = false;
+};
+
+// Files of one name from three folders: each report its own PDF, x.pdf,
+// x-2.pdf, x-3.pdf, and the run says which went where.
+TEST(TrevanaCli, FilesOfOneNameFromThreeFoldersGetAPdfEach) {
+    const TKatalog k;
+    std::vector<std::string> pliki;
+    for (const std::string folder : {"a", "b", "c"}) {
+        std::filesystem::create_directories(k / folder);
+        pliki.push_back(Plik(k, folder + "/x.txt", {}));
+    }
+    const std::string raporty = k / "raporty";
+    const std::vector<std::string> pdf = {raporty + "/x.pdf", raporty + "/x-2.pdf",
+                                          raporty + "/x-3.pdf"};
+    std::vector<std::string> a{"--lang", "en", "--pdf", raporty};
+    a.insert(a.end(), pliki.begin(), pliki.end());
+    const TWynik w = Uruchom(a);
+    EXPECT_EQ(w.kod, 0) << w.bledy;
+    EXPECT_EQ(w.bledy, "");
+    EXPECT_EQ(Pliki_W(raporty), (std::vector<std::string>{"x-2.pdf", "x-3.pdf", "x.pdf"}));
+    for (std::size_t i = 0; i < 3; ++i)
+        EXPECT_NE(w.wyjscie.find("PDF report: " + pliki[i] + " -> " + pdf[i] + "\n"),
+                  std::string::npos)
+            << pliki[i];
+    // Each PDF is the report of its own file.
+    if (std::system("pdftotext -v > /dev/null 2>&1") == 0) {
+        for (std::size_t i = 0; i < 3; ++i) {
+            ASSERT_EQ(std::system(("pdftotext '" + pdf[i] + "' '" + k / "tekst" + "'").c_str()), 0);
+            EXPECT_NE(Czytaj(k / "tekst").find(": " + pliki[i] + "\n"), std::string::npos)
+                << pdf[i];
+        }
+    }
+    // With --json the object names its PDF; in Polish the text says so.
+    a.insert(a.begin(), "--json");
+    const json j = Json(a, 0);
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(j.at(i).at("file"), pliki[i]);
+        EXPECT_EQ(j.at(i).at("pdf"), pdf[i]);
+    }
+    EXPECT_FALSE(Json({pliki[0]}, 0).at(0).contains("pdf"));
+    const TWynik pl = Uruchom({"--pdf", raporty, pliki[1]});
+    EXPECT_NE(pl.wyjscie.find("\nRaport PDF: " + pliki[1] + " -> " + pdf[0] + "\n"),
+              std::string::npos)
+        << pl.wyjscie;
+}
+
+// On a full disk a report that does not fit is not written: the message
+// names it and the cause, the exit status is 1, the PDF of that name from an
+// earlier run stays byte for byte, and no broken PDF or temporary file is
+// left.
+TEST(TrevanaCli, PdfReportsOntoAFullDiskKeepTheEarlierOnes) {
+    if (!Jest_Pdfinfo()) GTEST_SKIP() << "no pdfinfo (poppler-utils)";
+    const TKatalog k;
+    const std::string punkt = k / "maly";
+    const TMaly maly(punkt, "size=512k");
+    if (!maly.Zamontowany()) GTEST_SKIP() << "cannot mount a small tmpfs here";
+    std::vector<std::string> pliki;
+    for (int i = 1; i <= 20; ++i)
+        pliki.push_back(Plik(k, "p" + std::to_string(i) + ".txt", {{19, std::to_string(300 + i)}}));
+    const auto argumenty = [&](std::vector<std::string> a, std::size_t n) {
+        a.insert(a.end(), pliki.begin(), pliki.begin() + static_cast<std::ptrdiff_t>(n));
+        return a;
+    };
+    // Three reports fit.
+    const TWynik pierwszy = Uruchom(argumenty({"--pdf", punkt}, 3));
+    ASSERT_EQ(pierwszy.kod, 0) << pierwszy.bledy;
+
+    // Twenty do not: those that do not fit are named, one a line.
+    const TWynik drugi = Uruchom(argumenty({"--lang", "en", "--pdf", punkt}, 20));
+    EXPECT_EQ(drugi.kod, 1);
+    std::istringstream bledy(drugi.bledy);
+    int niezapisane = 0;
+    for (std::string linia; std::getline(bledy, linia); ++niezapisane) {
+        const std::string poczatek = "trevana-cli: The PDF report \"" + punkt + "/p";
+        const std::string koniec = ".pdf\" was not written: the disk is full (No space left on "
+                                   "device)";
+        EXPECT_TRUE(linia.starts_with(poczatek) && linia.ends_with(koniec)) << linia;
+    }
+    EXPECT_GT(niezapisane, 0);
+    // What the folder holds: the PDFs the run says it wrote, each whole.
+    std::vector<std::string> zapisane;
+    for (std::size_t i = 0; i < pliki.size(); ++i) {
+        const std::string nazwa = "p" + std::to_string(i + 1) + ".pdf";
+        if (drugi.wyjscie.find(" -> " + punkt + "/" + nazwa + "\n") != std::string::npos)
+            zapisane.push_back(nazwa);
+    }
+    EXPECT_EQ(zapisane.size() + static_cast<std::size_t>(niezapisane), pliki.size());
+    std::sort(zapisane.begin(), zapisane.end());
+    EXPECT_EQ(Pliki_W(punkt), zapisane);
+    for (const std::string &nazwa : Pliki_W(punkt))
+        EXPECT_TRUE(Pdf_Caly(punkt + "/" + nazwa)) << nazwa;
+
+    // The disk full to the last byte: the same reports again are all
+    // refused, and the PDFs stay as they were.
+    const int wypelnienie =
+        std::system(("dd if=/dev/zero of='" + punkt + "/wypelnienie' bs=4k 2>/dev/null").c_str());
+    (void)wypelnienie; // dd fails once the disk is full, as intended
+    const auto wczesniej = Zawartosc(punkt);
+    const TWynik trzeci = Uruchom(argumenty({"--pdf", punkt}, 2));
+    EXPECT_EQ(trzeci.kod, 1);
+    EXPECT_EQ(trzeci.bledy, "trevana-cli: Nie zapisano raportu PDF „" + punkt +
+                                "/p1.pdf”: brak miejsca na dysku (No space left on device)\n"
+                                "trevana-cli: Nie zapisano raportu PDF „" +
+                                punkt +
+                                "/p2.pdf”: brak miejsca na dysku (No space left on device)\n");
+    EXPECT_EQ(trzeci.wyjscie.find("Raport PDF:"), std::string::npos);
+    // (Compared by name: a difference would print whole PDFs.)
+    const auto potem = Zawartosc(punkt);
+    EXPECT_EQ(potem.size(), wczesniej.size());
+    for (const auto &[nazwa, bajty] : wczesniej)
+        EXPECT_TRUE(potem.count(nazwa) && potem.at(nazwa) == bajty) << nazwa;
+    std::vector<std::string> z_wypelnieniem = zapisane;
+    z_wypelnieniem.push_back("wypelnienie");
+    std::sort(z_wypelnieniem.begin(), z_wypelnieniem.end());
+    EXPECT_EQ(Pliki_W(punkt), z_wypelnieniem);
+}
+
+// A report that may not be written says which and why, in the language of
+// the run, with the path: a folder that may not be written to, a PDF that
+// may not be, a folder that took the PDF's name. Permissions do not stop
+// root: the program then runs as nobody.
+TEST(TrevanaCli, APdfThatCannotBeWrittenSaysWhyInTheRunsLanguage) {
+    const TKatalog k;
+    namespace fs = std::filesystem;
+    fs::permissions(k.Sciezka(), fs::perms::owner_all | fs::perms::group_read |
+                                     fs::perms::group_exec | fs::perms::others_read |
+                                     fs::perms::others_exec);
+    const std::string plik = Przyklady + "/kolo.txt", x = Plik(k, "x.txt", {});
+    const std::string zamkniety = k / "zamkniety", otwarty = k / "otwarty";
+    fs::create_directories(zamkniety);
+    fs::permissions(zamkniety,
+                    fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+    fs::create_directories(otwarty);
+    fs::permissions(otwarty, fs::perms::all);
+    ASSERT_EQ(Uruchom({"--pdf", otwarty, plik}).kod, 0);
+    fs::permissions(otwarty + "/kolo.pdf",
+                    fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const std::string kolo = Czytaj(otwarty + "/kolo.pdf");
+    fs::create_directories(otwarty + "/x.pdf");
+    // A named pipe with no reader, which must not block the run.
+    ASSERT_EQ(mkfifo((otwarty + "/rura.pdf").c_str(), 0666), 0);
+    const std::string rura = Plik(k, "rura.txt", {});
+
+    struct TZapis {
+        std::string katalog, plik, pl, en;
+    };
+    const TZapis przypadki[] = {
+        {zamkniety, plik,
+         "Nie zapisano raportu PDF „" + zamkniety + "/kolo.pdf”: brak prawa zapisu w folderze „" +
+             zamkniety + "” (Permission denied)",
+         "The PDF report \"" + zamkniety +
+             "/kolo.pdf\" was not written: no permission to write in the folder \"" + zamkniety +
+             "\" (Permission denied)"},
+        {otwarty, plik,
+         "Nie zapisano raportu PDF „" + otwarty +
+             "/kolo.pdf”: istniejący plik jest tylko do odczytu (Permission denied)",
+         "The PDF report \"" + otwarty +
+             "/kolo.pdf\" was not written: the existing file is read-only (Permission denied)"},
+        {otwarty, x, "Nie zapisano raportu PDF „" + otwarty + "/x.pdf”: ta nazwa należy do folderu",
+         "The PDF report \"" + otwarty + "/x.pdf\" was not written: a folder has that name"},
+        {otwarty, rura,
+         "Nie zapisano raportu PDF „" + otwarty +
+             "/rura.pdf”: ta nazwa nie należy do zwykłego pliku (a named pipe (FIFO))",
+         "The PDF report \"" + otwarty +
+             "/rura.pdf\" was not written: the name is not that of a regular file (a named pipe "
+             "(FIFO))"},
+    };
+    for (const TZapis &p : przypadki) {
+        for (const std::string jezyk : {"pl", "en"}) {
+            const TWynik w = Uruchom({"--lang", jezyk, "--pdf", p.katalog, p.plik},
+                                     Ustawienia([&](TUstawienia &u) { u.bez_uprawnien = true; }));
+            EXPECT_EQ(w.kod, 1) << p.pl;
+            EXPECT_EQ(w.bledy, "trevana-cli: " + (jezyk == "pl" ? p.pl : p.en) + "\n");
+            // The report itself is printed, without a PDF to name.
+            EXPECT_NE(w.wyjscie.find(p.plik), std::string::npos);
+            EXPECT_EQ(w.wyjscie.find(" -> "), std::string::npos);
+        }
+    }
+    EXPECT_TRUE(Czytaj(otwarty + "/kolo.pdf") == kolo);
+    EXPECT_EQ(Pliki_W(otwarty), (std::vector<std::string>{"kolo.pdf", "rura.pdf", "x.pdf"}));
+    EXPECT_EQ(Pliki_W(zamkniety), std::vector<std::string>{});
+}
+
+// A file system mounted read-only: the report says so, not that the folder
+// may not be written to.
+TEST(TrevanaCli, APdfOntoAReadOnlyFileSystemSaysSo) {
+    const TKatalog k;
+    const std::string plik = Przyklady + "/kolo.txt";
+    const std::string punkt = k / "tylko_odczyt";
+    const TMaly maly(punkt, "size=64k,ro");
+    if (!maly.Zamontowany()) GTEST_SKIP() << "cannot mount a tmpfs here";
+    const TWynik w = Uruchom({"--lang", "en", "--pdf", punkt, plik});
+    EXPECT_EQ(w.kod, 1);
+    EXPECT_EQ(w.bledy, "trevana-cli: The PDF report \"" + punkt +
+                           "/kolo.pdf\" was not written: the file system is read-only (Read-only "
+                           "file system)\n");
+}
+
+// Two runs that write PDFs of the same names at the same time, from files
+// of different content (in folders a and b), in either language: each PDF
+// is the whole report of one of them, as each run writes it alone.
+TEST(TrevanaCli, TwoRunsWritingTheSamePdfsAtOnceLeaveEachWhole) {
+    if (!Jest_Pdfinfo()) GTEST_SKIP() << "no pdfinfo or pdftotext (poppler-utils)";
+    const TKatalog k;
+    std::filesystem::create_directories(k / "a");
+    std::filesystem::create_directories(k / "b");
+    std::vector<std::string> pliki_a, pliki_b, nazwy;
+    for (int i = 1; i <= 20; ++i) {
+        const std::string nazwa = "p" + std::to_string(i);
+        pliki_a.push_back(Plik(k, "a/" + nazwa + ".txt", {{19, std::to_string(300 + i)}}));
+        pliki_b.push_back(
+            Plik(k, "b/" + nazwa + ".txt", {{18, "7"}, {19, std::to_string(2000 + i)}}));
+        nazwy.push_back(nazwa + ".pdf");
+    }
+    std::sort(nazwy.begin(), nazwy.end());
+    // The run of folder a (in Polish) or b (in English) into `raporty`.
+    const auto argumenty = [&](bool a, const std::string &raporty) {
+        std::vector<std::string> w{"--lang", a ? "pl" : "en", "--pdf", raporty};
+        const auto &pliki = a ? pliki_a : pliki_b;
+        w.insert(w.end(), pliki.begin(), pliki.end());
+        return w;
+    };
+    // What each writes alone: the text of each PDF.
+    std::map<std::string, std::set<std::string>> wzory;
+    for (const bool a : {true, false}) {
+        ASSERT_EQ(Uruchom(argumenty(a, k / (a ? "sam_a" : "sam_b"))).kod, 0);
+        for (const std::string &nazwa : nazwy) {
+            const auto tekst = Tekst_Pdf(k / (a ? "sam_a/" : "sam_b/") + nazwa);
+            ASSERT_TRUE(tekst) << nazwa;
+            wzory[nazwa].insert(*tekst);
+        }
+    }
+    const std::string raporty = k / "raporty";
+    TProces pierwszy(argumenty(true, raporty)), drugi(argumenty(false, raporty));
+    const TWynik w1 = pierwszy.Czekaj(), w2 = drugi.Czekaj();
+    EXPECT_EQ(w1.kod, 0) << w1.bledy;
+    EXPECT_EQ(w2.kod, 0) << w2.bledy;
+    ASSERT_EQ(Pliki_W(raporty), nazwy);
+    for (const std::string &nazwa : nazwy) {
+        const auto tekst = Tekst_Pdf(raporty + "/" + nazwa);
+        EXPECT_TRUE(tekst && wzory[nazwa].count(*tekst)) << nazwa;
+    }
+}
+
+// Runs killed (SIGKILL) at moments spread over a run: every PDF in the
+// folder is still a whole one, and nothing else is there.
+TEST(TrevanaCli, AKilledRunLeavesEveryPdfWhole) {
+    if (!Jest_Pdfinfo()) GTEST_SKIP() << "no pdfinfo (poppler-utils)";
+    const TKatalog k;
+    const std::string raporty = k / "raporty";
+    std::vector<std::string> a{"--pdf", raporty}, nazwy;
+    for (int i = 1; i <= 4; ++i) {
+        a.push_back(Plik(k, "p" + std::to_string(i) + ".txt", {{19, std::to_string(300 + i)}}));
+        nazwy.push_back("p" + std::to_string(i) + ".pdf");
+    }
+    std::sort(nazwy.begin(), nazwy.end());
+    const auto poczatek = std::chrono::steady_clock::now();
+    ASSERT_EQ(Uruchom(a).kod, 0);
+    const auto czas = std::chrono::steady_clock::now() - poczatek;
+    for (int i = 0; i < 10; ++i) {
+        TProces proces(a);
+        std::this_thread::sleep_for(czas * (2 * i + 1) / 20);
+        ASSERT_EQ(kill(proces.Pid(), SIGKILL), 0);
+        proces.Czekaj();
+        ASSERT_EQ(Pliki_W(raporty), nazwy) << "killed after " << (2 * i + 1) << "/20 of a run";
+        for (const std::string &nazwa : nazwy)
+            EXPECT_TRUE(Pdf_Caly(raporty + "/" + nazwa)) << nazwa << ", run " << i;
+    }
+}
+
+// A name that is not UTF-8 stays traceable: each undecodable byte as \xHH
+// in "file", in the report, and in the PDF's name.
+TEST(TrevanaCli, ANameThatIsNotUtf8StaysTraceable) {
+    const TKatalog k;
+    const std::string plik = k / "b\xFF"
+                                 "c.txt";
+    std::filesystem::copy_file(Przyklady + "/kolo.txt", plik);
+    const std::string raporty = k / "raporty";
+    const json j = Json({"--pdf", raporty, plik}, 0);
+    EXPECT_EQ(j.at(0).at("file"), k / "b\\xffc.txt");
+    EXPECT_EQ(j.at(0).at("pdf"), raporty + "/b\\xffc.pdf");
+    EXPECT_EQ(Pliki_W(raporty), std::vector<std::string>{"b\\xffc.pdf"});
+    const TWynik w = Uruchom({"--lang", "en", plik});
+    EXPECT_EQ(w.wyjscie.rfind("== " + k / "b\\xffc.txt ==\n", 0), 0u) << w.wyjscie.substr(0, 80);
+}
+
+// Names from standard input are read as the files run, one line at a time:
+// a run starts before the list ends, and a line that is no file name (one
+// that never ends from /dev/zero, one over 4095 bytes, names separated by
+// NULs) ends the list with a message and exit status 1, the files named
+// before it and after "-" still run.
+TEST(TrevanaCli, StandardInputIsReadAsTheFilesRun) {
+    const std::string przyklad = Przyklady + "/dane_startowe.txt";
+    const TWynik zera =
+        Uruchom({"--json", "-"}, Ustawienia([&](TUstawienia &u) { u.plik_wejscia = "/dev/zero"; }));
+    EXPECT_EQ(zera.kod, 1);
+    EXPECT_EQ(zera.wyjscie, "[]\n");
+    EXPECT_EQ(zera.bledy, "trevana-cli: standardowe wejście, wiersz 1: nazwa pliku dłuższa niż "
+                          "4095 bajtów; dalszych nazw nie wczytano\n");
+    const auto pliki = [](const std::string &wyjscie) {
+        std::vector<std::string> p;
+        for (const json &o : json::parse(wyjscie))
+            p.push_back(o.at("file"));
+        return p;
+    };
+    const TWynik dluga =
+        Uruchom({"--lang", "en", "--json", "-", przyklad}, Ustawienia([&](TUstawienia &u) {
+                    u.wejscie = przyklad + "\n" + std::string(5000, 'a') + "\n" + przyklad + "\n";
+                }));
+    EXPECT_EQ(dluga.kod, 1);
+    EXPECT_EQ(pliki(dluga.wyjscie), (std::vector<std::string>{przyklad, przyklad}));
+    EXPECT_EQ(dluga.bledy, "trevana-cli: standard input, line 2: a file name longer than 4095 "
+                           "bytes; the names after it were not read\n");
+    const TWynik nul = Uruchom({"--lang", "en", "--json", "-"}, Ustawienia([&](TUstawienia &u) {
+                                   u.wejscie = przyklad + std::string(1, '\0') + przyklad;
+                               }));
+    EXPECT_EQ(nul.kod, 1);
+    EXPECT_EQ(pliki(nul.wyjscie), std::vector<std::string>{});
+    EXPECT_EQ(nul.bledy, "trevana-cli: standard input, line 1: a NUL byte, which no file name "
+                         "holds (the names go one a line); the names after it were not read\n");
+
+    // The first file runs (its PDF is written) while standard input is still
+    // open.
+    const TKatalog k;
+    const std::string raporty = k / "raporty";
+    TProces proces({"--pdf", raporty, "-"},
+                   Ustawienia([&](TUstawienia &u) { u.rura_wejscia = true; }));
+    proces.Pisz(przyklad + "\n");
+    const auto koniec = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!std::filesystem::exists(raporty + "/dane_startowe.pdf") &&
+           std::chrono::steady_clock::now() < koniec)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_TRUE(std::filesystem::exists(raporty + "/dane_startowe.pdf"));
+    proces.Pisz(Przyklady + "/kolo.txt\n");
+    proces.Zamknij_Wejscie();
+    const TWynik w = proces.Czekaj();
+    EXPECT_EQ(w.kod, 0) << w.bledy;
+    EXPECT_EQ(Pliki_W(raporty), (std::vector<std::string>{"dane_startowe.pdf", "kolo.pdf"}));
+}
+
+// The progress of names from standard input, which are not counted
+// beforehand: the files done alone, from the 201st.
+TEST(TrevanaCli, ProgressOfNamesFromStandardInputShowsTheFilesDone) {
+    std::string nazwy;
+    for (int i = 0; i < 205; ++i)
+        nazwy += Przyklady + "/przyklad_usztywniony.txt\n";
+    const TWynik w = Uruchom({"--json", "-"}, Ustawienia([&](TUstawienia &u) {
+                                 u.wejscie = nazwy;
+                                 u.bledy_terminal = true;
+                             }));
+    EXPECT_EQ(w.kod, 0);
+    EXPECT_EQ(json::parse(w.wyjscie).size(), 205u);
+    EXPECT_EQ(w.bledy.rfind("\r201", 0), 0u) << w.bledy;
+    EXPECT_EQ(w.bledy.find('/'), std::string::npos) << w.bledy;
+    EXPECT_TRUE(w.bledy.ends_with("\r")) << w.bledy;
+}
+
+// What comes from the command line or a file's name reaches the terminal
+// escaped, as the reports' texts do: usage errors, the folder of the PDF
+// reports, a file's name in the report and in JSON (C1 controls too).
+TEST(TrevanaCli, ControlCharactersOfArgumentsAndNamesAreEscaped) {
+    const TWynik opcja = Uruchom({"--bogus\x1b[2J", "a.txt"});
+    EXPECT_EQ(opcja.kod, 2);
+    EXPECT_EQ(opcja.bledy, Blad_Uzycia("unknown option '--bogus\\x1b[2J'"));
+    const TWynik jezyk = Uruchom({"--lang", "\x1b]0;x\x07\xC2\x9B", "a.txt"});
+    EXPECT_EQ(jezyk.kod, 2);
+    EXPECT_EQ(jezyk.bledy, Blad_Uzycia("unknown language '\\x1b]0;x\\x07\\u009b' (pl or en)"));
+
+    const TKatalog k;
+    std::ofstream(k / "f\x1b[2J") << "";
+    const TWynik folder = Uruchom({"--lang", "en", "--pdf", k / "f\x1b[2J/sub", "a.txt"});
+    EXPECT_EQ(folder.kod, 1);
+    EXPECT_EQ(folder.bledy, "trevana-cli: cannot create the folder of the PDF reports \"" +
+                                k / "f\\x1b[2J/sub\": Not a directory\n");
+
+    const std::string plik = k / "n\x1b[2J\xC2\x9B.txt";
+    std::filesystem::copy_file(Przyklady + "/kolo.txt", plik);
+    const TWynik tekst = Uruchom({plik});
+    EXPECT_EQ(tekst.wyjscie.rfind("== " + k / "n\\x1b[2J\\u009b.txt ==\n", 0), 0u);
+    const TWynik w = Uruchom({"--json", plik});
+    EXPECT_NE(w.wyjscie.find("\"file\": \"" + k / "n\\u001b[2J\\u009b.txt\""), std::string::npos)
+        << w.wyjscie.substr(0, 200);
+    for (const std::string znak : {"\x1b", "\xC2\x9B"})
+        EXPECT_EQ(w.wyjscie.find(znak), std::string::npos);
+    EXPECT_EQ(json::parse(w.wyjscie).at(0).at("file"), plik);
 }
 
 } // namespace

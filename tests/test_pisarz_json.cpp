@@ -1,8 +1,10 @@
 // The streaming JSON writer of trevana-cli against nlohmann-json, whose
 // dump(2) layout it keeps: numbers, texts (escapes, bytes that are not
 // UTF-8), nesting, empty objects and arrays, and the indent of an object
-// written inside an array.
+// written inside an array; and the spelling of names and texts the program
+// prints (pisownia).
 #include "prj_trevana_cli/pisarz_json.hpp"
+#include "prj_trevana_cli/pisownia.hpp"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -10,6 +12,7 @@
 #include <cfloat>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <limits>
 #include <random>
@@ -19,8 +22,25 @@ using nlohmann::ordered_json;
 
 namespace {
 
+// nlohmann's dump(2), with the C1 controls escaped as ours escapes them
+// (nlohmann writes them as they are: U+0080 to U+009F are C2 80 to C2 9F in
+// UTF-8, which nothing else of a dump holds).
 std::string Dump(const ordered_json &j, int wciecie = 2) {
-    return j.dump(wciecie, ' ', false, ordered_json::error_handler_t::replace);
+    const std::string tekst = j.dump(wciecie, ' ', false, ordered_json::error_handler_t::replace);
+    std::string wynik;
+    for (std::size_t i = 0; i < tekst.size(); ++i) {
+        const auto c = static_cast<unsigned char>(tekst[i]);
+        const auto d = i + 1 < tekst.size() ? static_cast<unsigned char>(tekst[i + 1]) : 0;
+        if (c == 0xC2 && d >= 0x80 && d <= 0x9F) {
+            char kod[8];
+            std::snprintf(kod, sizeof kod, "\\u%04x", static_cast<unsigned>(d));
+            wynik += kod;
+            ++i;
+        } else {
+            wynik += static_cast<char>(c);
+        }
+    }
+    return wynik;
 }
 
 TEST(PisarzJson, NumbersAsNlohmannWritesThem) {
@@ -130,6 +150,9 @@ const TPrzypadekTekstu Teksty[] = {
     {"a four-byte sequence cut short inside", "\xF0\x9F\x98z"},
     {"valid multi-byte", "\xE2\x82\xAC \xF0\x9F\x98\x80 \xC5\x82"},
     {"Windows-1250 bytes", "\xB3\xF3\xB9"},
+    // C1 controls (CSI among them) escaped; U+00A0 and U+00A9 after them
+    // are not controls.
+    {"C1 controls", "a\xC2\x80\xC2\x9B[2J\xC2\x9F\xC2\xA0\xC2\xA9z"},
 };
 
 TEST(PisarzJson, DocumentAsNlohmannDumpsIt) {
@@ -214,7 +237,11 @@ TEST(PisarzJson, RandomTextsAsNlohmannWritesThem) {
                                    "\xF4\x90\x80\x80",
                                    "\xFF",
                                    "\xC0\xAF",
-                                   "\xB3\xF3\xB9"};
+                                   "\xB3\xF3\xB9",
+                                   "\xC2\x85",
+                                   "\xC2\x9B",
+                                   "\xC2\xA0",
+                                   "\xC2"};
     std::mt19937_64 los(2026);
     for (int i = 0; i < 20000 && !HasFailure(); ++i) {
         std::string tekst;
@@ -244,6 +271,48 @@ TEST(PisarzJson, ObjectInsideAnArray) {
     j.Koniec_Obiektu();
     nasz += "\n]";
     EXPECT_EQ(nasz, Dump(tablica));
+}
+
+// A name that is not UTF-8 keeps its bytes, as "\xHH"; what is UTF-8 stays.
+TEST(Pisownia, NamesKeepTheBytesThatAreNotUtf8) {
+    const std::pair<std::string, std::string> przypadki[] = {
+        {"dane/słup 1.txt", "dane/słup 1.txt"},
+        {"a\xFF"
+         "b.txt",
+         "a\\xffb.txt"},
+        {"\xB3\xF3\xB9.txt", "\\xb3\\xf3\\xb9.txt"}, // Windows-1250 "łóą"
+        {"\xC5", "\\xc5"},                           // a lead byte cut short at the end
+        {"\xE2\x82z", "\\xe2\\x82z"},                // three bytes cut short inside
+        {"\xED\xA0\x80", "\\xed\\xa0\\x80"},         // a surrogate
+        {"\xC0\xAF", "\\xc0\\xaf"},                  // overlong
+        {"\xF0\x9F\x98\x80\xE2\x82\xAC", "\xF0\x9F\x98\x80\xE2\x82\xAC"},
+        // Control characters are no concern of a name's spelling.
+        {"a\x1b\xC2\x9B", "a\x1b\xC2\x9B"},
+        {"", ""},
+    };
+    for (const auto &[nazwa, pisownia] : przypadki)
+        EXPECT_EQ(Pisownia_Nazwy(nazwa), pisownia) << nazwa;
+}
+
+// A text for a terminal: no control character, C0, DEL or C1, reaches it,
+// nor a byte that is not UTF-8 (a lone 0x9B is CSI to an 8-bit terminal).
+TEST(Pisownia, NoControlCharacterReachesTheTerminal) {
+    const std::pair<std::string, std::string> przypadki[] = {
+        {"unknown option '--x\x1b[2J'", "unknown option '--x\\x1b[2J'"},
+        {"\x1b]0;tytul\x07", "\\x1b]0;tytul\\x07"},
+        {"a\tb\r\nc\n", "a\\x09b\\x0d\nc\n"},
+        {std::string("\0\x7f", 2), "\\x00\\x7f"},
+        {"\xC2\x9B"
+         "31m\xC2\x85",
+         "\\u009b31m\\u0085"},
+        {"\x9B"
+         "31m",
+         "\\x9b31m"},
+        {"żółw \xC2\xA0 € 😀", "żółw \xC2\xA0 € 😀"},
+        {"\xFF\xC2", "\\xff\\xc2"},
+    };
+    for (const auto &[tekst, wynik] : przypadki)
+        EXPECT_EQ(Bez_Znakow_Sterujacych(tekst), wynik) << tekst;
 }
 
 } // namespace

@@ -25,6 +25,7 @@
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 #include <variant>
@@ -614,6 +615,149 @@ TEST_F(PlikNaDysku, ASaveOntoAFullDiskLeavesTheEarlierFileByteForByte) {
     EXPECT_EQ(pliki, (QStringList{"dane.txt", "wypelnienie"})); // no temporary file left
 }
 
+// How a save ended: the message and the cause, or none when it saved.
+struct TWynikZapisu {
+    std::string komunikat;
+    std::optional<TPrzyczynaZapisu> przyczyna;
+};
+
+TWynikZapisu Zapisz(const QString &sciezka, const QByteArray &bajty) {
+    try {
+        Zapisz_Bajty(sciezka, bajty);
+    } catch (const TBladZapisu &e) {
+        return {e.what(), e.Przyczyna};
+    }
+    return {};
+}
+
+// The same in a process without root's powers over permissions: run as
+// root, the save goes on in a child process as nobody.
+TWynikZapisu Zapisz_Bez_Uprawnien(const QString &sciezka, const QByteArray &bajty) {
+    if (::geteuid() != 0) return Zapisz(sciezka, bajty);
+    int rura[2];
+    if (::pipe(rura) != 0) return {"pipe", std::nullopt};
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(rura[0]);
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(3);
+        const TWynikZapisu w = Zapisz(sciezka, bajty);
+        const std::string tekst =
+            (w.przyczyna ? std::to_string(static_cast<int>(*w.przyczyna)) : "-") + "\n" +
+            w.komunikat;
+        const bool zapisane =
+            ::write(rura[1], tekst.data(), tekst.size()) == static_cast<ssize_t>(tekst.size());
+        ::_exit(zapisane ? 0 : 4);
+    }
+    ::close(rura[1]);
+    std::string tekst;
+    char bufor[512];
+    for (ssize_t n; (n = ::read(rura[0], bufor, sizeof bufor)) > 0;)
+        tekst.append(bufor, static_cast<std::size_t>(n));
+    ::close(rura[0]);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    const std::size_t k = tekst.find('\n');
+    if (k == std::string::npos) return {tekst, std::nullopt};
+    TWynikZapisu w{tekst.substr(k + 1), std::nullopt};
+    if (tekst.substr(0, k) != "-")
+        w.przyczyna = static_cast<TPrzyczynaZapisu>(std::stoi(tekst.substr(0, k)));
+    return w;
+}
+
+// Each way a save fails is named for its cause, and the earlier file stays
+// byte for byte with no temporary file beside it: a folder or a file that
+// may not be written to (by a user without root's powers), a folder that is
+// not there or is a file, a name that is a folder.
+TEST_F(PlikNaDysku, AFailedSaveNamesItsCause) {
+    const QByteArray stare = "stare\r\n", nowe = "nowe\r\n";
+    const auto uprawnienia = [](const QString &sciezka, QFileDevice::Permissions p) {
+        ASSERT_TRUE(QFile::setPermissions(sciezka, p)) << sciezka.toStdString();
+    };
+    const auto wszyscy = QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    const auto przejscie = QFileDevice::ExeOwner | QFileDevice::ExeGroup | QFileDevice::ExeOther;
+    const auto zapis = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+    uprawnienia(katalog.path(), wszyscy | przejscie | QFileDevice::WriteOwner);
+    // A folder that may not be written to, with a file in it that may.
+    const QString zamkniety = Sciezka("zamkniety");
+    ASSERT_TRUE(QDir().mkpath(zamkniety));
+    Zapisz_Bajty(zamkniety + "/plik.txt", stare);
+    uprawnienia(zamkniety + "/plik.txt", wszyscy | zapis);
+    uprawnienia(zamkniety, wszyscy | przejscie);
+    // A file that may not be written to, in a folder that may.
+    const QString otwarty = Sciezka("otwarty");
+    ASSERT_TRUE(QDir().mkpath(otwarty));
+    Zapisz_Bajty(otwarty + "/tylko.txt", stare);
+    uprawnienia(otwarty + "/tylko.txt", wszyscy);
+    uprawnienia(otwarty, wszyscy | przejscie | zapis);
+    Zapisz_Bajty(Sciezka("plik.txt"), stare);
+
+    struct Przypadek {
+        QString sciezka;
+        TPrzyczynaZapisu przyczyna;
+        std::string komunikat;
+    };
+    const Przypadek przypadki[] = {
+        {zamkniety + "/plik.txt", TPrzyczynaZapisu::Folder_Bez_Zapisu, "Permission denied"},
+        {zamkniety + "/nowy.txt", TPrzyczynaZapisu::Folder_Bez_Zapisu, "Permission denied"},
+        {otwarty + "/tylko.txt", TPrzyczynaZapisu::Plik_Tylko_Do_Odczytu,
+         "The file may not be written to (Permission denied)"},
+        {Sciezka("brak/x.txt"), TPrzyczynaZapisu::Brak_Folderu, "No such file or directory"},
+        {Sciezka("plik.txt/x.txt"), TPrzyczynaZapisu::Brak_Folderu, "Not a directory"},
+        {otwarty, TPrzyczynaZapisu::Folder,
+         "Cannot save to a folder: a data file must be a regular file or a device"},
+    };
+    for (const Przypadek &p : przypadki) {
+        const TWynikZapisu w = Zapisz_Bez_Uprawnien(p.sciezka, nowe);
+        EXPECT_EQ(w.przyczyna, p.przyczyna) << p.sciezka.toStdString() << ": " << w.komunikat;
+        EXPECT_EQ(w.komunikat, p.komunikat) << p.sciezka.toStdString();
+    }
+    EXPECT_EQ(Zawartosc(zamkniety + "/plik.txt"), stare);
+    EXPECT_EQ(Zawartosc(otwarty + "/tylko.txt"), stare);
+    EXPECT_EQ(Zawartosc(Sciezka("plik.txt")), stare);
+    EXPECT_EQ(QDir(zamkniety).entryList(QDir::Files | QDir::Hidden), QStringList{"plik.txt"});
+    EXPECT_EQ(QDir(otwarty).entryList(QDir::Files | QDir::Hidden), QStringList{"tylko.txt"});
+    // What the folder allows, a save does: the file that may be written to,
+    // once the folder may be written to as well.
+    uprawnienia(zamkniety, wszyscy | przejscie | zapis);
+    EXPECT_EQ(Zapisz_Bez_Uprawnien(zamkniety + "/plik.txt", nowe).przyczyna, std::nullopt);
+    EXPECT_EQ(Zawartosc(zamkniety + "/plik.txt"), nowe);
+}
+
+// A file system of our own: full, the save fails for want of space; mounted
+// read-only, for that (not for the file it would have replaced). The file
+// stays byte for byte either way, with no temporary file beside it.
+TEST_F(PlikNaDysku, ASaveOntoAFullOrReadOnlyFileSystemSaysWhich) {
+    const QString punkt = Sciezka("maly");
+    ASSERT_TRUE(QDir().mkpath(punkt));
+    const std::string p = punkt.toStdString();
+    if (std::system(("mount -t tmpfs -o size=16k tmpfs '" + p + "' 2>/dev/null").c_str()) != 0)
+        GTEST_SKIP() << "cannot mount a small tmpfs here";
+    const QString sciezka = punkt + "/dane.txt";
+    const QByteArray stare = Bajty_Pliku(Pelne_Dane(), TFormatPliku::Tekst);
+    Zapisz_Bajty(sciezka, stare);
+    const QByteArray duze(64 * 1024, 'x');
+    const TWynikZapisu pelny = Zapisz(sciezka, duze);
+    const QByteArray po_pelnym = Zawartosc(sciezka);
+    const int tylko_do_odczytu =
+        std::system(("mount -o remount,ro '" + p + "' 2>/dev/null").c_str());
+    const TWynikZapisu odczyt = Zapisz(sciezka, stare + stare);
+    const TWynikZapisu nowy = Zapisz(punkt + "/nowy.txt", stare);
+    const QByteArray po_odczycie = Zawartosc(sciezka);
+    const QStringList pliki = QDir(punkt).entryList(QDir::Files | QDir::Hidden);
+    ASSERT_EQ(std::system(("umount '" + p + "'").c_str()), 0);
+    EXPECT_EQ(pelny.przyczyna, TPrzyczynaZapisu::Brak_Miejsca);
+    EXPECT_EQ(pelny.komunikat, "No space left on device");
+    EXPECT_EQ(po_pelnym, stare);
+    ASSERT_EQ(tylko_do_odczytu, 0);
+    for (const TWynikZapisu &w : {odczyt, nowy}) {
+        EXPECT_EQ(w.przyczyna, TPrzyczynaZapisu::System_Tylko_Do_Odczytu);
+        EXPECT_EQ(w.komunikat, "Read-only file system");
+    }
+    EXPECT_EQ(po_odczycie, stare);
+    EXPECT_EQ(pliki, QStringList{"dane.txt"});
+}
+
 TEST_F(PlikNaDysku, XmlHoldsEveryFieldAndReadsBack) {
     TDanePliku d = Pelne_Dane();
     d.Teksty[TPole::lbe_fck_] = "<30> & \"35\" 'x' ąę€ §°";
@@ -802,6 +946,23 @@ TEST_F(PlikNaDysku, FilesInAnotherEncodingOrCutShortAreRefusedForTheirCause) {
          "The file ends after bar 1 (line 29)"},
         {"urwany0.xml", xml.left(xml.indexOf("<pret ")),
          "The file ends before the first bar (line 28)"},
+        // UTF-16 without its byte-order mark: neither format reads it.
+        {"le_bez.txt", utf16(tekst, true).mid(2),
+         "The file is not a data file of this program (it looks like UTF-16 text)"},
+        {"be_bez.txt", utf16(tekst, false).mid(2),
+         "The file is not a data file of this program (it looks like UTF-16 text)"},
+        {"le_bez.xml", utf16(xml, true).mid(2),
+         "The file is not a data file of this program (it looks like UTF-16 text)"},
+        {"be_bez.xml", utf16(xml, false).mid(2),
+         "The file is not a data file of this program (it looks like UTF-16 text)"},
+        // A NUL byte, which XML never holds, in a text and in a tag.
+        {"nul.xml",
+         Bajty_Pliku(TDanePliku{}, TFormatPliku::Xml)
+             .replace("<lbe_L_>5", QByteArray("<lbe_L_>5\0", 10)),
+         "Not a data file: a NUL byte at line 20"},
+        {"nul_znacznik.xml",
+         Bajty_Pliku(TDanePliku{}, TFormatPliku::Xml).replace("<prety", QByteArray("<pr\0ety", 8)),
+         "Not a data file: a NUL byte at line 27"},
     };
     for (const auto &p : przypadki) {
         Zapisz_Bajty(Sciezka(p.nazwa), p.bajty);

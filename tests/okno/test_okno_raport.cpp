@@ -282,6 +282,46 @@ private slots:
         d_.komunikaty.clear();
     }
 
+    // An export that cannot be written names the file and the cause in the
+    // window's language, and the PDF exported before stays as it was.
+    void Pdf_Ktorego_Nie_Mozna_Zapisac() {
+        Przyklad("0", "20");
+        Oblicz();
+        const QString pdf = Plik(QStringLiteral("raport.pdf"));
+        d_.odpowiedzi.push_back(TWybranyPlik{pdf, 1});
+        QTest::keyClick(okno_.get(), Qt::Key_E, Qt::ControlModifier);
+        QFile plik(pdf);
+        QVERIFY(plik.open(QIODevice::ReadOnly));
+        const QByteArray wczesniej = plik.readAll();
+        plik.close();
+        QVERIFY(wczesniej.startsWith("%PDF-"));
+        QVERIFY(d_.komunikaty.isEmpty());
+
+        // A folder took the name.
+        const QString folder = Plik(QStringLiteral("folder.pdf"));
+        QVERIFY(QDir().mkpath(folder));
+        d_.odpowiedzi.push_back(TWybranyPlik{folder, 1});
+        QTest::keyClick(okno_.get(), Qt::Key_E, Qt::ControlModifier);
+        QCOMPARE(d_.komunikaty,
+                 QStringList{Prefiks + QStringLiteral("Nie zapisano raportu PDF „") + folder +
+                             QStringLiteral("”: ta nazwa należy do folderu")});
+        d_.komunikaty.clear();
+        // In English: a folder that is not there.
+        QTest::mouseClick(L("img_English_"), Qt::LeftButton);
+        const QString brak = Plik(QStringLiteral("brak/raport.pdf"));
+        d_.odpowiedzi.push_back(TWybranyPlik{brak, 1});
+        QTest::keyClick(okno_.get(), Qt::Key_E, Qt::ControlModifier);
+        QCOMPARE(d_.komunikaty,
+                 QStringList{Prefiks + QStringLiteral("The PDF report \"") + brak +
+                             QStringLiteral("\" was not written: there is no folder \"") +
+                             Plik(QStringLiteral("brak")) + QStringLiteral("\"")});
+        d_.komunikaty.clear();
+        QVERIFY(plik.open(QIODevice::ReadOnly));
+        QCOMPARE(plik.readAll(), wczesniej);
+        QCOMPARE(QDir(Plik(QString())).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("raport.pdf")});
+    }
+
     // Before a run there is no report: a message instead of a PDF.
     void Pdf_Przed_Obliczeniami() {
         QTest::keyClick(okno_.get(), Qt::Key_E, Qt::ControlModifier);
