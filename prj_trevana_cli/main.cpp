@@ -154,14 +154,12 @@ int main(int argc, char **argv) {
     trevana::TBieg biegi(ustawienia);
     if (json) std::cout << "[";
     std::string obiekt; // the JSON of a file, its buffer reused
-    std::size_t k = 0;
-    for (std::optional<std::string> plik; (plik = pliki.Nastepny()); ++k) {
-        const trevana::TBiegPliku &bieg = biegi.Uruchom(*plik);
-        wszystkie = wszystkie && (bieg.Wynik == trevana::TWynikPliku::Pierwszy_Rzad ||
-                                  bieg.Wynik == trevana::TWynikPliku::Drugi_Rzad);
+    // A file's PDF report, then its report on standard output.
+    const auto wypisz = [&](const trevana::TBiegPliku &bieg, const std::string &plik,
+                            std::size_t k) {
         std::string sciezka_pdf; // where the report went; empty when it did not
         if (pdf) {
-            const std::string nazwa = nazwy_pdf.Nazwa(*plik);
+            const std::string nazwa = nazwy_pdf.Nazwa(plik);
             const QString sciezka = QDir(katalog_pdf).filePath(QString::fromStdString(nazwa));
             if (const auto blad =
                     druk->Zapisz(sciezka, trevana::Raport_Biegu(bieg, data.toStdString()))) {
@@ -178,12 +176,40 @@ int main(int argc, char **argv) {
             trevana::Raport_Json(pisarz, bieg, opcje.Krzywa, sciezka_pdf);
             std::cout << obiekt;
         } else {
-            if (k > 0) std::cout << "\n";
-            std::cout << trevana::Bez_Znakow_Sterujacych(trevana::Raport_Tekstowy(bieg));
+            std::string tekst = trevana::Raport_Tekstowy(bieg);
             if (!sciezka_pdf.empty())
-                std::cout << trevana::Bez_Znakow_Sterujacych(
-                    Napis({"Raport PDF: ", "PDF report: "}, jezyk) +
-                    trevana::Pisownia_Nazwy(*plik) + " -> " + sciezka_pdf + "\n");
+                tekst += Napis({"Raport PDF: ", "PDF report: "}, jezyk) +
+                         trevana::Pisownia_Nazwy(plik) + " -> " + sciezka_pdf + "\n";
+            std::cout << (k > 0 ? "\n" : "") << trevana::Bez_Znakow_Sterujacych(tekst);
+        }
+    };
+    std::size_t k = 0;
+    for (std::optional<std::string> plik; (plik = pliki.Nastepny()); ++k) {
+        const trevana::TBiegPliku &bieg = biegi.Uruchom(*plik);
+        wszystkie = wszystkie && (bieg.Wynik == trevana::TWynikPliku::Pierwszy_Rzad ||
+                                  bieg.Wynik == trevana::TWynikPliku::Drugi_Rzad);
+        try {
+            wypisz(bieg, *plik, k);
+        } catch (const std::exception &e) {
+            // The report of this file could not be made: its outcome is that
+            // error, and the other files of the run are reported as usual.
+            wszystkie = false;
+            const std::string komunikat = trevana::Tekst_Raportu_Bledu(e.what());
+            if (json) {
+                obiekt.assign(k > 0 ? ",\n  " : "\n  ");
+                trevana::TPisarzJson pisarz(obiekt, 1);
+                pisarz.Poczatek_Obiektu();
+                pisarz.Pole("file", trevana::Pisownia_Nazwy(*plik));
+                pisarz.Pole("outcome", "error");
+                pisarz.Pole("message", komunikat);
+                pisarz.Koniec_Obiektu();
+                std::cout << obiekt;
+            } else {
+                std::cout << (k > 0 ? "\n" : "") << "== "
+                          << trevana::Bez_Znakow_Sterujacych(trevana::Pisownia_Nazwy(*plik) +
+                                                             " ==\n" + komunikat)
+                          << "\n";
+            }
         }
         postep.Gotowe(k + 1);
     }
