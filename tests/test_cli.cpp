@@ -602,6 +602,50 @@ TEST(TrevanaCli, AFileThatCannotBeOpenedIsReportedAndTheOthersStillRun) {
               "Podczas działania programu wystąpił błąd: \r\nfile to open is a directory");
 }
 
+// A number beyond the range of a double, in a field or a bar cell, in text
+// and XML: that file's outcome is the error naming the field, once; the files
+// before and after it are reported as usual, as text and as JSON, and the
+// exit status says that a file failed.
+TEST(TrevanaCli, ANumberBeyondADoubleFailsItsFileAloneNamingTheField) {
+    const TKatalog k;
+    const std::string dobry = Przyklady + "/dane_startowe.txt";
+    const std::string L = Plik(k, "L.txt", {{18, "1e400"}});
+    const std::string h = Plik(k, "h.txt", {{8, std::string(400, '9')}});
+    const std::string pret = Plik(k, "pret.txt", {}, {"0", "-1E+999", "0"});
+    const TWynik xml = Uruchom({Przyklady + "/przyklad_usztywniony.xml"});
+    ASSERT_EQ(xml.kod, 0);
+    std::string tresc = Czytaj(Przyklady + "/przyklad_usztywniony.xml");
+    const auto poz = tresc.find("<lbe_NEd_>2500</lbe_NEd_>");
+    ASSERT_NE(poz, std::string::npos);
+    tresc.replace(poz, 25, "<lbe_NEd_>2e400</lbe_NEd_>");
+    std::ofstream(k / "NEd.xml", std::ios::binary) << tresc;
+    const std::string NEd = k / "NEd.xml";
+
+    const std::string prefiks = "Podczas działania programu wystąpił błąd: \r\n";
+    const json j = Json({dobry, L, h, pret, NEd, dobry}, 1);
+    ASSERT_EQ(j.size(), 6u);
+    EXPECT_EQ(j[0]["outcome"], "first_order");
+    EXPECT_EQ(j[5]["outcome"], "first_order");
+    const std::pair<std::size_t, std::string> bledy[] = {
+        {1, "Floating point overflow (L [m]: '1e400')"},
+        {2, "Floating point overflow (h [m]: '" + std::string(40, '9') + "\u2026')"},
+        {3, "Floating point overflow (pręt 1, Y: '-1E+999')"},
+        {4, "Floating point overflow (NEd [kN]: '2e400')"}};
+    for (const auto &[i, komunikat] : bledy) {
+        EXPECT_EQ(j[i]["outcome"], "error") << i;
+        EXPECT_EQ(j[i]["message"], prefiks + komunikat) << i;
+    }
+    // The text report of the same batch.
+    const TWynik t = Uruchom({"--lang=en", dobry, L, dobry});
+    EXPECT_EQ(t.kod, 1);
+    EXPECT_EQ(t.bledy, "");
+    EXPECT_NE(t.wyjscie.find("Floating point overflow (L [m]: '1e400')"), std::string::npos);
+    std::size_t raporty = 0;
+    for (std::size_t p = 0; (p = t.wyjscie.find("== ", p)) != std::string::npos; ++p)
+        ++raporty;
+    EXPECT_EQ(raporty, 3u);
+}
+
 TEST(TrevanaCli, AnUnbracedFileHidesTheSpanLabelsAlsoWhenTheRunStops) {
     const TKatalog k;
     const json j = Json({Plik(k, "n.txt", {{2, "0"}, {14, "31"}})}, 1);

@@ -62,10 +62,15 @@ struct TBieg {
 
     explicit TBieg(const std::string &linie, std::uint8_t jezyk = 0) {
         if (jezyk == 1) model.img_English_Click();
-        model.Wczytaj(Dane(linie));
+        // An error of the refresh at the load, or of the run: the run has it
+        // (as trevana-cli runs a file).
+        try {
+            model.Wczytaj(Dane(linie));
+        } catch (const rtl::TBlad &) {
+        }
         try {
             model.btn_Obliczenia_Click();
-        } catch (const std::exception &) {
+        } catch (const rtl::TBlad &) {
         }
         wynik = model.Migawka()->Wynik;
     }
@@ -279,6 +284,148 @@ INSTANTIATE_TEST_SUITE_P(
         // value the dialog writes, no note.
         TNota{"creep_field_differs", Start + Pelzanie_80, Z_Polem_Pelzania(Start) + Pelzanie_80}),
     [](const auto &p) { return std::string(p.param.kod); });
+
+// Lines 1 to 24 of `linie`, then the bar count and the bars of `bary`.
+std::string Z_Pretami(const std::string &linie, const std::string &bary) {
+    std::size_t koniec = 0;
+    for (int i = 0; i < 24; ++i)
+        koniec = linie.find('|', koniec) + 1;
+    return linie.substr(0, koniec) + bary;
+}
+
+// Columns where EN 1992-1-1 turns the program's decision or keeps it, where
+// a simplification of the program shows, or where the input must be refused:
+// each an input set with its outcome, the notes it must and must not give,
+// the decision by EN that the deciding note carries, whether the summary warns
+// of it, and texts of the report with their key numbers.
+struct TKolumna {
+    const char *nazwa;
+    std::string linie;
+    TWynikPliku wynik;
+    std::vector<std::string> kody, bez_kodow;
+    std::optional<bool> drugi_rzad_en; // of the note among `kody` that carries a decision
+    bool ostrzezenie_en;               // the summary says EN turns the decision
+    std::vector<std::string> teksty;   // in the English report
+};
+
+void PrintTo(const TKolumna &k, std::ostream *os) {
+    *os << k.nazwa;
+}
+
+class Kolumny : public ::testing::TestWithParam<TKolumna> {};
+
+TEST_P(Kolumny, OutcomeNotesDecisionAndKeyNumbers) {
+    const TKolumna &k = GetParam();
+    const TBieg b(k.linie, 1);
+    ASSERT_EQ(b.wynik, k.wynik);
+    const TRaportObliczen r = b.Raport();
+    const std::string tekst = Raport_Tekstowy(r);
+    for (const std::string &kod : k.kody)
+        EXPECT_TRUE(std::any_of(r.Uwagi.begin(), r.Uwagi.end(),
+                                [&](const TNotaRaportu &n) { return n.Kod == kod; }))
+            << kod << "\n"
+            << tekst;
+    std::optional<bool> decyzja;
+    for (const TNotaRaportu &u : r.Uwagi) {
+        if (!u.Drugi_Rzad_EN) continue;
+        decyzja = u.Drugi_Rzad_EN;
+        // The limit by EN: λlim of the program with C = 0,7 in place of
+        // 1,7 − rm, or λlim itself when only λ changes.
+        const TWyniki &w = b.model.Projekt().Stan.Wyniki;
+        const double C_en = u.Kod == "k_min" ? w.C : 0.7;
+        EXPECT_NEAR(*u.Lambda_Lim_EN, w.lambda_lim * C_en / w.C, 1e-9 * w.lambda_lim);
+    }
+    for (const std::string &kod : k.bez_kodow)
+        for (const TNotaRaportu &u : r.Uwagi)
+            EXPECT_NE(u.Kod, kod) << tekst;
+    EXPECT_EQ(decyzja, k.drugi_rzad_en);
+    const bool ostrzezenie =
+        std::any_of(r.Ostrzezenia.begin(), r.Ostrzezenia.end(),
+                    [](const std::string &o) { return o.starts_with("EN 1992-1-1 "); });
+    EXPECT_EQ(ostrzezenie, k.ostrzezenie_en) << tekst;
+    for (const std::string &t : k.teksty)
+        EXPECT_NE(tekst.find(t), std::string::npos) << t << "\n" << tekst;
+}
+
+// The start-up rectangle with the eight bars of the worked example and a
+// transverse load: M0e 60 kNm given, end moments −20 and 20 kNm, NEd 1500 kN.
+const std::string Z_Obciazeniem = Z_Pretami(
+    Zmien(Zmien(Zmien(Zmien(Zmien(Start, 3, "FALSE"), 14, "-20"), 15, "20"), 22, "60"), 19, "1500"),
+    Bary);
+// The window's T of C60, unbraced, k1 = k2 = 0,2 given, L 5 m, M01 11,25 and
+// M02 30 kNm (rm = 0,375, C = 1,325), NEd 800 kN, four bars of 3,14 cm².
+const std::string Teownik_C60 =
+    "1|0|TRUE|TRUE|60|1,4|0,4|0,6|0,2|0,1|0,4|0,1|0,3|11,25|30|0,2|0,2|5|800|0,7|1,5|0|435|200|"
+    "4|-0,1|0,2|3,14|0,1|0,2|3,14|-0,05|-0,25|3,14|0,05|-0,25|3,14";
+
+// Every field empty, one bar of empty cells.
+std::string Puste_Pola() {
+    return "0|1|TRUE|FALSE" + std::string(20, '|') + "|1|||";
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Raport, Kolumny, ::testing::Values(
+    // λ = 31,73 (L 5,5): below λlim = 119,5 with C = 2,7, above 30,98 with
+    // C = 0,7; the span moment 60 + 1500·l0/400 = 80,61 kNm governs η.
+    TKolumna{"transverse load, EN turns to second order", Zmien(Z_Obciazeniem, 18, "5,5"),
+             TWynikPliku::Pierwszy_Rzad, {"transverse_load_C"}, {"unbraced_C"}, true, true,
+             {"λ = 31,73 > λlim = 30,98: second-order effects must be considered — this reverses",
+              "M0Ede = |M0e| + NEd·ei = 80,6060161 kNm (in the span)", "MEd = 80,61 kNm"}},
+    // L 5: λ = 28,84 stays below 30,98 with C = 0,7.
+    TKolumna{"transverse load, EN keeps first order", Z_Obciazeniem, TWynikPliku::Pierwszy_Rzad,
+             {"transverse_load_C"}, {}, false, false,
+             {"λ = 28,84 ≤ λlim = 30,98: second-order effects may be ignored (the decision is "
+              "the same)."}},
+    TKolumna{"unbraced T of C60, EN turns to second order", Teownik_C60,
+             TWynikPliku::Pierwszy_Rzad, {"unbraced_C"}, {"transverse_load_C"}, true, true,
+             {"C = 1,7 − rm = 1,325", "λlim = 34,4512"}},
+    // k1 = k2 = 0 given: with k = 0,1, l0 = 10 → 0,5·20·(1 + 0,1/0,55) = 11,82 m.
+    TKolumna{"given k below 0,1", Przyklad(true), TWynikPliku::Drugi_Rzad,
+             {"k_min", "stiffness_beta"}, {"Kr_unsymmetric", "minimum_eccentricity"}, true, false,
+             {"l0 = 10 → 11,82 m.", "(the decision is the same)", "5.8.7.3(3)"}},
+    // Σ As·Y = 2·3,14·0,25 − 4·3,14·0,125 = 0, yet not mirrored.
+    TKolumna{"bars balanced but not mirrored", Z_Pretami(Przyklad(true),
+             "6|-0,1|0,25|3,14|0,1|0,25|3,14|-0,15|-0,125|3,14|-0,05|-0,125|3,14|0,05|-0,125|3,14|"
+             "0,15|-0,125|3,14"), TWynikPliku::Drugi_Rzad, {"Kr_unsymmetric"}, {}, true, false, {}},
+    // M01 = M02 = 1 kNm, L 12, NEd 1500: NEd·e0 = 30 kNm lies between the
+    // stiffness method's largest moment (27,53) and the curvature method's
+    // (88,83): the largest shown is above it, no note.
+    TKolumna{"e0 against the largest moment shown",
+             Zmien(Zmien(Zmien(Zmien(Przyklad(true), 14, "1"), 15, "1"), 18, "12"), 19, "1500"),
+             TWynikPliku::Drugi_Rzad, {"k_min"}, {"minimum_eccentricity"}, true, false, {}},
+    // NEd 7000 kN above the squash load: Kr < 0, a note and a warning.
+    TKolumna{"Kr below zero", Zmien(Zmien(Przyklad(true), 19, "7000"), 18, "10"),
+             TWynikPliku::Drugi_Rzad, {"Kr_negative"}, {}, true, false,
+             {"  ! Nominal curvature: Kr = "}},
+    // With a transverse load β = π²/8 is not quoted.
+    TKolumna{"transverse load in the span of a slender column",
+             Zmien(Zmien(Zmien(Przyklad(true), 3, "FALSE"), 22, "38"), 18, "20"),
+             TWynikPliku::Drugi_Rzad, {"stiffness_beta"}, {}, true, false,
+             {"c0 = 9,6", "5.8.7.3(2)"}},
+    TKolumna{"zero end moment", Zmien(Start, 14, "0"), TWynikPliku::Blad, {"zero_end_moment"}, {},
+             std::nullopt, false, {"rm = M01/M02 = 0 is valid", "Enter k1 and k2 directly"}},
+    TKolumna{"a dimension below zero", Zmien(Start, 8, "-0,05"), TWynikPliku::Zatrzymany, {}, {},
+             std::nullopt, false, {"The section dimension h must be positive (given '-0,05')."}},
+    TKolumna{"a flange thicker than the T", Zmien(Zmien(Start, 1, "1"), 10, "0,7"),
+             TWynikPliku::Zatrzymany, {}, {}, std::nullopt, false,
+             {"The flange is thicker than the section: t = 0,7 m > h = 0,6 m."}},
+    // 0,2942 + 0,5762 = 0,8704 in decimal, one ulp above it in binary.
+    TKolumna{"flanges that fill the double-T", Zmien(Zmien(Zmien(Zmien(Start, 1, "2"), 8,
+             "0,8704"), 10, "0,2942"), 12, "0,5762"), TWynikPliku::Pierwszy_Rzad, {}, {},
+             std::nullopt, false, {}},
+    // Every field empty: their defaults, and the bar cell named that stops
+    // the run.
+    TKolumna{"every field empty", Puste_Pola(), TWynikPliku::Blad, {"default_used"}, {},
+             std::nullopt, false,
+             {"Bar 1, X: '' is not a number (bar cells have no default).",
+              "fck = 50 MPa (default value)"}}),
+    [](const auto &p) {
+        std::string nazwa = p.param.nazwa;
+        for (char &z : nazwa)
+            if (!std::isalnum(static_cast<unsigned char>(z))) z = '_';
+        return nazwa;
+    });
+// clang-format on
 
 TEST(Raport, NoteTextsNameTheirNumbers) {
     const TBieg b(Zmien(Start, 19, "abc"), 1);
