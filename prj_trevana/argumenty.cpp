@@ -69,8 +69,9 @@ std::optional<TKoniec> Koniec_Przed_Aplikacja(const QStringList &argumenty) {
 std::variant<TArgumenty, TKoniec> Czytaj_Argumenty(const QStringList &argumenty) {
     TParser t;
     const bool poprawne = t.p.parse(argumenty);
-    // --help and --version win over what else is wrong.
-    if (std::optional<TKoniec> k = Koniec(t); k && (k->Kod == 0 || poprawne)) return *k;
+    // --help and --version win over what else is wrong; a wrong --lang is
+    // told as it is told before the application.
+    if (std::optional<TKoniec> k = Koniec(t)) return *k;
     if (!poprawne) return Blad_Uzycia(t.p.errorText());
     const QStringList pliki = t.p.positionalArguments();
     if (pliki.size() > 1)
