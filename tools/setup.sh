@@ -9,7 +9,7 @@ packages=(
     xvfb xauth fonts-dejavu-core
     desktop-file-utils appstream shared-mime-info dpkg-dev file man-db
     poppler-utils hyperfine libfontconfig-dev
-    ccache lld
+    ccache lld lintian
 )
 missing=()
 for p in "${packages[@]}"; do
