@@ -343,6 +343,18 @@ private slots:
         const QStringList pokazane = d_.komunikaty[0].split(QStringLiteral("\r\n"));
         for (const QString &w : wiersze)
             QVERIFY2(pokazane.contains(w), qPrintable(w));
+        // A picture of the box as the program shows it.
+        if (const QByteArray zrzuty = qgetenv("TREVANA_ZRZUTY"); !zrzuty.isEmpty()) {
+            const QString plik =
+                QString::fromLocal8Bit(zrzuty) + QStringLiteral("/o_programie_%1.png").arg(jezyk);
+            QTimer::singleShot(0, [plik] {
+                QWidget *m = QApplication::activeModalWidget();
+                QVERIFY(m);
+                m->grab().save(plik);
+                m->close();
+            });
+            TDialogiQt().Komunikat(okno_.get(), d_.komunikaty[0]);
+        }
         d_.komunikaty.clear();
     }
 };

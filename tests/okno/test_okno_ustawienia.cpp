@@ -187,6 +187,21 @@ private slots:
         QCOMPARE(Ostatnie_W_Menu(), oczekiwane);
         Nowy_Bieg();
         QCOMPARE(Ostatnie_W_Menu(), oczekiwane);
+        // A picture of the menu "Plik" with its recent files.
+        if (const QByteArray zrzuty = qgetenv("TREVANA_ZRZUTY"); !zrzuty.isEmpty()) {
+            QMenu *plik = K<QMenu>(QStringLiteral("mnu_Plik_"));
+            plik->popup(okno_->mapToGlobal(QPoint(0, 0)));
+            Menu_Ostatnich()->popup(plik->geometry().topRight());
+            QCoreApplication::processEvents();
+            QPixmap obraz(plik->width() + Menu_Ostatnich()->width(),
+                          std::max(plik->height(), Menu_Ostatnich()->height()));
+            obraz.fill(Qt::white);
+            plik->render(&obraz, QPoint(0, 0));
+            Menu_Ostatnich()->render(&obraz, QPoint(plik->width(), 0));
+            obraz.save(QString::fromLocal8Bit(zrzuty) + QStringLiteral("/menu_plik.png"));
+            Menu_Ostatnich()->hide();
+            plik->hide();
+        }
     }
 
     void Wzor_Pretow_Dla_Ksztaltu() {
