@@ -116,7 +116,7 @@ if ! command -v lintian >/dev/null; then
     echo "lintian is not installed (tools/setup.sh installs it)"
     bledy=1
 else
-    lintian --display-info --no-tag-display-limit "$deb" >"$tmp/lintian" 2>&1 || true
+    lintian --display-info --tag-display-limit 0 "$deb" >"$tmp/lintian" 2>&1 || true
     grep -v '^running with root privileges' "$tmp/lintian" || true
     if grep -Eq '^[EW]: ' "$tmp/lintian"; then
         echo "lintian reports errors or warnings on the package"

@@ -340,6 +340,17 @@ private slots:
         QCOMPARE(Raport()->size(), Tfrm_Raport(okno_.get()).size());
     }
 
+    void Zwykle_Miejsce() {
+        // The program's settings: $XDG_CONFIG_HOME/trevana/trevana.conf, the
+        // place QStandardPaths gives (here, in Qt's test mode, not the
+        // user's own).
+        QCOMPARE(TUstawienia(QString()).Plik(),
+                 QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                     QStringLiteral("/trevana/trevana.conf"));
+        QVERIFY(TUstawienia(QString()).Plik().contains(QStringLiteral("/.qttest/")));
+        QCOMPARE(TUstawienia().Plik(), QString());
+    }
+
     void Bez_Pliku_Pamieta_Tylko_Okno() {
         // A window without settings (the other window tests): the folder and
         // the recent files last while it lives, and nothing is written.
