@@ -16,15 +16,23 @@ TWykres::TWykres(QWidget *rodzic) : QWidget(rodzic) {
     setMinimumSize(360, 280);
 }
 
-void TWykres::Pokaz(const std::optional<TWynikNosnosci> &wynik, std::uint8_t jezyk) {
+void TWykres::Pokaz(const std::optional<TWynikNosnosci> &wynik, std::uint8_t jezyk,
+                    bool nieaktualne) {
     wynik_ = wynik;
     jezyk_ = jezyk;
+    nieaktualne_ = nieaktualne;
+    Rysuj();
+}
+
+void TWykres::Oznacz_Nieaktualny(bool nieaktualne) {
+    if (nieaktualne == nieaktualne_) return;
+    nieaktualne_ = nieaktualne;
     Rysuj();
 }
 
 void TWykres::Rysuj() {
     rysunek_.clear();
-    if (wynik_) rysunek_ = Rysuj_Wykres(*wynik_, jezyk_, width(), height());
+    if (wynik_) rysunek_ = Rysuj_Wykres(*wynik_, jezyk_, width(), height(), nieaktualne_);
     update();
 }
 
@@ -56,8 +64,13 @@ Tfrm_Nosnosc::Tfrm_Nosnosc(QWidget *rodzic) : QWidget(rodzic, Qt::Window) {
 void Tfrm_Nosnosc::Pokaz(const std::optional<TWynikNosnosci> &wynik, const QString &opis,
                          std::uint8_t jezyk, bool nieaktualny) {
     setWindowTitle(Q(Napis(TNapis::Tytul_Nosnosci, jezyk)));
-    img_Wykres_->Pokaz(wynik, jezyk);
+    img_Wykres_->Pokaz(wynik, jezyk, nieaktualny);
     lbl_Opis_->setText(opis);
+    lbl_Opis_->setEnabled(!nieaktualny);
+}
+
+void Tfrm_Nosnosc::Oznacz_Nieaktualny(bool nieaktualny) {
+    img_Wykres_->Oznacz_Nieaktualny(nieaktualny);
     lbl_Opis_->setEnabled(!nieaktualny);
 }
 

@@ -19,7 +19,9 @@ class TWykres : public QWidget {
     Q_OBJECT
 public:
     explicit TWykres(QWidget *rodzic);
-    void Pokaz(const std::optional<TWynikNosnosci> &wynik, std::uint8_t jezyk);
+    // With `nieaktualne` (the input changed since) the design points are grey.
+    void Pokaz(const std::optional<TWynikNosnosci> &wynik, std::uint8_t jezyk, bool nieaktualne);
+    void Oznacz_Nieaktualny(bool nieaktualne);
     const TRysunek &Rysunek() const { return rysunek_; }
 
 protected:
@@ -30,6 +32,7 @@ private:
     void Rysuj();
     std::optional<TWynikNosnosci> wynik_;
     std::uint8_t jezyk_ = 0;
+    bool nieaktualne_ = false;
     TRysunek rysunek_;
 };
 
@@ -41,6 +44,8 @@ public:
     // the language, and whether the input changed since.
     void Pokaz(const std::optional<TWynikNosnosci> &wynik, const QString &opis, std::uint8_t jezyk,
                bool nieaktualny);
+    // The input changed since the calculation (or not any more).
+    void Oznacz_Nieaktualny(bool nieaktualny);
 
 private:
     TWykres *img_Wykres_ = nullptr;

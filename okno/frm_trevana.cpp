@@ -358,8 +358,10 @@ void Tfrm_Trevana::Utworz_Wiersze(int wiersze) {
             e->installEventFilter(this);
             edt_pret[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)] = e;
             // Typing: the model keeps the text, nothing else happens.
-            connect(e, &QLineEdit::textChanged, this,
-                    [this, i, j](const QString &t) { model_.Wpisz_Komorke(i, j, S(t)); });
+            connect(e, &QLineEdit::textChanged, this, [this, i, j](const QString &t) {
+                model_.Wpisz_Komorke(i, j, S(t));
+                Pokaz_Aktualnosc();
+            });
         }
         utworzone_wiersze_ = i;
     }
@@ -369,8 +371,10 @@ void Tfrm_Trevana::Polacz() {
     // Typing: the model keeps the text, nothing else happens.
     for (const TOpisPola &p : Pola) {
         TEdycjaOpisana *e = Pole(p.Pole);
-        connect(e, &QLineEdit::textChanged, this,
-                [this, pole = p.Pole](const QString &t) { model_.Wpisz(pole, S(t)); });
+        connect(e, &QLineEdit::textChanged, this, [this, pole = p.Pole](const QString &t) {
+            model_.Wpisz(pole, S(t));
+            Pokaz_Aktualnosc();
+        });
         // A mouse click into the edit marks the results as outdated; the M0e
         // edit has no such event.
         if (p.Pole != TPole::lbe_M0e_) e->installEventFilter(this);
@@ -562,14 +566,21 @@ void Tfrm_Trevana::Pokaz_Widok() {
         etykieta->setVisible(dane->Visible);
     }
 
+    Pokaz_Aktualnosc();
+}
+
+void Tfrm_Trevana::Pokaz_Aktualnosc() {
     // The status line: red when the section does not hold, grey when the
-    // input changed since the run.
+    // input changed since the run; the report and resistance windows say so
+    // too, at once.
     const TLiniaStanu stan = model_.Linia_Stanu();
     lbl_Wykorzystanie_->setText(Q(stan.Tekst));
     lbl_Wykorzystanie_->setStyleSheet(stan.Nieaktualna    ? QStringLiteral("color: #8a8a8a")
                                       : stan.Przekroczona ? QStringLiteral("color: #c00000")
                                                           : QString());
     if (frm_Raport_ && frm_Raport_->isVisible()) frm_Raport_->Oznacz_Nieaktualny(stan.Nieaktualna);
+    if (frm_Nosnosc_ && frm_Nosnosc_->isVisible())
+        frm_Nosnosc_->Oznacz_Nieaktualny(stan.Nieaktualna);
 }
 
 // ---------------------------------------------------------------------------
@@ -758,11 +769,11 @@ void Tfrm_Trevana::btn_Wczytaj_Click() {
 // The report, the resistance and the bar arrangement.
 
 std::optional<TRaportObliczen> Tfrm_Trevana::Raport() const {
-    if (!model_.Wynik_Obliczen()) return std::nullopt;
+    // Built from the last calculation alone, whatever the window shows now.
+    if (!model_.Migawka()) return std::nullopt;
     TDaneRaportu d;
-    d.Model = &model_;
-    d.Wynik = *model_.Wynik_Obliczen();
-    d.Komunikaty = model_.Komunikaty_Obliczen();
+    d.Migawka = &*model_.Migawka();
+    d.Nieaktualny = model_.Nieaktualne();
     d.Plik = plik_.isEmpty() ? S(QStringLiteral("—")) : S(QFileInfo(plik_).fileName());
     d.Data = S(QDate::currentDate().toString(Qt::ISODate));
     d.Wersja = Wersja_Programu;

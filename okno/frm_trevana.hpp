@@ -89,6 +89,9 @@ private:
     void FormPaint();
     // Copies the model's state onto the controls.
     void Pokaz_Widok();
+    // Whether the results are outdated, on the status line and in the report
+    // and resistance windows.
+    void Pokaz_Aktualnosc();
 
     void btn_Zapisz_Click();
     void btn_Wczytaj_Click();

@@ -1,6 +1,7 @@
 #include "pliki/sklad_raportu.hpp"
 
 #include "pliki/malowanie.hpp"
+#include "rdzen/unt_language/napisy.hpp"
 #include "rdzen/unt_rtl/rtl.hpp"
 
 #include <QFileInfo>
@@ -22,6 +23,9 @@ namespace {
 constexpr double Szerokosc = 595.2756 * 2, Wysokosc = 841.8898 * 2;
 constexpr double Lewy = 100, Prawy = Szerokosc - 100;
 constexpr double Gora_Tresci = 130, Dol_Tresci = Wysokosc - 110;
+// The banner of a report whose input has changed since the calculation, on
+// every page under the header.
+constexpr double Wysokosc_Banera = 56;
 constexpr double Odstep = 6; // between rows
 
 // Columns of a row: symbol, formula, value with unit and bound, clause.
@@ -129,6 +133,8 @@ void TSkladRaportu::Uloz(const TRaportObliczen &r) {
            Tekst());
     akapit(J("Plik danych: ", "Data file: ") + r.Plik, Tekst());
     akapit(r.Podsumowanie, Czcionka(17, true));
+    for (const std::string &o : r.Ostrzezenia)
+        akapit("⚠ " + o, Czcionka(17, true), 20, QColor(170, 0, 0));
     if (r.Sekcje.empty())
         for (const std::string &k : r.Komunikaty)
             akapit(k, Tekst(), 20);
@@ -197,13 +203,14 @@ void TSkladRaportu::Uloz(const TRaportObliczen &r) {
     // Onto the pages: a block that does not fit what is left of a page
     // starts the next; a heading goes with the block after it.
     strony_.emplace_back();
-    double y = Gora_Tresci;
+    const double gora = Gora_Tresci + (r.Nieaktualny ? Wysokosc_Banera : 0);
+    double y = gora;
     for (std::size_t i = 0; i < bloki_.size(); ++i) {
         double potrzeba = bloki_[i].Wysokosc;
         if (bloki_[i].Z_Nastepnym && i + 1 < bloki_.size()) potrzeba += bloki_[i + 1].Wysokosc;
-        if (y + potrzeba > Dol_Tresci && y > Gora_Tresci) {
+        if (y + potrzeba > Dol_Tresci && y > gora) {
             strony_.emplace_back();
-            y = Gora_Tresci;
+            y = gora;
         }
         strony_.back().push_back({&bloki_[i], y});
         y += bloki_[i].Wysokosc;
@@ -232,6 +239,15 @@ void TSkladRaportu::Maluj_Strone(QPainter &p, int strona) const {
     Napis(p, Maly(), QRectF(Lewy, Wysokosc - 80, Prawy - Lewy, 30),
           QStringLiteral("Trevana ") + Q(raport_.Wersja), Qt::AlignLeft | Qt::AlignTop,
           QColor(80, 80, 80));
+    if (raport_.Nieaktualny) {
+        const QRectF baner(Lewy, 104, Prawy - Lewy, Wysokosc_Banera - 12);
+        p.fillRect(baner, QColor(253, 232, 232));
+        p.setPen(QPen(QColor(170, 0, 0), 1.5));
+        p.drawRect(baner);
+        Napis(p, Czcionka(16, true), baner.adjusted(10, 6, -10, -4),
+              Q(std::string(trevana::Napis(TNapis::Nieaktualny_Wydruk, raport_.Jezyk))),
+              Qt::AlignLeft | Qt::AlignVCenter, QColor(170, 0, 0));
+    }
     for (const TUmieszczenie &u : strony_[static_cast<std::size_t>(strona)])
         u.Blok->Maluj(p, u.Y);
     p.restore();

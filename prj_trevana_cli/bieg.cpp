@@ -19,15 +19,25 @@ TBieg::TBieg(const TUstawieniaBiegu &u) : otwarte_(rejestr_, u.Rysunki), model_(
 }
 
 const TBiegPliku &TBieg::Uruchom(const std::string &plik) {
+    return Uruchom_Z(plik, [&] {
+        // The name as given, byte for byte.
+        return Wczytaj_Plik(QByteArray(plik.data(), static_cast<qsizetype>(plik.size())));
+    });
+}
+
+const TBiegPliku &TBieg::Uruchom(const std::string &plik, const QByteArray &bajty) {
+    return Uruchom_Z(plik, [&] { return Czytaj_Bajty(bajty); });
+}
+
+template <typename F> const TBiegPliku &TBieg::Uruchom_Z(const std::string &plik, F &&wczytaj) {
     bieg_.Plik = plik;
     bieg_.Wynik = TWynikPliku::Blad_Wczytania;
     bieg_.Komunikaty.clear();
     bieg_.Komunikat.reset();
-    bieg_.Model = nullptr;
+    bieg_.Migawka = nullptr;
     std::optional<TDanePliku> dane;
     try {
-        // The name as given, byte for byte.
-        dane.emplace(Wczytaj_Plik(QByteArray(plik.data(), static_cast<qsizetype>(plik.size()))));
+        dane.emplace(wczytaj());
     } catch (const std::exception &e) {
         bieg_.Komunikaty.push_back(Tekst_Raportu_Bledu(e.what()));
         bieg_.Komunikat = bieg_.Komunikaty.back();
@@ -53,7 +63,7 @@ const TBiegPliku &TBieg::Uruchom(const std::string &plik) {
     bieg_.Komunikaty.swap(rejestr_.Teksty);
     for (const auto &tekst : bieg_.Komunikaty)
         bieg_.Komunikat = bieg_.Komunikat ? *bieg_.Komunikat + "\n" + tekst : tekst;
-    bieg_.Model = &model_;
+    bieg_.Migawka = model_.Migawka() ? &*model_.Migawka() : nullptr;
     return bieg_;
 }
 

@@ -5,6 +5,8 @@
 #include "rdzen/unt_trevana/model_okna.hpp"
 #include "rdzen/unt_trevana/raport.hpp"
 
+#include <QByteArray>
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -35,8 +37,8 @@ struct TBiegPliku {
     // The texts of the message boxes the window would show, in order.
     std::vector<std::string> Komunikaty;
     std::optional<std::string> Komunikat; // the same, joined by line ends
-    // The window model after the run; none when the file was not loaded.
-    const TModelOkna *Model = nullptr;
+    // The calculation of the file; none when the file was not loaded.
+    const TMigawka *Migawka = nullptr;
 };
 
 // Runs data files one after another, each the way the window runs it just
@@ -53,8 +55,13 @@ public:
     // Loads `plik` (format recognised by content) and runs it. What it
     // returns holds until the next call.
     const TBiegPliku &Uruchom(const std::string &plik);
+    // The same for the bytes of a file named `plik`.
+    const TBiegPliku &Uruchom(const std::string &plik, const QByteArray &bajty);
 
 private:
+    // Runs the input set read by `wczytaj`.
+    template <typename F> const TBiegPliku &Uruchom_Z(const std::string &plik, F &&wczytaj);
+
     TZapisKomunikatow rejestr_; // the message boxes of the model
     // The window as it opens, in the chosen language, and the messages it
     // showed while it was being set up.

@@ -87,12 +87,6 @@ void Rekord(TPisarzJson &j, const char *nazwa, const T &rekord, const TPoleRekor
     j.Koniec_Obiektu();
 }
 
-// First-order moment plus the imperfection moment, as the first-order
-// display computes it [kNm].
-double Moment_Pierwszego_Rzedu(double M, const TStan &s) {
-    return wzory::M0Ed(M, s.Obciazenie.NEd, s.Wyniki.ei);
-}
-
 // The value labels of the results group, by name.
 struct TEtykietaNazwana {
     const char *Nazwa;
@@ -113,7 +107,7 @@ const TEtykietaNazwana Etykiety_MNK[] = {
 
 TRaportObliczen Raport_Biegu(const TBiegPliku &bieg, const std::string &data) {
     TDaneRaportu d;
-    d.Model = bieg.Model;
+    d.Migawka = bieg.Migawka;
     d.Wynik = bieg.Wynik;
     d.Komunikaty = bieg.Komunikaty;
     d.Plik = bieg.Plik;
@@ -188,8 +182,8 @@ void Raport_Json(TPisarzJson &j, const TBiegPliku &bieg, bool krzywa) {
         return;
     }
 
-    const TModelOkna &m = *bieg.Model;
-    const TStan &s = m.Projekt().Stan;
+    const TMigawka &m = *bieg.Migawka;
+    const TStan &s = m.Projekt.Stan;
     Rekord(j, "Przekroj", s.Przekroj, Pola_Przekroju);
     Rekord(j, "Material", s.Material, Pola_Materialu);
     Rekord(j, "Obciazenie", s.Obciazenie, Pola_Obciazenia);
@@ -198,7 +192,7 @@ void Raport_Json(TPisarzJson &j, const TBiegPliku &bieg, bool krzywa) {
 
     j.Klucz("results");
     j.Poczatek_Obiektu();
-    const TWynikiMetod &metody = m.Projekt().Metody;
+    const TWynikiMetod &metody = m.Projekt.Metody;
     if (bieg.Wynik == TWynikPliku::Drugi_Rzad) {
         j.Pole("MNS_MEd1", metody.MNS_MEd1);
         j.Pole("MNS_MEd2", metody.MNS_MEd2);
@@ -207,13 +201,16 @@ void Raport_Json(TPisarzJson &j, const TBiegPliku &bieg, bool krzywa) {
         j.Pole("MNK_MEd2", metody.MNK_MEd2);
         j.Pole("MNK_MEde", metody.MNK_MEde);
     } else if (bieg.Wynik == TWynikPliku::Pierwszy_Rzad) {
-        j.Pole("MEd1", Moment_Pierwszego_Rzedu(s.Obciazenie.M01, s));
-        j.Pole("MEd2", Moment_Pierwszego_Rzedu(s.Obciazenie.M02, s));
+        const TMomentyPierwszegoRzedu &p = *m.Projekt.Przebieg.Pierwszy_Rzad;
+        j.Pole("MEd1", p.MEd1);
+        j.Pole("MEd2", p.MEd2);
+        // The span moment, when M0e is given.
+        if (p.MEde) j.Pole("MEde", *p.MEde);
     }
     j.Koniec_Obiektu();
 
     // The captions, then whether each is shown, in the same order.
-    const TPanelWynikow &panel = m.Projekt().Panel;
+    const TPanelWynikow &panel = m.Projekt.Panel;
     const std::uint8_t jezyk = bieg.Jezyk;
     struct TPodpis {
         const char *Nazwa;
@@ -241,13 +238,13 @@ void Raport_Json(TPisarzJson &j, const TBiegPliku &bieg, bool krzywa) {
     for (const TPodpis &p : podpisy)
         j.Pole(p.Nazwa, p.Widoczny);
     j.Koniec_Obiektu();
-    if (m.Nosnosc()) {
+    if (m.Nosnosc) {
         j.Klucz("resistance");
-        Nosnosc_Json(j, *m.Nosnosc(), krzywa);
+        Nosnosc_Json(j, *m.Nosnosc, krzywa);
     }
 
     TDaneRaportu d;
-    d.Model = &m;
+    d.Migawka = &m;
     d.Wynik = bieg.Wynik;
     d.Komunikaty = bieg.Komunikaty;
     d.Plik = bieg.Plik;
@@ -259,6 +256,9 @@ void Raport_Json(TPisarzJson &j, const TBiegPliku &bieg, bool krzywa) {
         j.Pole("code", u.Kod);
         j.Pole("clause", u.Klauzula);
         j.Pole("text", u.Tekst);
+        if (u.Lambda_Lim_EN) j.Pole("lambda_lim_en", *u.Lambda_Lim_EN);
+        if (u.Drugi_Rzad_EN)
+            j.Pole("decision_en", *u.Drugi_Rzad_EN ? "second_order" : "first_order");
         j.Koniec_Obiektu();
     }
     j.Koniec_Tablicy();

@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -48,6 +49,13 @@ struct TPrzypadek {
     int kod = 0;
     std::string poczatek;
 };
+
+// A case by its command line, in a failure's message.
+[[maybe_unused]] void PrintTo(const TPrzypadek &p, std::ostream *os) {
+    *os << "trevana";
+    for (const char *a : p.argumenty)
+        *os << " '" << a << "'";
+}
 
 TArgumenty Otworz(const char *plik, std::optional<std::uint8_t> jezyk = std::nullopt) {
     return {jezyk, QString::fromUtf8(plik)};

@@ -487,13 +487,14 @@ TEST(TrevanaCli, TheReportShowsTheQuantitiesWithTheDecimalComma) {
     for (const char *tekst :
          {"Przekrój:", "  Ic = 0,0072 m⁴", "  k1 = 0 (podane)",
           "  l0 = 0,5·L·√((1 + k1/(0,45 + k1))·(1 + k2/(0,45 + k2))) = 10 m   [5.8.3.2(3), (5.15)]",
-          "  ei = l0 / 400 = 0,025 m   [5.2(7)]",
+          "  ei = θi·l0/2 = l0 / 400 = 0,025 m (θi = 1/200 (αh = αm = 1); l0/400 to uproszczenie "
+          "5.2(9) dla elementów usztywnionych)   [5.2(7), (5.2)]",
           "  A = 1 / (1 + 0,2·φef) = 0,78125   [5.8.3.1(1)]",
           "  n = NEd / (10³·Ac·fcd) = 0,486111   [5.8.3.1(1)]",
           "  λ = 57,735 > λlim = 34,7772: trzeba uwzględnić efekty drugiego rzędu",
           "Metoda nominalnej sztywności (EN 1992-1-1 5.8.7):",
           "  NB = 10³·π²·EI / l0² = 4737,26 kN   [5.8.7.3(1)]",
-          "  MEde = (|M0e| + NEd·ei)·mnożnik = 212,80234 kNm   [5.8.7.3(1), (5.28)]",
+          "  MEde = (|M0e| + NEd·ei)·mnożnik = 212,80234 kNm   [5.8.7.3(4), (5.30)]",
           "Metoda nominalnej krzywizny (EN 1992-1-1 5.8.8):",
           "  e2 = (1/r)·l0² / 10 = 0,0912248 m   [5.8.8.2(3)]",
           "  Metoda nominalnej krzywizny: MEd1 =    82,50 kNm · MEd2 =   112,50 kNm · MEde =   "
@@ -508,7 +509,7 @@ TEST(TrevanaCli, TheReportShowsTheQuantitiesWithTheDecimalComma) {
          {"  Rectangle, braced member, k1 and k2 from the end rotations, without transverse "
           "loading.",
           "  λ = 28,8434 ≤ λlim = 120,746", "First-order moments with the imperfection:",
-          "  MEd1 =    13,75 kNm · MEd2 =    33,75 kNm", "Notes:"})
+          "  First order: MEd1 =    13,75 kNm · MEd2 =    33,75 kNm", "Notes:"})
         EXPECT_NE(en.wyjscie.find(tekst), std::string::npos) << tekst;
     EXPECT_EQ(en.wyjscie.find("Nominal stiffness"), std::string::npos);
 }

@@ -361,10 +361,15 @@ TEST(Model, WithoutDrawingNothingIsKeptButDrawingErrorsRemain) {
     TModelOkna m(rej, false);
     EXPECT_TRUE(m.Widok().Rysunek.empty());
     EXPECT_EQ(m.btn_Obliczenia_Click(), TWynikBiegu::Pierwszy_Rzad);
+    // A T of zero area: its centroid cannot be found.
+    m.pgc_Zakladki_Change(Teownik);
     m.Wpisz(TPole::lbe_bd1_, "0");
-    EXPECT_EQ(Komunikat_Bledu([&] { m.btn_Obliczenia_Click(); }),
-              "Floating point division by zero");
+    m.Wpisz(TPole::lbe_bs_, "0");
+    EXPECT_EQ(Komunikat_Bledu([&] { m.btn_Pokaz_Click(); }), "Invalid floating point operation");
     EXPECT_TRUE(m.Widok().Rysunek.empty());
+    // "Obliczenia" refuses such dimensions before anything is computed.
+    EXPECT_EQ(m.btn_Obliczenia_Click(), TWynikBiegu::Zatrzymany);
+    EXPECT_EQ(rej.Zdarzenia.back(), "Pokaz: Wymiar przekroju bd musi być dodatni (podano '0').");
 }
 
 } // namespace

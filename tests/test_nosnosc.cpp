@@ -609,6 +609,56 @@ const TWierszNEd Wiersze_Skanu[] = {
 INSTANTIATE_TEST_SUITE_P(Nosnosc, MRdSkanem, ::testing::ValuesIn(Wiersze_Skanu),
                          Nazwa_Wiersza<MRdSkanem::ParamType>);
 
+// Heavy bars near the top face with a low fyd (εyd = 0,95 ‰ < εc2): along the
+// top face's sweep N rises to a peak where those bars yield in compression,
+// dips, then rises again to pure compression. An NEd between the dip and that
+// smaller peak crosses the face three times, the largest M at the peak's far
+// side, between two samples of the sweep.
+TDane Prostokat_Z_Drugim_Szczytem() {
+    return {.typ = Prostokat,
+            .bd1 = 0.4,
+            .h = 0.6,
+            .fyd = 190,
+            .prety = {{0, 0.25, 200e-4}, {0, -0.25, 10e-4}}};
+}
+
+TEST(Nosnosc, ASecondPeakOfNAlongOneFace) {
+    const TStan s = Stan(Prostokat_Z_Drugim_Szczytem());
+    const double NEd = 3764;
+    const std::vector<double> gora = Momenty_Skanem(s, TStrona::Gora, NEd);
+    ASSERT_EQ(gora.size(), 3u);
+    const TNosnosc n = Nosnosc_Przekroju(s, NEd);
+    ASSERT_TRUE(n.MRd_max);
+    Blisko(*n.MRd_max, *std::max_element(gora.begin(), gora.end()), 1e-9);
+    EXPECT_NEAR(*n.MRd_max, 1045.5350, 5e-5);
+}
+
+// The same feature on a circle: NEd half-way between the dip and the
+// smaller peak, found by the scan.
+TEST(Nosnosc, ASecondPeakOfNOnTheCircle) {
+    TDane d{.typ = Kolo, .r = 0.3, .fyd = 190, .prety = {}};
+    for (const double x : {-0.12, 0.0, 0.12})
+        d.prety.push_back({x, 0.25, 70e-4});
+    d.prety.push_back({0, -0.24, 5e-4});
+    const TStan s = Stan(d);
+    // The scan's local extrema of N, from the tension end.
+    const std::vector<TProbkaSkanu> skan = Skan(s, TStrona::Gora);
+    std::vector<double> ekstrema;
+    for (std::size_t i = 1; i + 1 < skan.size(); ++i) {
+        const double N = skan[i].p.N;
+        if ((N > skan[i - 1].p.N && N >= skan[i + 1].p.N) ||
+            (N < skan[i - 1].p.N && N <= skan[i + 1].p.N))
+            ekstrema.push_back(N);
+    }
+    ASSERT_GE(ekstrema.size(), 2u) << "no second peak";
+    const double NEd = (ekstrema[0] + ekstrema[1]) / 2;
+    const std::vector<double> gora = Momenty_Skanem(s, TStrona::Gora, NEd);
+    ASSERT_EQ(gora.size(), 3u);
+    const TNosnosc n = Nosnosc_Przekroju(s, NEd);
+    ASSERT_TRUE(n.MRd_max);
+    Blisko(*n.MRd_max, *std::max_element(gora.begin(), gora.end()), 1e-9);
+}
+
 // The ends of [NRd_min, NRd_max] belong to the diagram; beyond them there is
 // no MRd.
 TEST(Nosnosc, EndsOfTheAxialRange) {

@@ -66,13 +66,11 @@ struct TBieg {
             model.btn_Obliczenia_Click();
         } catch (const std::exception &) {
         }
-        wynik = model.Wynik_Obliczen();
+        wynik = model.Migawka()->Wynik;
     }
     TRaportObliczen Raport() const {
         TDaneRaportu d;
-        d.Model = &model;
-        d.Wynik = *wynik;
-        d.Komunikaty = model.Komunikaty_Obliczen();
+        d.Migawka = &*model.Migawka();
         d.Plik = "dane.txt";
         d.Data = "2026-12-14";
         d.Wersja = "1.0";
@@ -113,7 +111,7 @@ TEST(Raport, WorkedExampleBracedRowByRow) {
         {"Materiały", "fcd", "21,4286", "3.1.6(1)"},
         {"Materiały", "Ecm", "32,8366", "3.1.3, Table 3.1"},
         {"Długość", "l0", "10", "5.8.3.2(3), (5.15)"},
-        {"Długość", "ei", "0,025", "5.2(7)"},
+        {"Długość", "ei", "0,025", "5.2(7), (5.2)"},
         {"Smukłość", "φef", "1,4", "5.8.4(2), (5.19)"},
         {"Smukłość", "A", "0,78125", "5.8.3.1(1)"},
         {"Smukłość", "B", "1,19371", "5.8.3.1(1)"},
@@ -123,15 +121,15 @@ TEST(Raport, WorkedExampleBracedRowByRow) {
         {"Smukłość", "λ", "57,735", "5.8.3.2(1), (5.14)"},
         {"Smukłość", "M0e", "38", "5.8.8.2(2), (5.32)"},
         {"Metoda nominalnej sztywności", "ρ", "0,0104667", "5.8.7.2(2)"},
-        {"Metoda nominalnej sztywności", "k1", "1,22474", "5.8.7.2(2), (5.23)"},
-        {"Metoda nominalnej sztywności", "k2", "0,165092", "5.8.7.2(2), (5.24)"},
+        {"Metoda nominalnej sztywności", "k1,s", "1,22474", "5.8.7.2(2), (5.23)"},
+        {"Metoda nominalnej sztywności", "k2,s", "0,165092", "5.8.7.2(2), (5.24)"},
         {"Metoda nominalnej sztywności", "Kc", "0,0842482", "5.8.7.2(2), (5.22)"},
         {"Metoda nominalnej sztywności", "Ecd", "27,3638", "5.8.6(3), (5.20)"},
         {"Metoda nominalnej sztywności", "EI", "47,9985", "5.8.7.2(1), (5.21)"},
         {"Metoda nominalnej sztywności", "NB", "4737,26", "5.8.7.3(1)"},
-        {"Metoda nominalnej sztywności", "mnożnik", "2,11744", "5.8.7.3(1), (5.28)"},
+        {"Metoda nominalnej sztywności", "mnożnik", "2,11744", "5.8.7.3(4), (5.30)"},
         {"Metoda nominalnej sztywności", "MEd1", "82,5", "5.2(7)"},
-        {"Metoda nominalnej sztywności", "MEde", "212,80234", "5.8.7.3(1), (5.28)"},
+        {"Metoda nominalnej sztywności", "MEde", "212,80234", "5.8.7.3(4), (5.30)"},
         {"Metoda nominalnej krzywizny", "is", "0,25", "5.8.8.3(2)"},
         {"Metoda nominalnej krzywizny", "d", "0,55", "5.8.8.3(2), (5.35)"},
         {"Metoda nominalnej krzywizny", "ω", "0,212473", "5.8.8.3(3)"},
@@ -150,9 +148,9 @@ TEST(Raport, WorkedExampleUnbracedRowByRow) {
     const TRaportObliczen r = b.Raport();
     Sprawdz_Wiersze(r, {
         {"Effective length", "l0", "10", "5.8.3.2(3), (5.16)"},
-        {"Nominal stiffness", "factor", "2,11744", "5.8.7.3(1), (5.28)"},
-        {"Nominal stiffness", "MEd1", "174,688488", "5.8.7.3(1), (5.28)"},
-        {"Nominal stiffness", "MEd2", "238,211574", "5.8.7.3(1), (5.28)"},
+        {"Nominal stiffness", "factor", "2,11744", "5.8.7.3(4), (5.30)"},
+        {"Nominal stiffness", "MEd1", "174,688488", "5.8.7.3(4), (5.30)"},
+        {"Nominal stiffness", "MEd2", "238,211574", "5.8.7.3(4), (5.30)"},
         {"Nominal curvature", "MEd1", "310,561876", "5.8.8.2(1), (5.31)"},
         {"Nominal curvature", "MEd2", "340,561876", "5.8.8.2(1), (5.31)"},
     });
@@ -187,11 +185,15 @@ TEST(Raport, ARefusedMethodSaysWhy) {
                    "435|200|4|-0,15|0,25|0,5|0,15|0,25|0,5|-0,15|-0,25|0,5|0,15|-0,25|0,5");
     ASSERT_EQ(ro.wynik, TWynikPliku::Blad_Metody);
     const std::string t = Raport_Tekstowy(ro.Raport());
-    EXPECT_NE(t.find("Metoda odmówiła: ρ = 0,000833333 < 0,002 (EN 1992-1-1 5.8.7.2(2) wymaga "
-                     "ρ ≥ 0,002 dla Ks = 1)."),
+    EXPECT_NE(t.find("Nie obliczono: metoda odmówiła, ρ = 0,000833333 < 0,002 (EN 1992-1-1 "
+                     "5.8.7.2(2) wymaga ρ ≥ 0,002 dla Ks = 1)."),
               std::string::npos)
         << t;
-    EXPECT_NE(t.find("  błąd: ro < 0,002, popraw dane"), std::string::npos);
+    // The curvature method did not run: the report says so, and why.
+    EXPECT_NE(t.find("  Nie obliczono: metoda nominalnej sztywności zatrzymała obliczenia przed "
+                     "nią."),
+              std::string::npos)
+        << t;
     // The row's bound is the condition as it stands.
     EXPECT_NE(t.find("  ρ = As / Ac = 0,000833333 < 0,002   [5.8.7.2(2)]"), std::string::npos) << t;
     EXPECT_EQ(t.find("≥ 0,002   [5.8.7.2(2)]"), std::string::npos) << t;
@@ -202,7 +204,7 @@ TEST(Raport, ARefusedMethodSaysWhy) {
     const std::string tekst = Raport_Tekstowy(nb.Raport());
     const double NB = nb.model.Projekt().Stan.Wyniki.NB;
     EXPECT_LT(NB, 6000);
-    EXPECT_NE(tekst.find("The method refused: NB = " + Tekst_Liczby(NB) +
+    EXPECT_NE(tekst.find("Not computed: the method refused, NB = " + Tekst_Liczby(NB) +
                          " kN < NEd = 6000 kN: the column buckles at the nominal stiffness."),
               std::string::npos)
         << tekst;
@@ -274,8 +276,7 @@ TEST(Raport, NoteTextsNameTheirNumbers) {
     EXPECT_TRUE(znaleziona);
     // The notes alone are the report's notes.
     TDaneRaportu d;
-    d.Model = &b.model;
-    d.Wynik = *b.wynik;
+    d.Migawka = &*b.model.Migawka();
     d.Jezyk = 1;
     const auto uwagi = Uwagi_Raportu(d);
     ASSERT_EQ(uwagi.size(), r.Uwagi.size());

@@ -33,6 +33,10 @@ const std::array<std::array<std::string_view, 2>, Liczba_Napisow> Napisy = {{
     {"Dane zmieniły się od obliczeń: raport pokazuje poprzednie wyniki. Naciśnij „Obliczenia”.",
      "The input changed since the calculation: the report shows the earlier results. Press "
      "\"Calculate\"."},
+    {"Dane wejściowe zmieniły się po obliczeniach: raport pokazuje dane i wyniki z chwili "
+     "obliczeń.",
+     "The input has changed since the calculation: this report shows the input and results of "
+     "that calculation."},
     {"Czcionki okna (z projektu Wine): GNU Lesser General Public License, wersja 2.1 lub "
      "późniejsza.",
      "The window's fonts (from the Wine project): GNU Lesser General Public License, version 2.1 "

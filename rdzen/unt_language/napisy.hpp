@@ -36,6 +36,7 @@ enum class TNapis : std::uint8_t {
     Licencja,              // the licence line of the About box and of --version
     Wersja,                // "wersja"
     Nieaktualny_Raport,    // banner of an outdated report
+    Nieaktualny_Wydruk,    // banner on every page of an outdated report printed or filed
     Licencja_Czcionek,     // the licence of the window's fonts (About box, --version)
     mnu_Ostatnie_,         // "Ostatnio otwierane"
     act_Wyczysc_Ostatnie_, // "Wyczyść listę"
@@ -52,7 +53,7 @@ inline std::string_view Wybierz(const TPara &para, std::uint8_t Jezyk) {
     return Jezyk == 0 ? para.pl : para.en;
 }
 
-inline constexpr int Liczba_Napisow = 28;
+inline constexpr int Liczba_Napisow = 29;
 extern const std::array<std::array<std::string_view, 2>, Liczba_Napisow> Napisy;
 
 inline std::string_view Napis(TNapis napis, std::uint8_t Jezyk) {

@@ -384,6 +384,33 @@ std::string Cytat(std::string_view tekst) {
     return std::string(tekst);
 }
 
+namespace {
+
+// printf's text of x with the decimal comma; "-0" and "-0,00" lose their sign.
+std::string Z_Przecinkiem(const char *wzor, int precyzja, double x) {
+    if (!std::isfinite(x)) return "\u2014";
+    char bufor[400];
+    std::snprintf(bufor, sizeof bufor, wzor, precyzja, x);
+    std::string tekst = bufor;
+    bool zero = true;
+    for (char &c : tekst) {
+        if (c == '.') c = ',';
+        if (c >= '1' && c <= '9') zero = false;
+    }
+    if (zero && !tekst.empty() && tekst.front() == '-') tekst.erase(0, 1);
+    return tekst;
+}
+
+} // namespace
+
+std::string Tekst_Liczby(double x, int cyfry) {
+    return Z_Przecinkiem("%.*g", cyfry, x);
+}
+
+std::string Tekst_Miejsc(double x, int miejsca) {
+    return Z_Przecinkiem("%.*f", miejsca, x);
+}
+
 std::string Tekst_Calkowitej(std::int64_t wartosc) {
     return std::to_string(wartosc);
 }
@@ -434,6 +461,11 @@ R wieksza(R a, R b) {
 }
 R mniejsza(R a, R b) {
     return b < a ? b : a;
+}
+
+bool Przekracza(double a, double b) {
+    const double skala = std::max(std::fabs(a), std::fabs(b));
+    return a - b > 4 * std::numeric_limits<double>::epsilon() * skala;
 }
 
 double sprawdz(double x) {

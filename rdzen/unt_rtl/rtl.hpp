@@ -79,6 +79,12 @@ std::string Cytat(std::string_view tekst);
 // Decimal integer as text.
 std::string Tekst_Calkowitej(std::int64_t wartosc);
 
+// A number with the decimal comma for the reports and messages: `cyfry`
+// significant digits ("%.*g"), or exactly `miejsca` decimals ("%.*f"); a
+// negative zero is written as zero, a value that is not finite as "—".
+std::string Tekst_Liczby(double x, int cyfry = 6);
+std::string Tekst_Miejsc(double x, int miejsca);
+
 // Rounding to the nearest integer, halves to the even neighbour (pixels).
 // Raises "Invalid floating point operation" when the value does not fit.
 std::int32_t Zaokraglij(double wartosc);
@@ -118,6 +124,11 @@ R mniejsza(R a, R b); // min; a when both are equal
 // Checks a plain double computed elsewhere: NaN -> invalid operation,
 // infinity -> overflow.
 double sprawdz(double x);
+
+// Whether `a` exceeds `b` by more than the rounding of a sum of a few terms
+// (4 ulps of the larger): dimensions that add up to another in decimal, such
+// as 0,2942 + 0,5762 = 0,8704, are not taken to exceed it.
+bool Przekracza(double a, double b);
 
 // Pi to full double precision.
 inline constexpr double Pi = 3.14159265358979323846;

@@ -143,9 +143,12 @@ void TModelOkna::Wpisz(TPole pole, std::string tekst) {
 
 void TModelOkna::Wpisz_Komorke(int wiersz, int kolumna, std::string tekst) {
     if (wiersz < 1 || wiersz > Maks_Pretow || kolumna < 1 || kolumna > 3) return;
-    widok_.Teksty
-        .edt_pret[static_cast<std::size_t>(wiersz - 1)][static_cast<std::size_t>(kolumna - 1)] =
-        std::move(tekst);
+    std::string &komorka =
+        widok_.Teksty
+            .edt_pret[static_cast<std::size_t>(wiersz - 1)][static_cast<std::size_t>(kolumna - 1)];
+    if (komorka == tekst) return;
+    komorka = std::move(tekst);
+    ++zmiany_;
 }
 
 void TModelOkna::Zmiana_Danych_Click() {
@@ -264,34 +267,99 @@ std::optional<std::string> TModelOkna::FormPaint() {
     return std::nullopt;
 }
 
+template <typename F> auto TModelOkna::Z_Nazwa_Pola(F &&dzialanie) const {
+    try {
+        return dzialanie();
+    } catch (const TBladPrzepelnienia &blad) {
+        throw rtl::TBlad(Nazwa_Pola(blad));
+    }
+}
+
 TWynikBiegu TModelOkna::btn_Obliczenia_Click() {
-    nosnosc_.reset();
     zmiany_obliczen_ = zmiany_;
-    komunikaty_obliczen_.clear();
-    TZapisBiegu zapis(*komunikaty_, komunikaty_obliczen_);
+    // The messages of the run, in the buffer of the last run's.
+    std::vector<std::string> komunikaty;
+    if (migawka_) komunikaty.swap(migawka_->Komunikaty);
+    komunikaty.clear();
+    TZapisBiegu zapis(*komunikaty_, komunikaty);
     TWynikBiegu wynik;
     try {
-        Odswiez_Przekroj();
-        // The refresh has read the bars of the texts as they are now.
-        wynik = Oblicz(projekt_, widok_.Teksty, zapis, &prety_);
+        wynik = Uruchom(zapis);
     } catch (const std::exception &e) {
         // The application-wide report shows it; the report of the run too.
-        wynik_obliczen_ = TWynikPliku::Blad;
-        komunikaty_obliczen_.push_back(Tekst_Raportu_Bledu(e.what()));
+        komunikaty.push_back(Tekst_Raportu_Bledu(e.what()));
+        Zapisz_Migawke(TWynikPliku::Blad, std::move(komunikaty), std::nullopt);
         throw;
     }
-    wynik_obliczen_ = Wynik_Pliku(wynik);
-    Sprawdz_Nosnosc_Po_Biegu(wynik);
+    std::optional<TWynikNosnosci> nosnosc = Sprawdz_Nosnosc_Po_Biegu(wynik);
+    Zapisz_Migawke(Wynik_Pliku(wynik), std::move(komunikaty), std::move(nosnosc));
     return wynik;
+}
+
+TWynikBiegu TModelOkna::Uruchom(IKomunikaty &komunikaty) {
+    projekt_.Przebieg = TPrzebieg();
+    return Z_Nazwa_Pola([&] {
+        // The dimensions of the active shape, before anything is computed.
+        if (const auto blad =
+                Blad_Wymiarow(projekt_.Stan.Typ_Przekroju, widok_.Teksty, widok_.Jezyk)) {
+            komunikaty.Pokaz(*blad);
+            return TWynikBiegu::Zatrzymany;
+        }
+        Odswiez_Przekroj();
+        // The refresh has read the bars of the texts as they are now.
+        return Oblicz(projekt_, widok_.Teksty, komunikaty, &prety_);
+    });
+}
+
+void TModelOkna::Zapisz_Migawke(TWynikPliku wynik, std::vector<std::string> komunikaty,
+                                std::optional<TWynikNosnosci> nosnosc) {
+    if (!migawka_) migawka_.emplace();
+    TMigawka &m = *migawka_;
+    m.Wynik = wynik;
+    m.Komunikaty = std::move(komunikaty);
+    m.Projekt = projekt_;
+    // The fields, the count and the bar rows in use, as the run read them.
+    const TTekstyWejscia &t = widok_.Teksty;
+    m.Teksty.Pola = t.Pola;
+    m.Teksty.lbe_licz_pret_ = t.lbe_licz_pret_;
+    const auto wiersze = static_cast<std::size_t>(std::clamp(widok_.Wiersze, 0, Maks_Pretow));
+    m.Teksty.edt_pret.resize(std::min(wiersze, t.edt_pret.size()));
+    std::copy_n(t.edt_pret.begin(), m.Teksty.edt_pret.size(), m.Teksty.edt_pret.begin());
+    m.Przekroj = widok_.Rysunek;
+    m.Nosnosc = std::move(nosnosc);
+}
+
+const std::optional<TWynikNosnosci> &TModelOkna::Nosnosc() const {
+    static const std::optional<TWynikNosnosci> brak;
+    return migawka_ ? migawka_->Nosnosc : brak;
+}
+
+std::string TModelOkna::Nazwa_Pola(const TBladPrzepelnienia &blad) const {
+    const std::uint8_t j = widok_.Jezyk;
+    std::string miejsce, tekst;
+    if (blad.Pole) {
+        miejsce = widok_[*blad.Pole].Opis;
+        tekst = widok_.Teksty[*blad.Pole];
+    } else {
+        static constexpr std::array<TPara, 3> Kolumny = {
+            {{"X", "X"}, {"Y", "Y"}, {"pole", "area"}}};
+        miejsce = std::string(j == 0 ? "pręt " : "bar ") + std::to_string(blad.Wiersz) + ", " +
+                  std::string(Wybierz(Kolumny[static_cast<std::size_t>(blad.Kolumna - 1)], j));
+        const auto w = static_cast<std::size_t>(blad.Wiersz - 1);
+        if (w < widok_.Teksty.edt_pret.size())
+            tekst = widok_.Teksty.edt_pret[w][static_cast<std::size_t>(blad.Kolumna - 1)];
+    }
+    return std::string(blad.what()) + " (" + miejsce + ": '" + rtl::Cytat(tekst) + "')";
 }
 
 TLiniaStanu TModelOkna::Linia_Stanu() const {
     TLiniaStanu l;
-    if (!nosnosc_) return l;
+    const std::optional<TWynikNosnosci> &nosnosc = Nosnosc();
+    if (!nosnosc) return l;
     const std::uint8_t j = widok_.Jezyk;
     l.Nieaktualna = Nieaktualne();
     l.Tekst = std::string(Napis(TNapis::Wykorzystanie, j)) + ": ";
-    const TWynikNosnosci &w = *nosnosc_;
+    const TWynikNosnosci &w = *nosnosc;
     if (!w.Nosnosc) {
         l.Tekst += w.Blad;
     } else if (w.I_Rzad) {
@@ -329,8 +397,8 @@ TWykorzystanie Wykorzystanie_Momentow(std::initializer_list<double> momenty, con
 
 } // namespace
 
-void TModelOkna::Sprawdz_Nosnosc_Po_Biegu(TWynikBiegu wynik) {
-    if (!sprawdzaj_nosnosc_ || wynik == TWynikBiegu::Zatrzymany) return;
+std::optional<TWynikNosnosci> TModelOkna::Sprawdz_Nosnosc_Po_Biegu(TWynikBiegu wynik) const {
+    if (!sprawdzaj_nosnosc_ || wynik == TWynikBiegu::Zatrzymany) return std::nullopt;
     TWynikNosnosci w;
     const TStan &s = projekt_.Stan;
     try {
@@ -343,16 +411,16 @@ void TModelOkna::Sprawdz_Nosnosc_Po_Biegu(TWynikBiegu wynik) {
         }
     } catch (const std::exception &e) {
         w.Blad = e.what();
-        nosnosc_ = std::move(w);
-        return;
+        return w;
     }
     const TNosnosc &n = *w.Nosnosc;
     const TWynikiMetod &m = projekt_.Metody;
     switch (wynik) {
     case TWynikBiegu::Pierwszy_Rzad: {
-        const TObciazenie &O = s.Obciazenie;
-        w.I_Rzad = Wykorzystanie_Momentow(
-            {wzory::M0Ed(O.M01, O.NEd, s.Wyniki.ei), wzory::M0Ed(O.M02, O.NEd, s.Wyniki.ei)}, n);
+        // The end moments, and the span moment when M0e is given.
+        const TMomentyPierwszegoRzedu &p = *projekt_.Przebieg.Pierwszy_Rzad;
+        w.I_Rzad = p.MEde ? Wykorzystanie_Momentow({p.MEd1, p.MEd2, *p.MEde}, n)
+                          : Wykorzystanie_Momentow({p.MEd1, p.MEd2}, n);
         break;
     }
     case TWynikBiegu::Drugi_Rzad:
@@ -365,7 +433,7 @@ void TModelOkna::Sprawdz_Nosnosc_Po_Biegu(TWynikBiegu wynik) {
     default:
         break;
     }
-    nosnosc_ = std::move(w);
+    return w;
 }
 
 void TModelOkna::img_Polski_Click() {
@@ -465,13 +533,15 @@ TDanePliku TModelOkna::Dane_Pliku() const {
 }
 
 TDaneRozmieszczenia TModelOkna::Dane_Rozmieszczenia() const {
-    TDaneRozmieszczenia d;
-    d.Typ_Przekroju = projekt_.Stan.Typ_Przekroju;
-    Czytaj_Wszystkie_Wymiary(d.Przekroj, widok_.Teksty);
-    d.NEd = Wartosc(widok_.Teksty, TPole::lbe_NEd_);
-    d.fyd = Wartosc(widok_.Teksty, TPole::lbe_fyd_);
-    d.Jezyk = widok_.Jezyk;
-    return d;
+    return Z_Nazwa_Pola([this] {
+        TDaneRozmieszczenia d;
+        d.Typ_Przekroju = projekt_.Stan.Typ_Przekroju;
+        Czytaj_Wszystkie_Wymiary(d.Przekroj, widok_.Teksty);
+        d.NEd = Wartosc(widok_.Teksty, TPole::lbe_NEd_);
+        d.fyd = Wartosc(widok_.Teksty, TPole::lbe_fyd_);
+        d.Jezyk = widok_.Jezyk;
+        return d;
+    });
 }
 
 void TModelOkna::Rozmiesc_Prety(const std::vector<std::array<std::string, 3>> &prety) {
@@ -499,23 +569,25 @@ void TModelOkna::Odswiez_Przekroj() {
     // offset, the drawing. A failure is kept with the input it came from, so
     // that repaints report it once.
     try {
-        Aktualizuj_Wiersze();
-        try {
-            Czytaj_Wymiary(projekt_.Stan, widok_.Teksty);
-        } catch (const std::exception &) {
-            widok_.Rysunek.clear();
-            narysowany_.reset();
-            throw;
-        }
-        // The same input draws the same: the drawing held is kept.
-        if (!narysowany_ || !Ten_Sam_Klucz(*narysowany_)) {
-            // The new key goes into the old one's buffer.
-            std::string klucz = narysowany_ ? std::move(*narysowany_) : std::string();
-            Rysuj();
-            klucz.clear();
-            Dopisz_Klucz(klucz);
-            narysowany_ = std::move(klucz);
-        }
+        Z_Nazwa_Pola([this] {
+            Aktualizuj_Wiersze();
+            try {
+                Czytaj_Wymiary(projekt_.Stan, widok_.Teksty);
+            } catch (const std::exception &) {
+                widok_.Rysunek.clear();
+                narysowany_.reset();
+                throw;
+            }
+            // The same input draws the same: the drawing held is kept.
+            if (!narysowany_ || !Ten_Sam_Klucz(*narysowany_)) {
+                // The new key goes into the old one's buffer.
+                std::string klucz = narysowany_ ? std::move(*narysowany_) : std::string();
+                Rysuj();
+                klucz.clear();
+                Dopisz_Klucz(klucz);
+                narysowany_ = std::move(klucz);
+            }
+        });
     } catch (const std::exception &e) {
         blad_odswiezenia_ = Klucz_Odswiezenia() + '\x1e' + e.what();
         throw;

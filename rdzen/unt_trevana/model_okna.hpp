@@ -90,6 +90,17 @@ enum class TWynikPliku {
 const char *Nazwa_Wyniku(TWynikPliku wynik);
 TWynikPliku Wynik_Pliku(TWynikBiegu wynik);
 
+// What one "Obliczenia" ran on and gave: a report is built from it alone,
+// never from what the window shows later.
+struct TMigawka {
+    TWynikPliku Wynik = TWynikPliku::Blad; // how it ended
+    std::vector<std::string> Komunikaty;   // the messages it showed, in order
+    TProjekt Projekt;                      // design state, flags, results, course of the run
+    TTekstyWejscia Teksty;                 // the texts it read (the bar rows in use)
+    TRysunek Przekroj;                     // the section as its refresh drew it
+    std::optional<TWynikNosnosci> Nosnosc; // the resistance, when checked
+};
+
 // The status line under the window: the utilisation after "Obliczenia".
 struct TLiniaStanu {
     std::string Tekst;         // empty before a run that checked the resistance
@@ -152,16 +163,15 @@ public:
     // Whether "Obliczenia" checks the section resistance, and whether it
     // keeps the N–M diagram (the window does both; trevana-cli as asked).
     void Ustaw_Nosnosc(bool sprawdzaj, bool z_krzywa);
+    // The last "Obliczenia" (an error raised by it included): what it read,
+    // computed and showed; empty before the first.
+    const std::optional<TMigawka> &Migawka() const { return migawka_; }
     // The resistance of the last run; empty before one, after a run that
     // stopped earlier, or when not checked.
-    const std::optional<TWynikNosnosci> &Nosnosc() const { return nosnosc_; }
+    const std::optional<TWynikNosnosci> &Nosnosc() const;
     // True when an input differs from what the last "Obliczenia" used (or
     // there was none): the results shown are outdated.
     bool Nieaktualne() const;
-    // How the last "Obliczenia" ended (an error raised by it included) and
-    // the messages it showed; empty before the first.
-    const std::optional<TWynikPliku> &Wynik_Obliczen() const { return wynik_obliczen_; }
-    const std::vector<std::string> &Komunikaty_Obliczen() const { return komunikaty_obliczen_; }
     // The status line: "Wykorzystanie nośności: MNS 0,87 · MNK 0,95".
     TLiniaStanu Linia_Stanu() const;
     // The flags and the logo.
@@ -207,13 +217,21 @@ private:
     // The bars as that drawing read them from their cells.
     std::vector<TPret> prety_;
     bool sprawdzaj_nosnosc_ = true, z_krzywa_ = true;
-    std::optional<TWynikNosnosci> nosnosc_;
+    std::optional<TMigawka> migawka_;
     // Every change of an input counts; a run remembers the count it saw.
     std::uint64_t zmiany_ = 0;
     std::optional<std::uint64_t> zmiany_obliczen_;
-    std::optional<TWynikPliku> wynik_obliczen_;
-    std::vector<std::string> komunikaty_obliczen_;
-    void Sprawdz_Nosnosc_Po_Biegu(TWynikBiegu wynik);
+    // The run itself: its outcome, or the error it raises.
+    TWynikBiegu Uruchom(IKomunikaty &komunikaty);
+    std::optional<TWynikNosnosci> Sprawdz_Nosnosc_Po_Biegu(TWynikBiegu wynik) const;
+    // The snapshot of the run just ended, its buffers reused.
+    void Zapisz_Migawke(TWynikPliku wynik, std::vector<std::string> komunikaty,
+                        std::optional<TWynikNosnosci> nosnosc);
+    // The overflow of a field's text, with the field named as the window
+    // labels it (or the bar cell) and its text quoted.
+    std::string Nazwa_Pola(const TBladPrzepelnienia &blad) const;
+    // Runs `dzialanie`, an overflow of a field's text raised with its name.
+    template <typename F> auto Z_Nazwa_Pola(F &&dzialanie) const;
 };
 
 } // namespace trevana

@@ -182,18 +182,25 @@ TModel Model(const TStan &stan) {
         if (P.bd1 < 0 || P.bs < 0 || P.h < 0 || P.t1 < 0)
             throw TBlad("Section dimensions must not be negative");
         if (P.h <= 0) throw TBlad("Section height must be positive");
-        if (P.t1 > P.h) throw TBlad("Flange thickness exceeds the section height");
-        czesci = {{-P.h / 2, P.h / 2 - P.t1, P.bs}, {P.h / 2 - P.t1, P.h / 2, P.bd1}};
+        if (rtl::Przekracza(P.t1, P.h)) throw TBlad("Flange thickness exceeds the section height");
+        {
+            // A flange as thick as the section, to the rounding: no web.
+            const double t1 = std::min(P.t1, P.h);
+            czesci = {{-P.h / 2, P.h / 2 - t1, P.bs}, {P.h / 2 - t1, P.h / 2, P.bd1}};
+        }
         Ac = P.bd1 * P.t1 + P.bs * (P.h - P.t1);
         break;
     case Dwuteownik:
         if (P.bd1 < 0 || P.bd2 < 0 || P.bs < 0 || P.h < 0 || P.t1 < 0 || P.t2 < 0)
             throw TBlad("Section dimensions must not be negative");
         if (P.h <= 0) throw TBlad("Section height must be positive");
-        if (P.t1 + P.t2 > P.h) throw TBlad("Flange thickness exceeds the section height");
+        if (rtl::Przekracza(P.t1 + P.t2, P.h))
+            throw TBlad("Flange thickness exceeds the section height");
         czesci = {{-P.h / 2, -P.h / 2 + P.t2, P.bd2},
                   {-P.h / 2 + P.t2, P.h / 2 - P.t1, P.bs},
                   {P.h / 2 - P.t1, P.h / 2, P.bd1}};
+        // Flanges that fill the height, to the rounding of their sum: no web.
+        if (czesci[1].y2 < czesci[1].y1) czesci.erase(czesci.begin() + 1);
         Ac = P.bd1 * P.t1 + P.bd2 * P.t2 + P.bs * (P.h - P.t1 - P.t2);
         break;
     default: // Kolo
@@ -573,8 +580,11 @@ TProbka Pierwiastek(const TModel &m, const TStronaModelu &f, TProbka a, TProbka 
     return b;
 }
 
-// Brent's minimiser of −N(t) on [a, b] from the inner sample x.
-TProbka Maksimum(const TModel &m, const TStronaModelu &f, double a, double b, TProbka x) {
+// Brent's minimiser of −znak·N(t) on [a, b] from the inner sample x: the
+// largest N for znak = +1, the smallest for znak = −1.
+TProbka Ekstremum(const TModel &m, const TStronaModelu &f, double a, double b, TProbka x,
+                  double znak) {
+    const auto g = [znak](const TProbka &p) { return znak * p.p.N; };
     constexpr double zloty = 0.3819660112501051; // (3 − √5) / 2
     constexpr double tol_wzgl = 1e-10, tol_bezwzgl = 1e-13;
     TProbka w = x, v = x;
@@ -586,8 +596,8 @@ TProbka Maksimum(const TModel &m, const TStronaModelu &f, double a, double b, TP
         bool zloty_krok = true;
         if (std::fabs(e) > tol1) {
             // parabola through x, w, v (in −N)
-            const double r = (x.t - w.t) * (-x.p.N + v.p.N);
-            double q = (x.t - v.t) * (-x.p.N + w.p.N);
+            const double r = (x.t - w.t) * (-g(x) + g(v));
+            double q = (x.t - v.t) * (-g(x) + g(w));
             double p = (x.t - v.t) * q - (x.t - w.t) * r;
             q = 2 * (q - r);
             if (q > 0) p = -p;
@@ -607,7 +617,7 @@ TProbka Maksimum(const TModel &m, const TStronaModelu &f, double a, double b, TP
         }
         const double t = std::fabs(d) >= tol1 ? x.t + d : x.t + (d > 0 ? tol1 : -tol1);
         const TProbka u = Probka(m, f, t);
-        if (u.p.N >= x.p.N) {
+        if (g(u) >= g(x)) {
             if (u.t >= x.t)
                 a = x.t;
             else
@@ -620,10 +630,10 @@ TProbka Maksimum(const TModel &m, const TStronaModelu &f, double a, double b, TP
                 a = u.t;
             else
                 b = u.t;
-            if (u.p.N >= w.p.N || w.t == x.t) {
+            if (g(u) >= g(w) || w.t == x.t) {
                 v = w;
                 w = u;
-            } else if (u.p.N >= v.p.N || v.t == x.t || v.t == w.t) {
+            } else if (g(u) >= g(v) || v.t == x.t || v.t == w.t) {
                 v = u;
             }
         }
@@ -631,15 +641,18 @@ TProbka Maksimum(const TModel &m, const TStronaModelu &f, double a, double b, TP
     return x;
 }
 
-// The sweep parameters in [a, b] where a bar layer of the face reaches
-// ±εyd (the steel yields) or 0 (its displaced concrete starts): the kinks of
-// N, where its largest value may sit.
-std::vector<double> Zalamania(const TModel &m, const TStronaModelu &f, double a, double b) {
+TProbka Maksimum(const TModel &m, const TStronaModelu &f, double a, double b, TProbka x) {
+    return Ekstremum(m, f, a, b, x, +1);
+}
+
+// The sweep parameters in [a, b] where a bar layer of the face reaches one of
+// the strains `poziomy` [‰].
+std::vector<double> Plaszczyzny_Odksztalcen(const TModel &m, const TStronaModelu &f, double a,
+                                            double b, std::initializer_list<double> poziomy) {
     const TBeton &B = m.beton;
-    const double eyd = wzory::eps_yd(m.fyd, m.Es);
     std::vector<double> t;
     for (const TWarstwa &w : f.warstwy)
-        for (const double e : {eyd, -eyd, 0.0}) {
+        for (const double e : poziomy) {
             // εcu2 at the edge, 0 < t <= 1: εcu2·(1 − d/(t·H)) = e
             if (w.d > 0 && B.eps_cu2 > e) {
                 const double tA = w.d * B.eps_cu2 / (B.eps_cu2 - e) / m.H;
@@ -653,6 +666,25 @@ std::vector<double> Zalamania(const TModel &m, const TStronaModelu &f, double a,
         }
     std::erase_if(t, [&](double x) { return !(x >= a && x <= b && x > 0); });
     return t;
+}
+
+// The kinks of N in [a, b], where its largest value may sit: a bar layer of
+// the face reaching ±εyd (the steel yields) or 0 (its displaced concrete
+// starts).
+std::vector<double> Zalamania(const TModel &m, const TStronaModelu &f, double a, double b) {
+    const double eyd = wzory::eps_yd(m.fyd, m.Es);
+    return Plaszczyzny_Odksztalcen(m, f, a, b, {eyd, -eyd, 0.0});
+}
+
+// The kinks where N can turn between two samples: with εyd < εc2, a bar
+// yielding in compression keeps its force while the concrete it displaces
+// still gains stress up to εc2, so that N can peak at εyd and dip before εc2.
+// With εyd >= εc2 (the usual steels) a yielded bar's displaced concrete is at
+// fcd already, and none.
+std::vector<double> Zalamania_Zwrotne(const TModel &m, const TStronaModelu &f, double a, double b) {
+    const double eyd = wzory::eps_yd(m.fyd, m.Es);
+    if (eyd >= m.beton.eps_c2) return {};
+    return Plaszczyzny_Odksztalcen(m, f, a, b, {eyd, m.beton.eps_c2});
 }
 
 // The largest N of a face: the best sample, refined between its neighbours by
@@ -701,11 +733,58 @@ std::vector<TPunktNM> Przeciecia(const TModel &m, const TStronaModelu &f,
     return wynik;
 }
 
-// The samples with the face's largest N in its place.
-std::vector<TProbka> Z_Maksimum(std::vector<TProbka> p, const TProbka &maks) {
-    const auto poz = std::lower_bound(p.begin(), p.end(), maks.t,
+// The samples with `q` in its place (in the order of t).
+void Wstaw(std::vector<TProbka> &p, const TProbka &q) {
+    const auto poz = std::lower_bound(p.begin(), p.end(), q.t,
                                       [](const TProbka &a, double t) { return a.t < t; });
-    if (poz == p.end() || poz->t != maks.t) p.insert(poz, maks);
+    if (poz == p.end() || poz->t != q.t) p.insert(poz, q);
+}
+
+// The samples of a face with every local extremum of N along the sweep in its
+// place: the face's largest N, the kinks that are peaks or dips between two
+// samples (a bar layer reaching ±εyd or 0: yielding bars can give N a peak of
+// its own, smaller than the face's largest and narrower than the samples'
+// spacing) and each extremum of the sampled N refined by Brent's minimiser. Between two neighbours
+// N is then monotonic, so that every plane with N = NEd is a sign change between them.
+std::vector<TProbka> Z_Ekstremami(const TModel &m, const TStronaModelu &f, std::vector<TProbka> p,
+                                  const TProbka &maks) {
+    Wstaw(p, maks);
+    // Each such kink: N just before and just after it tells whether it is a peak or
+    // a dip itself, or whether N turns between it and a neighbouring sample
+    // (a smooth dip after a kink that peaks). Such a kink takes its place among
+    // the samples with the extremum beside it; any other kink is left out (N
+    // is monotonic through it).
+    std::vector<double> zalamania = Zalamania_Zwrotne(m, f, p.front().t, p.back().t);
+    std::sort(zalamania.begin(), zalamania.end());
+    constexpr double dt = 1e-7;
+    for (const double t : zalamania) {
+        const auto po = std::lower_bound(p.begin(), p.end(), t,
+                                         [](const TProbka &a, double x) { return a.t < x; });
+        if (po == p.begin() || po == p.end() || po->t == t) continue;
+        const TProbka a = *std::prev(po), b = *po;
+        if (t - dt <= a.t || t + dt >= b.t) continue;
+        const TProbka k = Probka(m, f, t);
+        const TProbka przed = Probka(m, f, t - dt), za = Probka(m, f, t + dt);
+        const double wejscie = k.p.N - przed.p.N, wyjscie = za.p.N - k.p.N;
+        const bool szczyt = wejscie * wyjscie < 0;
+        const bool zwrot_przed = wejscie * (k.p.N - a.p.N) < 0;
+        const bool zwrot_za = wyjscie * (b.p.N - k.p.N) < 0;
+        if (!szczyt && !zwrot_przed && !zwrot_za) continue;
+        std::vector<TProbka> nowe{k};
+        if (zwrot_przed) nowe.push_back(Ekstremum(m, f, a.t, t, przed, wejscie < 0 ? +1 : -1));
+        if (zwrot_za) nowe.push_back(Ekstremum(m, f, t, b.t, za, wyjscie < 0 ? -1 : +1));
+        for (const TProbka &q : nowe)
+            Wstaw(p, q);
+    }
+    std::vector<TProbka> ekstrema;
+    for (std::size_t i = 1; i + 1 < p.size(); ++i) {
+        const double N = p[i].p.N, przed = p[i - 1].p.N, po = p[i + 1].p.N;
+        if (p[i].t == maks.t) continue; // refined already
+        if ((N > przed && N >= po) || (N < przed && N <= po))
+            ekstrema.push_back(Ekstremum(m, f, p[i - 1].t, p[i + 1].t, p[i], N > przed ? +1 : -1));
+    }
+    for (const TProbka &q : ekstrema)
+        Wstaw(p, q);
     return p;
 }
 
@@ -786,10 +865,10 @@ TNosnosc Nosnosc_Z_Probek(const TModel &m, const std::array<std::vector<TProbka>
     P.Rozciaganie_Osiowe = m.rozciaganie;
     n.NRd_min = m.rozciaganie.N;
 
-    std::array<std::vector<TProbka>, 2> z_maksimum;
+    std::array<std::vector<TProbka>, 2> z_ekstremami;
     for (std::size_t k = 0; k < 2; ++k) {
         const TProbka maks = Najwieksza_Sila(m, m.strony[k], probki[k]);
-        z_maksimum[k] = Z_Maksimum(probki[k], maks);
+        z_ekstremami[k] = Z_Ekstremami(m, m.strony[k], probki[k], maks);
         if (k == 0 || maks.p.N > P.Punkt_NRd_max.N) P.Punkt_NRd_max = maks.p;
     }
     P.Punkt_NRd_max = Sprawdzony(P.Punkt_NRd_max);
@@ -797,7 +876,7 @@ TNosnosc Nosnosc_Z_Probek(const TModel &m, const std::array<std::vector<TProbka>
 
     if (NEd >= n.NRd_min && NEd <= n.NRd_max) {
         for (std::size_t k = 0; k < 2; ++k)
-            for (const TPunktNM &p : Przeciecia(m, m.strony[k], z_maksimum[k], NEd)) {
+            for (const TPunktNM &p : Przeciecia(m, m.strony[k], z_ekstremami[k], NEd)) {
                 n.MRd_max = n.MRd_max ? std::max(*n.MRd_max, p.M) : p.M;
                 n.MRd_min = n.MRd_min ? std::min(*n.MRd_min, p.M) : p.M;
             }
@@ -819,7 +898,7 @@ TNosnosc Nosnosc_Z_Probek(const TModel &m, const std::array<std::vector<TProbka>
         }
         // pure bending
         std::optional<TPunktNM> zginanie;
-        for (const TPunktNM &p : Przeciecia(m, f, z_maksimum[k], 0.0))
+        for (const TPunktNM &p : Przeciecia(m, f, z_ekstremami[k], 0.0))
             if (!zginanie || (k == 0 ? p.M > zginanie->M : p.M < zginanie->M)) zginanie = p;
         (k == 0 ? P.Zrownowazony_Gora : P.Zrownowazony_Dol) = Sprawdzony(zrownowazony);
         (k == 0 ? P.Czyste_Zginanie_Gora : P.Czyste_Zginanie_Dol) = Sprawdzony(zginanie);

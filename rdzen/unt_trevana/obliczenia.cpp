@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <exception>
+#include <span>
 
 namespace trevana {
 
@@ -40,11 +41,61 @@ void Czytaj(TPrzekroj &P, const TTekstyWejscia &t, const TWymiar (&wymiary)[N]) 
         P.*w.Wymiar = Wartosc(t, w.Pole);
 }
 
+// The dimensions of each shape with the symbols the window labels them by.
+struct TWymiarKsztaltu {
+    TWymiar Wymiar;
+    const char *Symbol;
+};
+constexpr TWymiarKsztaltu Symbole_Prostokata[] = {{W_bd1, "b"}, {W_h, "h"}};
+constexpr TWymiarKsztaltu Symbole_Teownika[] = {
+    {W_bd1, "bd"}, {W_bs, "bs"}, {W_h, "h"}, {W_t1, "t"}};
+constexpr TWymiarKsztaltu Symbole_Dwuteownika[] = {{W_bd1, "bd1"}, {W_bd2, "bd2"}, {W_bs, "bs"},
+                                                   {W_h, "h"},     {W_t1, "t1"},   {W_t2, "t2"}};
+constexpr TWymiarKsztaltu Symbole_Kola[] = {{W_r, "r"}};
+
+std::span<const TWymiarKsztaltu> Symbole(std::uint8_t typ) {
+    switch (typ) {
+    case Prostokat:
+        return Symbole_Prostokata;
+    case Teownik:
+        return Symbole_Teownika;
+    case Dwuteownik:
+        return Symbole_Dwuteownika;
+    default:
+        return Symbole_Kola;
+    }
+}
+
 std::string Podpis(const char *wzor, double wartosc) {
     return rtl::Wstaw(wzor, wartosc);
 }
 
 } // namespace
+
+std::optional<std::string> Blad_Wymiarow(std::uint8_t typ, const TTekstyWejscia &teksty,
+                                         std::uint8_t jezyk) {
+    TPrzekroj P;
+    Czytaj_Wszystkie_Wymiary(P, teksty);
+    for (const TWymiarKsztaltu &w : Symbole(typ)) {
+        if (P.*w.Wymiar.Wymiar > 0) continue;
+        const std::string podany = "'" + rtl::Cytat(teksty[w.Wymiar.Pole]) + "'";
+        return jezyk == 0 ? std::string("Wymiar przekroju ") + w.Symbol +
+                                " musi być dodatni (podano " + podany + ")."
+                          : std::string("The section dimension ") + w.Symbol +
+                                " must be positive (given " + podany + ").";
+    }
+    // The flanges within the height, to the rounding of their sum.
+    const auto m = [](double x) { return rtl::Tekst_Liczby(x) + " m"; };
+    if (typ == Teownik && rtl::Przekracza(P.t1, P.h))
+        return (jezyk == 0 ? "Półka jest grubsza niż przekrój: t = "
+                           : "The flange is thicker than the section: t = ") +
+               m(P.t1) + " > h = " + m(P.h) + ".";
+    if (typ == Dwuteownik && rtl::Przekracza(P.t1 + P.t2, P.h))
+        return (jezyk == 0 ? "Półki są grubsze niż przekrój: t1 + t2 = "
+                           : "The flanges are thicker than the section: t1 + t2 = ") +
+               m(P.t1 + P.t2) + " > h = " + m(P.h) + ".";
+    return std::nullopt;
+}
 
 std::string Tekst_Raportu_Bledu(const std::string &komunikat) {
     return std::string(Prefiks_Bledu) + "\r\n" + komunikat;
@@ -255,22 +306,42 @@ void Smuklosc_Graniczna(TStan &s, const TFlagi &flagi) {
     W.M0e = flagi.Bez_Obciazenia_Poprzecznego ? wzory::M0e(O.M01, O.M02) : O.M0e;
 }
 
-void Oblicz_MNS(TStan &s, TWynikiMetod &metody) {
+namespace {
+
+// Stores each value of a method in its field and counts the fields stored.
+class TKroki {
+public:
+    explicit TKroki(int *licznik) : licznik_(licznik) {
+        if (licznik_) *licznik_ = 0;
+    }
+    void operator()(double &pole, double wartosc) {
+        pole = wartosc;
+        if (licznik_) ++*licznik_;
+    }
+
+private:
+    int *licznik_;
+};
+
+} // namespace
+
+void Oblicz_MNS(TStan &s, TWynikiMetod &metody, int *kroki) {
     TWyniki &W = s.Wyniki;
     const TPrzekroj &P = s.Przekroj;
     const TMaterial &M = s.Material;
     const TObciazenie &O = s.Obciazenie;
+    TKroki krok(kroki);
 
-    W.ro = wzory::ro(P.As, P.Ac);
-    W.k1_s = wzory::k1_s(M.fck);
-    W.k2_s = wzory::k2_s(W.n, W.lambda);
+    krok(W.ro, wzory::ro(P.As, P.Ac));
+    krok(W.k1_s, wzory::k1_s(M.fck));
+    krok(W.k2_s, wzory::k2_s(W.n, W.lambda));
     if (W.ro < wzory::ro_min) throw rtl::TBlad("ro < 0,002");
-    W.Ks = wzory::Ks;
-    W.Kc = wzory::Kc(W.k1_s, W.k2_s, W.fi_ef);
-    W.Ecd = wzory::Ecd(M.Ecm);
-    W.EI = wzory::EI(W.Kc, W.Ecd, P.Ic, W.Ks, M.Es, P.Is);
-    W.NB = wzory::NB(W.EI, W.l0);
-    W.Mnoznik = wzory::Mnoznik(W.NB, O.NEd);
+    krok(W.Ks, wzory::Ks);
+    krok(W.Kc, wzory::Kc(W.k1_s, W.k2_s, W.fi_ef));
+    krok(W.Ecd, wzory::Ecd(M.Ecm));
+    krok(W.EI, wzory::EI(W.Kc, W.Ecd, P.Ic, W.Ks, M.Es, P.Is));
+    krok(W.NB, wzory::NB(W.EI, W.l0));
+    krok(W.Mnoznik, wzory::Mnoznik(W.NB, O.NEd));
     if (W.NB < O.NEd) throw rtl::TBlad("NB < NEd");
 
     const double M0Ed1 = wzory::M0Ed(O.M01, O.NEd, W.ei);
@@ -296,23 +367,24 @@ double Polowa_Wysokosci(const TStan &s) {
     return s.Typ_Przekroju == Kolo ? s.Przekroj.r : (R(s.Przekroj.h) / 2).v();
 }
 
-void Oblicz_MNK(TStan &s, TWynikiMetod &metody) {
+void Oblicz_MNK(TStan &s, TWynikiMetod &metody, int *kroki) {
     TWyniki &W = s.Wyniki;
     const TPrzekroj &P = s.Przekroj;
     const TMaterial &M = s.Material;
     const TObciazenie &O = s.Obciazenie;
+    TKroki krok(kroki);
 
-    W.i_s = wzory::i_s(P.Is, P.As);
-    W.d = wzory::d(Polowa_Wysokosci(s), W.i_s);
-    W.omega = wzory::omega(P.As, M.fyd, P.Ac, M.fcd);
-    W.n_u = wzory::n_u(W.omega);
-    W.n_bal = wzory::n_bal;
-    W.Kr = wzory::Kr(W.n_u, W.n, W.n_bal);
-    W.beta = wzory::beta(M.fck, W.lambda);
-    W.K_fi = wzory::K_fi(W.beta, W.fi_ef);
-    W.r0_inv = wzory::r0_inv(M.eps_yd, W.d);
-    W.r_inv = wzory::r_inv(W.Kr, W.K_fi, W.r0_inv);
-    W.e2 = wzory::e2(W.r_inv, W.l0);
+    krok(W.i_s, wzory::i_s(P.Is, P.As));
+    krok(W.d, wzory::d(Polowa_Wysokosci(s), W.i_s));
+    krok(W.omega, wzory::omega(P.As, M.fyd, P.Ac, M.fcd));
+    krok(W.n_u, wzory::n_u(W.omega));
+    krok(W.n_bal, wzory::n_bal);
+    krok(W.Kr, wzory::Kr(W.n_u, W.n, W.n_bal));
+    krok(W.beta, wzory::beta(M.fck, W.lambda));
+    krok(W.K_fi, wzory::K_fi(W.beta, W.fi_ef));
+    krok(W.r0_inv, wzory::r0_inv(M.eps_yd, W.d));
+    krok(W.r_inv, wzory::r_inv(W.Kr, W.K_fi, W.r0_inv));
+    krok(W.e2, wzory::e2(W.r_inv, W.l0));
 
     const double M2 = wzory::M2(O.NEd, W.e2);
     const double M0Ed1 = wzory::M0Ed(O.M01, O.NEd, W.ei);
@@ -347,10 +419,18 @@ void Pokaz_MEde(TPanelWynikow &panel, bool usztywniony) {
     panel.lbl_MNK_Mede_.Visible = usztywniony;
 }
 
-void Wyniki_Pierwszego_Rzedu(TPanelWynikow &panel, const TStan &s) {
+TMomentyPierwszegoRzedu Momenty_Pierwszego_Rzedu(const TStan &s, const TFlagi &flagi) {
     const TObciazenie &O = s.Obciazenie;
-    const double MEd1 = wzory::M0Ed(O.M01, O.NEd, s.Wyniki.ei);
-    const double MEd2 = wzory::M0Ed(O.M02, O.NEd, s.Wyniki.ei);
+    const TWyniki &W = s.Wyniki;
+    TMomentyPierwszegoRzedu m;
+    m.MEd1 = wzory::M0Ed(O.M01, O.NEd, W.ei);
+    m.MEd2 = wzory::M0Ed(O.M02, O.NEd, W.ei);
+    if (!flagi.Bez_Obciazenia_Poprzecznego) m.MEde = wzory::M0Ed(W.M0e, O.NEd, W.ei);
+    return m;
+}
+
+void Wyniki_Pierwszego_Rzedu(TPanelWynikow &panel, const TMomentyPierwszegoRzedu &momenty) {
+    const double MEd1 = momenty.MEd1, MEd2 = momenty.MEd2;
     panel.lbl_nierownosc_ = "<=";
     panel.lbl_tekst_MNS_ = false;
     panel.lbl_tekst_MNK_ = false;
@@ -393,29 +473,52 @@ void Wyniki_MNK(TPanelWynikow &panel, const TStan &s, const TWynikiMetod &m) {
 TWynikBiegu Oblicz(TProjekt &projekt, const TTekstyWejscia &teksty, IKomunikaty &komunikaty,
                    const std::vector<TPret> *prety) {
     TStan &s = projekt.Stan;
+    TPrzebieg &p = projekt.Przebieg;
+    p = TPrzebieg();
     if (!Pobierz_Dane(s, teksty, projekt.Flagi, komunikaty, prety)) return TWynikBiegu::Zatrzymany;
     Charakterystyki_Przekroju(s);
     Dlugosc_Efektywna(s, projekt.Flagi);
     Smuklosc_Graniczna(s, projekt.Flagi);
+    p.Smuklosc = true;
 
     if (s.Wyniki.lambda > s.Wyniki.lambda_lim) {
+        // Beside the methods' results (which hold the same end moments when
+        // they succeed).
+        try {
+            p.Pierwszy_Rzad = Momenty_Pierwszego_Rzedu(s, projekt.Flagi);
+        } catch (const rtl::TBlad &) {
+            p.Pierwszy_Rzad.reset();
+        }
         // The guarded block: both methods, then both displays. The panel
         // changes only when the whole block succeeds.
-        try {
-            Oblicz_MNS(s, projekt.Metody);
-            Oblicz_MNK(s, projekt.Metody);
-            TPanelWynikow panel = projekt.Panel;
-            Wyniki_MNS(panel, s, projekt.Metody);
-            Wyniki_MNK(panel, s, projekt.Metody);
-            projekt.Panel = panel;
-            return TWynikBiegu::Drugi_Rzad;
-        } catch (const std::exception &e) {
+        const auto blad = [&](const std::exception &e, TStanMetody &stan, std::string &tekst) {
+            stan = TStanMetody::Blad;
+            tekst = e.what();
             komunikaty.Pokaz(rtl::Wstaw(Tekst(TTekst::Blad_Metody, projekt.Flagi.Jezyk), e.what()));
             return TWynikBiegu::Blad_Metody;
+        };
+        try {
+            Oblicz_MNS(s, projekt.Metody, &p.Kroki_MNS);
+        } catch (const std::exception &e) {
+            p.MNK = TStanMetody::Pominieta;
+            return blad(e, p.MNS, p.Blad_MNS);
         }
+        p.MNS = TStanMetody::Policzona;
+        try {
+            Oblicz_MNK(s, projekt.Metody, &p.Kroki_MNK);
+        } catch (const std::exception &e) {
+            return blad(e, p.MNK, p.Blad_MNK);
+        }
+        p.MNK = TStanMetody::Policzona;
+        TPanelWynikow panel = projekt.Panel;
+        Wyniki_MNS(panel, s, projekt.Metody);
+        Wyniki_MNK(panel, s, projekt.Metody);
+        projekt.Panel = panel;
+        return TWynikBiegu::Drugi_Rzad;
     }
+    p.Pierwszy_Rzad = Momenty_Pierwszego_Rzedu(s, projekt.Flagi);
     TPanelWynikow panel = projekt.Panel;
-    Wyniki_Pierwszego_Rzedu(panel, s);
+    Wyniki_Pierwszego_Rzedu(panel, *p.Pierwszy_Rzad);
     projekt.Panel = panel;
     return TWynikBiegu::Pierwszy_Rzad;
 }

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,10 +22,41 @@ struct TFlagi {
     std::uint8_t Jezyk = 0;                  // 0 Polish, 1 English
 };
 
-// Results of the two second-order methods [kNm].
+// Results of the two second-order methods [kNm]. They keep their values when
+// a method fails (so a later run can leave those of an earlier one).
 struct TWynikiMetod {
     double MNS_MEd1 = 0, MNS_MEd2 = 0, MNS_MEde = 0;
     double MNK_MEd1 = 0, MNK_MEd2 = 0, MNK_MEde = 0;
+};
+
+// The first-order design moments with the imperfection [kNm], EN 1992-1-1
+// 5.2(7): |M01| + NEd·ei and |M02| + NEd·ei at the ends, and in the span
+// |M0e| + NEd·ei when M0e is given (a transverse load between the ends).
+struct TMomentyPierwszegoRzedu {
+    double MEd1 = 0, MEd2 = 0;
+    std::optional<double> MEde;
+};
+
+// How far a second-order method got in a run.
+enum class TStanMetody : std::uint8_t {
+    Nie_Liczona, // the run did not reach it (not slender, or stopped before)
+    Policzona,   // computed in this run
+    Blad,        // raised an error
+    Pominieta,   // not computed: the nominal stiffness method stopped first
+};
+
+// What the last run computed, besides the design state: what a report of it
+// may show, and nothing of an earlier run.
+struct TPrzebieg {
+    bool Smuklosc = false; // the run got past the slenderness (λ and λlim are its own)
+    // After the slenderness; for a slender column none when they do not fit
+    // a double (the methods then say so).
+    std::optional<TMomentyPierwszegoRzedu> Pierwszy_Rzad;
+    TStanMetody MNS = TStanMetody::Nie_Liczona, MNK = TStanMetody::Nie_Liczona;
+    std::string Blad_MNS, Blad_MNK; // the message of a method's error
+    // How many of its TWyniki fields each method stored in this run, in the
+    // order it computes them (the rest hold an earlier run's values).
+    int Kroki_MNS = 0, Kroki_MNK = 0;
 };
 
 // One value label of the results group.
@@ -62,6 +94,7 @@ struct TProjekt {
     TStan Stan;
     TFlagi Flagi;
     TWynikiMetod Metody;
+    TPrzebieg Przebieg;
     TPanelWynikow Panel;
 };
 
@@ -69,6 +102,14 @@ struct TProjekt {
 // Window creation: braced, rectangle, the seven dimensions from their texts
 // (fallbacks when not numbers).
 void Dane_Poczatkowe(TProjekt &projekt, const TTekstyWejscia &teksty);
+
+// The dimensions of the shape `typ` as their fields give them (fallbacks
+// when not numbers), checked before a calculation: each must be positive and
+// the flanges no thicker than the section (within the rounding of their
+// sum). The message names the dimension by the symbol the window labels it
+// with, in the language `jezyk`; none when the dimensions are sound.
+std::optional<std::string> Blad_Wymiarow(std::uint8_t typ, const TTekstyWejscia &teksty,
+                                         std::uint8_t jezyk);
 
 // The seven dimensions from their fields, whatever the shape (fallbacks when
 // not numbers), as acquisition reads them.
@@ -101,15 +142,22 @@ void Dlugosc_Efektywna(TStan &stan, const TFlagi &flagi);
 // fi_ef, A, B, C, n, lambda_lim, i, lambda and M0e (5.8.3.1, 5.8.8.2).
 void Smuklosc_Graniczna(TStan &stan, const TFlagi &flagi);
 
+// The first-order design moments with the imperfection (5.2(7)), after the
+// slenderness.
+TMomentyPierwszegoRzedu Momenty_Pierwszego_Rzedu(const TStan &stan, const TFlagi &flagi);
+
 // Nominal stiffness method (5.8.7); raises "ro < 0,002" and "NB < NEd".
-void Oblicz_MNS(TStan &stan, TWynikiMetod &metody);
+// `kroki`, when given, counts the TWyniki fields stored: ro, k1_s, k2_s, Ks,
+// Kc, Ecd, EI, NB, Mnoznik.
+void Oblicz_MNS(TStan &stan, TWynikiMetod &metody, int *kroki = nullptr);
 
 // Half the section's height [m] in the effective depth d of the nominal
 // curvature method: h/2, for the circle r (its height is the diameter).
 double Polowa_Wysokosci(const TStan &stan);
 
-// Nominal curvature method (5.8.8).
-void Oblicz_MNK(TStan &stan, TWynikiMetod &metody);
+// Nominal curvature method (5.8.8). `kroki`, when given, counts the TWyniki
+// fields stored: i_s, d, omega, n_u, n_bal, Kr, beta, K_fi, r0_inv, r_inv, e2.
+void Oblicz_MNK(TStan &stan, TWynikiMetod &metody, int *kroki = nullptr);
 
 // ---------------------------------------------------------------------------
 // The results group.
@@ -118,7 +166,8 @@ void Oblicz_MNK(TStan &stan, TWynikiMetod &metody);
 void Zmiana_Danych(TPanelWynikow &panel);
 // The braced choice shows (true) or hides both MEde labels.
 void Pokaz_MEde(TPanelWynikow &panel, bool usztywniony);
-void Wyniki_Pierwszego_Rzedu(TPanelWynikow &panel, const TStan &stan);
+// The first-order display: the end moments of `momenty`.
+void Wyniki_Pierwszego_Rzedu(TPanelWynikow &panel, const TMomentyPierwszegoRzedu &momenty);
 void Wyniki_MNS(TPanelWynikow &panel, const TStan &stan, const TWynikiMetod &metody);
 void Wyniki_MNK(TPanelWynikow &panel, const TStan &stan, const TWynikiMetod &metody);
 

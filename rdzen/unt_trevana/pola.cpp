@@ -20,18 +20,30 @@ static_assert(Tabela_Spojna());
 } // namespace
 
 double Wartosc(const TTekstyWejscia &teksty, TPole pole) {
-    return rtl::Liczba_Lub(teksty[pole], Opis(pole).Domyslna);
+    try {
+        return rtl::Liczba_Lub(teksty[pole], Opis(pole).Domyslna);
+    } catch (const rtl::TBlad &blad) { // only a number too large
+        throw TBladPrzepelnienia(blad, pole, 0, 0);
+    }
 }
 
 void Czytaj_Pret(const TTekstyWejscia &teksty, int wiersz, TPret &pret) {
     const auto i = static_cast<std::size_t>(wiersz - 1);
-    const auto komorka = [&](std::size_t kolumna) -> std::string_view {
-        if (i >= teksty.edt_pret.size()) return {};
-        return teksty.edt_pret[i][kolumna];
+    const auto liczba = [&](std::size_t kolumna) {
+        const std::string_view tekst =
+            i < teksty.edt_pret.size() ? std::string_view(teksty.edt_pret[i][kolumna]) : "";
+        std::optional<double> w;
+        try {
+            w = rtl::Sprobuj_Liczbe(tekst);
+        } catch (const rtl::TBlad &blad) { // a number too large
+            throw TBladPrzepelnienia(blad, std::nullopt, wiersz, static_cast<int>(kolumna) + 1);
+        }
+        // Not a number: the conversion's own error.
+        return w ? *w : rtl::Liczba(tekst);
     };
-    pret.X = rtl::Liczba(komorka(0));
-    pret.Y = rtl::Liczba(komorka(1));
-    pret.As = (rtl::R(rtl::Liczba(komorka(2))) / 10000).v(); // cm² -> m²
+    pret.X = liczba(0);
+    pret.Y = liczba(1);
+    pret.As = (rtl::R(liczba(2)) / 10000).v(); // cm² -> m²
 }
 
 std::string Komunikat_Liczby_Pretow(std::int64_t liczba) {

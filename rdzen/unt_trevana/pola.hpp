@@ -6,6 +6,7 @@
 #pragma once
 
 #include "rdzen/unt_language/teksty.hpp"
+#include "rdzen/unt_rtl/rtl.hpp"
 #include "rdzen/unt_struktury/struktury.hpp"
 
 #include <array>
@@ -112,14 +113,28 @@ struct TTekstyWejscia {
     }
 };
 
+// A field's or a bar cell's text that is a number beyond the range of a
+// double: the overflow error ("Floating point overflow"), with where its text
+// came from, so that the window can name the field.
+class TBladPrzepelnienia : public rtl::TBlad {
+public:
+    TBladPrzepelnienia(const rtl::TBlad &blad, std::optional<TPole> pole, int wiersz, int kolumna)
+        : rtl::TBlad(blad), Pole(pole), Wiersz(wiersz), Kolumna(kolumna) {}
+    std::optional<TPole> Pole; // a single-value field, or
+    int Wiersz = 0;            // the bar cell (row 1..50, column 1..3)
+    int Kolumna = 0;
+};
+
 // The value of a single-value field: its text as a number, or the field's
-// fallback when the text is not a number.
+// fallback when the text is not a number. Raises TBladPrzepelnienia for a
+// number beyond the range of a double.
 double Wartosc(const TTekstyWejscia &teksty, TPole pole);
 
 // Reads the bar of row `wiersz` (from 1) into `pret`, as acquisition and the
 // section drawing read it: X and Y [m], As [m²] from the area cell in cm²,
-// in that order. A cell that is not a number raises rtl::TBlad, leaving it
-// and those after it as they were; a row past the table reads as empty cells.
+// in that order. A cell that is not a number raises rtl::TBlad (a number
+// beyond the range of a double TBladPrzepelnienia), leaving it and those after
+// it as they were; a row past the table reads as empty cells.
 void Czytaj_Pret(const TTekstyWejscia &teksty, int wiersz, TPret &pret);
 
 // "the bar count 51 is outside 1 to 50": what acquisition, the writer and the

@@ -1,5 +1,6 @@
 #include "rdzen/unt_trevana/raport.hpp"
 
+#include "rdzen/unt_language/napisy.hpp"
 #include "rdzen/unt_language/teksty.hpp"
 #include "rdzen/unt_rtl/rtl.hpp"
 #include "rdzen/unt_trevana/wykres.hpp"
@@ -12,31 +13,13 @@
 
 namespace trevana {
 
-std::string Tekst_Liczby(double x, int cyfry) {
-    if (!std::isfinite(x)) return "—";
-    char bufor[64];
-    std::snprintf(bufor, sizeof bufor, "%.*g", cyfry, x);
-    std::string tekst = bufor;
-    for (char &c : tekst)
-        if (c == '.') c = ',';
-    if (tekst == "-0") tekst = "0";
-    return tekst;
-}
-
 namespace {
 
 using wzory::TWzor;
 
 // A force [kN] or moment [kNm] of the resistance: two decimals.
 std::string Tekst_Sily(double x) {
-    if (!std::isfinite(x)) return "—";
-    char bufor[64];
-    std::snprintf(bufor, sizeof bufor, "%.2f", x);
-    std::string tekst = bufor;
-    for (char &c : tekst)
-        if (c == '.') c = ',';
-    if (tekst == "-0,00") tekst = "0,00";
-    return tekst;
+    return rtl::Tekst_Miejsc(x, 2);
 }
 
 // The size of the N–M diagram in the report [px of its drawing].
@@ -44,16 +27,18 @@ constexpr int Szerokosc_Wykresu = 520, Wysokosc_Wykresu = 400;
 
 class TBudowa {
 public:
-    explicit TBudowa(const TDaneRaportu &d) : d_(d), j_(d.Jezyk) {}
+    explicit TBudowa(const TDaneRaportu &d)
+        : d_(d), j_(d.Jezyk), wynik_(d.Migawka ? d.Migawka->Wynik : d.Wynik) {}
 
     // Only the notes, for the JSON output: no row is formatted.
     std::vector<TNotaRaportu> Uwagi() {
-        if (!d_.Model) return {};
+        if (!d_.Migawka) return {};
         tylko_uwagi_ = true;
-        Poczatek(*d_.Model);
+        Poczatek(*d_.Migawka);
         Dane_Wejsciowe();
         if (Policzone()) {
-            Uwagi_Nosnosci(*d_.Model);
+            MNK();
+            Uwagi_Nosnosci();
             Uwagi_Normy();
         } else {
             Przyczyna_Bledu();
@@ -68,14 +53,18 @@ public:
         r_.Wersja = d_.Wersja;
         r_.Data = d_.Data;
         r_.Plik = d_.Plik;
-        r_.Wynik = d_.Wynik;
-        r_.Komunikaty = d_.Komunikaty;
+        r_.Wynik = wynik_;
+        r_.Nieaktualny = d_.Nieaktualny;
         r_.Podsumowanie = Podsumowanie();
-        if (!d_.Model) return std::move(r_);
+        if (!d_.Migawka) {
+            r_.Komunikaty = d_.Komunikaty;
+            return std::move(r_);
+        }
 
-        const TModelOkna &m = *d_.Model;
+        const TMigawka &m = *d_.Migawka;
+        r_.Komunikaty = m.Komunikaty;
         Poczatek(m);
-        r_.Przekroj = m.Widok().Rysunek;
+        r_.Przekroj = m.Przekroj;
         r_.Przekroj_Szerokosc = Szerokosc_Obrazu;
         r_.Przekroj_Wysokosc = Wysokosc_Obrazu;
 
@@ -85,15 +74,15 @@ public:
             Materialy();
             Dlugosc();
             Smuklosc();
-            if (d_.Wynik == TWynikPliku::Pierwszy_Rzad) {
+            if (wynik_ == TWynikPliku::Pierwszy_Rzad) {
                 Pierwszy_Rzad();
             } else {
                 MNS();
-                if (d_.Wynik == TWynikPliku::Drugi_Rzad) MNK();
+                MNK();
             }
             Momenty();
-            Nosnosc(m);
-            Uwagi_Nosnosci(m);
+            Nosnosc();
+            Uwagi_Nosnosci();
             Uwagi_Normy();
         } else {
             Przyczyna_Bledu();
@@ -104,22 +93,28 @@ public:
 private:
     const TDaneRaportu &d_;
     std::uint8_t j_;
+    TWynikPliku wynik_;
     TRaportObliczen r_;
+    const TMigawka *m_ = nullptr;
     const TStan *s_ = nullptr;
     const TTekstyWejscia *t_ = nullptr;
     const TFlagi *flagi_ = nullptr;
+    const TPrzebieg *p_ = nullptr;
     bool tylko_uwagi_ = false;
     TSekcjaRaportu zrzut_; // the rows not kept when only the notes are built
 
-    void Poczatek(const TModelOkna &m) {
-        s_ = &m.Projekt().Stan;
-        t_ = &m.Widok().Teksty;
-        flagi_ = &m.Projekt().Flagi;
+    void Poczatek(const TMigawka &m) {
+        m_ = &m;
+        s_ = &m.Projekt.Stan;
+        t_ = &m.Teksty;
+        flagi_ = &m.Projekt.Flagi;
+        p_ = &m.Projekt.Przebieg;
     }
-    // Acquisition and the section properties succeeded.
+    // Acquisition and the section properties succeeded, and the slenderness.
     bool Policzone() const {
-        return d_.Wynik == TWynikPliku::Pierwszy_Rzad || d_.Wynik == TWynikPliku::Drugi_Rzad ||
-               d_.Wynik == TWynikPliku::Blad_Metody;
+        return (wynik_ == TWynikPliku::Pierwszy_Rzad || wynik_ == TWynikPliku::Drugi_Rzad ||
+                wynik_ == TWynikPliku::Blad_Metody) &&
+               p_->Smuklosc;
     }
 
     std::string J(const char *pl, const char *en) const { return j_ == 0 ? pl : en; }
@@ -139,17 +134,29 @@ private:
                 std::string(w.Klauzula),
                 ""};
     }
+    // A bounded formula: the quotient before its bound, then the value the
+    // bound gives ("1,161 → 1") when they differ.
+    static TWierszRaportu Wiersz_Z_Granica(const TWzor &w, double iloraz, double wartosc) {
+        TWierszRaportu wiersz = Wiersz(w, wartosc);
+        if (iloraz != wartosc)
+            wiersz.Wartosc = Tekst_Liczby(iloraz) + " → " + Tekst_Liczby(wartosc);
+        return wiersz;
+    }
     static TWierszRaportu Wartosc(const std::string &symbol, double wartosc,
                                   const std::string &jednostka, const std::string &opis = "",
                                   int cyfry = 6) {
         return {symbol, "", Tekst_Liczby(wartosc, cyfry), jednostka, "", "", opis};
     }
-    void Uwaga(const char *kod, const char *klauzula, const std::string &tekst) {
-        r_.Uwagi.push_back({kod, klauzula, tekst});
+    TNotaRaportu &Uwaga(const char *kod, const char *klauzula, const std::string &tekst) {
+        r_.Uwagi.push_back({kod, klauzula, tekst, std::nullopt, std::nullopt});
+        return r_.Uwagi.back();
+    }
+    void Ostrzezenie(const std::string &tekst) {
+        if (!tylko_uwagi_) r_.Ostrzezenia.push_back(tekst);
     }
 
     std::string Podsumowanie() const {
-        switch (d_.Wynik) {
+        switch (wynik_) {
         case TWynikPliku::Pierwszy_Rzad:
             return J("λ ≤ λlim: efekty drugiego rzędu można pominąć; momenty pierwszego rzędu "
                      "z imperfekcją.",
@@ -179,11 +186,22 @@ private:
     void Pole(TSekcjaRaportu &s, TPole pole, const std::string &symbol,
               bool bez_jednostki = false) {
         const std::string &tekst = (*t_)[pole];
-        const auto w = rtl::Sprobuj_Liczbe(tekst);
-        if (w && tylko_uwagi_) return; // a number has no note
+        std::optional<double> w;
+        bool nadmiar = false;
+        try {
+            w = rtl::Sprobuj_Liczbe(tekst);
+        } catch (const rtl::TBlad &) { // a number beyond the range of a double
+            nadmiar = true;
+        }
+        if ((w || nadmiar) && tylko_uwagi_) return; // a number has no note
         const TOpisPola &o = Opis(pole);
         const std::string jednostka =
             o.Jednostka == "-" || bez_jednostki ? "" : std::string(o.Jednostka);
+        if (nadmiar) {
+            s.Wiersze.push_back({symbol, "", "'" + rtl::Cytat(tekst) + "'", jednostka, "", "",
+                                 J("liczba poza zakresem", "a number out of range")});
+            return;
+        }
         if (w) {
             s.Wiersze.push_back(Wartosc(symbol, *w, jednostka));
             return;
@@ -276,9 +294,11 @@ private:
         const TPrzekroj &P = s_->Przekroj;
         TSekcjaRaportu &s = Sekcja(J("Przekrój", "Section"));
         s.Rysunek = TRysunekSekcji::Przekroj;
-        s.Wiersze.push_back(
-            Wartosc("yc", s_->Przesuniecie_SC, "m",
-                    J("środek ciężkości nad połową wysokości", "centroid above mid-height")));
+        s.Wiersze.push_back(Wartosc("yc", s_->Przesuniecie_SC, "m",
+                                    J("środek ciężkości ponad połową wysokości (0: w połowie, "
+                                      "ujemne: poniżej)",
+                                      "height of the centroid above mid-height (0: at "
+                                      "mid-height, negative: below)")));
         s.Wiersze.push_back(Wartosc("Ac", P.Ac, "m²"));
         s.Wiersze.push_back({"As", "ΣAs,i", Tekst_Liczby(P.As), "m²", "", "", ""});
         s.Wiersze.push_back(Wartosc("Ic", P.Ic, "m⁴"));
@@ -306,6 +326,7 @@ private:
 
     void Dlugosc() {
         const TWyniki &w = s_->Wyniki;
+        const TObciazenie &O = s_->Obciazenie;
         TSekcjaRaportu &s =
             Sekcja(J("Długość efektywna i imperfekcja (EN 1992-1-1 5.8.3.2, 5.2)",
                      "Effective length and imperfection (EN 1992-1-1 5.8.3.2, 5.2)"));
@@ -313,12 +334,20 @@ private:
             s.Wiersze.push_back(Wartosc("k1", w.k1, "", J("podane", "given")));
             s.Wiersze.push_back(Wartosc("k2", w.k2, "", J("podane", "given")));
         } else {
-            s.Wiersze.push_back(Wiersz(wzory::Wzor_k1, w.k1));
-            s.Wiersze.push_back(Wiersz(wzory::Wzor_k2, w.k2));
+            const double Ecm = s_->Material.Ecm, Ic = s_->Przekroj.Ic;
+            s.Wiersze.push_back(Wiersz_Z_Granica(
+                wzory::Wzor_k1, wzory::k_iloraz(O.teta1, O.M01, Ecm, Ic, O.L), w.k1));
+            s.Wiersze.push_back(Wiersz_Z_Granica(
+                wzory::Wzor_k2, wzory::k_iloraz(O.teta2, O.M02, Ecm, Ic, O.L), w.k2));
         }
         s.Wiersze.push_back(Wiersz(
             s_->Usztywniony ? wzory::Wzor_l0_usztywniony : wzory::Wzor_l0_nieusztywniony, w.l0));
-        s.Wiersze.push_back(Wiersz(wzory::Wzor_ei, w.ei));
+        TWierszRaportu ei = Wiersz(wzory::Wzor_ei, w.ei);
+        ei.Opis = J("θi = 1/200 (αh = αm = 1); l0/400 to uproszczenie 5.2(9) dla elementów "
+                    "usztywnionych",
+                    "θi = 1/200 (αh = αm = 1); l0/400 is the simplification of 5.2(9) for "
+                    "braced members");
+        s.Wiersze.push_back(ei);
     }
 
     void Smuklosc() {
@@ -349,12 +378,22 @@ private:
     }
 
     void Pierwszy_Rzad() {
-        const TObciazenie &O = s_->Obciazenie;
-        const double ei = s_->Wyniki.ei;
         TSekcjaRaportu &s = Sekcja(J("Momenty pierwszego rzędu z imperfekcją",
                                      "First-order moments with the imperfection"));
-        s.Wiersze.push_back(Wiersz(wzory::Wzor_M0Ed1, wzory::M0Ed(O.M01, O.NEd, ei), 9));
-        s.Wiersze.push_back(Wiersz(wzory::Wzor_M0Ed2, wzory::M0Ed(O.M02, O.NEd, ei), 9));
+        const TMomentyPierwszegoRzedu &m = *p_->Pierwszy_Rzad;
+        s.Wiersze.push_back(Wiersz(wzory::Wzor_M0Ed1, m.MEd1, 9));
+        s.Wiersze.push_back(Wiersz(wzory::Wzor_M0Ed2, m.MEd2, 9));
+        // With a transverse load the span moment can govern.
+        if (m.MEde) {
+            TWierszRaportu przeslo = Wiersz(wzory::Wzor_M0Ede, *m.MEde, 9);
+            przeslo.Opis = J("w przęśle", "in the span");
+            s.Wiersze.push_back(przeslo);
+        }
+    }
+
+    // "not computed" and why.
+    std::string Nie_Obliczono(const std::string &przyczyna) const {
+        return J("Nie obliczono: ", "Not computed: ") + przyczyna;
     }
 
     void MNS() {
@@ -362,32 +401,45 @@ private:
         const TObciazenie &O = s_->Obciazenie;
         TSekcjaRaportu &s =
             Sekcja(std::string(Tekst(TTekst::lbl_tekst_MNS_, j_)) + " (EN 1992-1-1 5.8.7)");
-        s.Wiersze.push_back(Wiersz(wzory::Wzor_ro, w.ro));
-        // The bound is the method's condition: below it the row says so.
-        if (w.ro < wzory::ro_min) s.Wiersze.back().Granica = "< " + Tekst_Liczby(wzory::ro_min);
-        s.Wiersze.push_back(Wiersz(wzory::Wzor_k1_s, w.k1_s));
-        s.Wiersze.push_back(Wiersz(wzory::Wzor_k2_s, w.k2_s));
-        if (w.ro < wzory::ro_min) {
-            s.Zdania.push_back(
-                j_ == 0 ? "Metoda odmówiła: ρ = " + Tekst_Liczby(w.ro) +
-                              " < 0,002 (EN 1992-1-1 5.8.7.2(2) wymaga ρ ≥ 0,002 dla Ks = 1)."
-                        : "The method refused: ρ = " + Tekst_Liczby(w.ro) +
-                              " < 0,002 (EN 1992-1-1 5.8.7.2(2) asks for ρ ≥ 0,002 with Ks = 1).");
-            return;
+        // The rows of the values this run computed, in the method's order.
+        const int k = p_->Kroki_MNS;
+        if (k >= 1) {
+            s.Wiersze.push_back(Wiersz(wzory::Wzor_ro, w.ro));
+            // The bound is the method's condition: below it the row says so.
+            if (w.ro < wzory::ro_min) s.Wiersze.back().Granica = "< " + Tekst_Liczby(wzory::ro_min);
         }
-        s.Wiersze.push_back(Wiersz(wzory::Wzor_Ks, w.Ks));
-        s.Wiersze.push_back(Wiersz(wzory::Wzor_Kc, w.Kc));
-        s.Wiersze.push_back(Wiersz(wzory::Wzor_Ecd, w.Ecd));
-        s.Wiersze.push_back(Wiersz(wzory::Wzor_EI, w.EI));
-        s.Wiersze.push_back(Wiersz(wzory::Wzor_NB, w.NB));
-        if (w.NB <= O.NEd) {
-            s.Zdania.push_back(
-                j_ == 0 ? "Metoda odmówiła: NB = " + Tekst_Liczby(w.NB) + " kN " +
-                              (w.NB < O.NEd ? "<" : "=") + " NEd = " + Tekst_Liczby(O.NEd) +
-                              " kN: słup traci stateczność przy sztywności nominalnej."
-                        : "The method refused: NB = " + Tekst_Liczby(w.NB) + " kN " +
-                              (w.NB < O.NEd ? "<" : "=") + " NEd = " + Tekst_Liczby(O.NEd) +
-                              " kN: the column buckles at the nominal stiffness.");
+        if (k >= 2) s.Wiersze.push_back(Wiersz(wzory::Wzor_k1_s, w.k1_s));
+        if (k >= 3)
+            s.Wiersze.push_back(
+                Wiersz_Z_Granica(wzory::Wzor_k2_s, wzory::k2_s_iloraz(w.n, w.lambda), w.k2_s));
+        if (k >= 4) s.Wiersze.push_back(Wiersz(wzory::Wzor_Ks, w.Ks));
+        if (k >= 5) s.Wiersze.push_back(Wiersz(wzory::Wzor_Kc, w.Kc));
+        if (k >= 6) s.Wiersze.push_back(Wiersz(wzory::Wzor_Ecd, w.Ecd));
+        if (k >= 7) s.Wiersze.push_back(Wiersz(wzory::Wzor_EI, w.EI));
+        if (k >= 8) s.Wiersze.push_back(Wiersz(wzory::Wzor_NB, w.NB));
+        if (p_->MNS == TStanMetody::Blad) {
+            std::string przyczyna;
+            if (k >= 1 && w.ro < wzory::ro_min)
+                przyczyna = j_ == 0 ? "metoda odmówiła, ρ = " + Tekst_Liczby(w.ro) +
+                                          " < 0,002 (EN 1992-1-1 5.8.7.2(2) wymaga ρ ≥ 0,002 "
+                                          "dla Ks = 1)."
+                                    : "the method refused, ρ = " + Tekst_Liczby(w.ro) +
+                                          " < 0,002 (EN 1992-1-1 5.8.7.2(2) asks for ρ ≥ 0,002 "
+                                          "with Ks = 1).";
+            else if (k >= 8 && w.NB <= O.NEd)
+                przyczyna = j_ == 0
+                                ? "metoda odmówiła, NB = " + Tekst_Liczby(w.NB) + " kN " +
+                                      (w.NB < O.NEd ? "<" : "=") + " NEd = " + Tekst_Liczby(O.NEd) +
+                                      " kN: słup traci stateczność przy sztywności "
+                                      "nominalnej."
+                                : "the method refused, NB = " + Tekst_Liczby(w.NB) + " kN " +
+                                      (w.NB < O.NEd ? "<" : "=") + " NEd = " + Tekst_Liczby(O.NEd) +
+                                      " kN: the column buckles at the nominal stiffness.";
+            else
+                przyczyna = p_->Blad_MNS + ".";
+            s.Zdania.push_back(Nie_Obliczono(przyczyna));
+            Ostrzezenie(std::string(Tekst(TTekst::lbl_tekst_MNS_, j_)) + ": " +
+                        Nie_Obliczono(przyczyna));
             return;
         }
         TWierszRaportu mnoznik = Wiersz(wzory::Wzor_Mnoznik, w.Mnoznik);
@@ -400,38 +452,63 @@ private:
         const TWyniki &w = s_->Wyniki;
         TSekcjaRaportu &s =
             Sekcja(std::string(Tekst(TTekst::lbl_tekst_MNK_, j_)) + " (EN 1992-1-1 5.8.8)");
-        s.Wiersze.push_back(Wiersz(wzory::Wzor_i_s, w.i_s));
-        s.Wiersze.push_back(
-            Wiersz(s_->Typ_Przekroju == Kolo ? wzory::Wzor_d_kola : wzory::Wzor_d, w.d));
-        s.Wiersze.push_back(Wiersz(wzory::Wzor_omega, w.omega));
-        s.Wiersze.push_back(Wiersz(wzory::Wzor_n_u, w.n_u));
-        s.Wiersze.push_back(Wiersz(wzory::Wzor_n_bal, w.n_bal));
-        s.Wiersze.push_back(Wiersz(wzory::Wzor_Kr, w.Kr));
-        s.Wiersze.push_back(Wiersz(wzory::Wzor_beta, w.beta));
-        s.Wiersze.push_back(Wiersz(wzory::Wzor_K_fi, w.K_fi));
-        s.Wiersze.push_back(Wiersz(wzory::Wzor_r0_inv, w.r0_inv));
-        s.Wiersze.push_back(Wiersz(wzory::Wzor_r_inv, w.r_inv));
-        s.Wiersze.push_back(Wiersz(wzory::Wzor_e2, w.e2));
-        s.Wiersze.push_back(Wiersz(wzory::Wzor_M2, wzory::M2(s_->Obciazenie.NEd, w.e2), 9));
-        if (w.Kr < 0)
-            s.Zdania.push_back(
-                j_ == 0
-                    ? "Uwaga: Kr = " + Tekst_Liczby(w.Kr) + " < 0, bo n = " + Tekst_Liczby(w.n) +
-                          " > nu = " + Tekst_Liczby(w.n_u) +
-                          ": NEd przekracza nośność przekroju na ściskanie osiowe; krzywizna i "
-                          "e2 wychodzą ujemne i zmniejszają momenty, których nie należy "
-                          "przyjmować."
-                    : "Warning: Kr = " + Tekst_Liczby(w.Kr) + " < 0, as n = " + Tekst_Liczby(w.n) +
-                          " > nu = " + Tekst_Liczby(w.n_u) +
-                          ": NEd exceeds the section's squash load; the curvature and e2 come "
-                          "out negative and reduce the moments, which must not be used.");
-        Momenty_Metody(s, false);
+        const std::string metoda = std::string(Tekst(TTekst::lbl_tekst_MNK_, j_)) + ": ";
+        if (p_->MNK == TStanMetody::Pominieta) {
+            const std::string przyczyna =
+                J("metoda nominalnej sztywności zatrzymała obliczenia przed nią.",
+                  "the nominal stiffness method stopped the calculation before it.");
+            s.Zdania.push_back(Nie_Obliczono(przyczyna));
+            Ostrzezenie(metoda + Nie_Obliczono(przyczyna));
+            return;
+        }
+        const int k = p_->Kroki_MNK;
+        if (k >= 1) s.Wiersze.push_back(Wiersz(wzory::Wzor_i_s, w.i_s));
+        if (k >= 2)
+            s.Wiersze.push_back(
+                Wiersz(s_->Typ_Przekroju == Kolo ? wzory::Wzor_d_kola : wzory::Wzor_d, w.d));
+        if (k >= 3) s.Wiersze.push_back(Wiersz(wzory::Wzor_omega, w.omega));
+        if (k >= 4) s.Wiersze.push_back(Wiersz(wzory::Wzor_n_u, w.n_u));
+        if (k >= 5) s.Wiersze.push_back(Wiersz(wzory::Wzor_n_bal, w.n_bal));
+        if (k >= 6)
+            s.Wiersze.push_back(
+                Wiersz_Z_Granica(wzory::Wzor_Kr, wzory::Kr_iloraz(w.n_u, w.n, w.n_bal), w.Kr));
+        if (k >= 7) s.Wiersze.push_back(Wiersz(wzory::Wzor_beta, w.beta));
+        if (k >= 8)
+            s.Wiersze.push_back(
+                Wiersz_Z_Granica(wzory::Wzor_K_fi, wzory::K_fi_iloraz(w.beta, w.fi_ef), w.K_fi));
+        if (k >= 9) s.Wiersze.push_back(Wiersz(wzory::Wzor_r0_inv, w.r0_inv));
+        if (k >= 10) s.Wiersze.push_back(Wiersz(wzory::Wzor_r_inv, w.r_inv));
+        if (k >= 11) {
+            s.Wiersze.push_back(Wiersz(wzory::Wzor_e2, w.e2));
+            s.Wiersze.push_back(Wiersz(wzory::Wzor_M2, wzory::M2(s_->Obciazenie.NEd, w.e2), 9));
+        }
+        if (k >= 6 && w.Kr < 0) {
+            const std::string tekst =
+                j_ == 0 ? "Kr = " + Tekst_Liczby(w.Kr) + " < 0, bo n = " + Tekst_Liczby(w.n) +
+                              " > nu = " + Tekst_Liczby(w.n_u) +
+                              ": NEd przekracza nośność przekroju na ściskanie osiowe; krzywizna i "
+                              "e2 wychodzą ujemne i zmniejszają momenty, których nie należy "
+                              "przyjmować."
+                        : "Kr = " + Tekst_Liczby(w.Kr) + " < 0, as n = " + Tekst_Liczby(w.n) +
+                              " > nu = " + Tekst_Liczby(w.n_u) +
+                              ": NEd exceeds the section's squash load; the curvature and e2 come "
+                              "out negative and reduce the moments, which must not be used.";
+            s.Zdania.push_back(J("Uwaga: ", "Warning: ") + tekst);
+            Uwaga("Kr_negative", "5.8.8.3(3)", tekst);
+            Ostrzezenie(metoda + tekst);
+        }
+        if (p_->MNK == TStanMetody::Blad) {
+            s.Zdania.push_back(Nie_Obliczono(p_->Blad_MNK + "."));
+            Ostrzezenie(metoda + Nie_Obliczono(p_->Blad_MNK + "."));
+            return;
+        }
+        if (p_->MNK == TStanMetody::Policzona) Momenty_Metody(s, false);
     }
 
     // The design moments of a method, each with its formula: an end moment of
     // a braced column is the first-order moment with the imperfection.
     void Momenty_Metody(TSekcjaRaportu &s, bool mns) {
-        const TWynikiMetod &m = d_.Model->Projekt().Metody;
+        const TWynikiMetod &m = m_->Projekt.Metody;
         const TWzor &metoda = mns ? wzory::Wzor_MEd_MNS : wzory::Wzor_MEd_MNK;
         const std::string czynnik = j_ == 0 ? "mnożnik" : "factor";
         const auto dodaj = [&](const char *symbol, const TWzor &w0, double MEd, bool drugi_rzad) {
@@ -446,39 +523,50 @@ private:
         if (u) dodaj("MEde", wzory::Wzor_M0Ede, mns ? m.MNS_MEde : m.MNK_MEde, true);
     }
 
-    // The design moments as the window shows them.
+    // The design moments of this calculation, method by method; a method that
+    // did not run says why instead.
     void Momenty() {
-        const TPanelWynikow &p = d_.Model->Projekt().Panel;
-        TSekcjaRaportu &s = Sekcja(
-            J("Momenty obliczeniowe (jak w oknie)", "Design moments (as the window shows them)"));
-        const auto podpisy = [&](const char *naglowek, bool widoczny,
-                                 std::initializer_list<const TEtykieta *> etykiety) {
-            std::string zdanie;
-            for (const TEtykieta *e : etykiety)
-                if (e->Visible) zdanie += (zdanie.empty() ? "" : " · ") + e->Caption;
-            if (zdanie.empty()) return;
-            s.Zdania.push_back((widoczny ? std::string(naglowek) + ": " : std::string()) + zdanie);
+        TSekcjaRaportu &s = Sekcja(J("Momenty obliczeniowe", "Design moments"));
+        const auto kNm = [](double M) { return rtl::Format_8_2f(M) + " kNm"; };
+        if (wynik_ == TWynikPliku::Pierwszy_Rzad) {
+            const TMomentyPierwszegoRzedu &m = *p_->Pierwszy_Rzad;
+            std::string zdanie = J("Pierwszy rząd: ", "First order: ") + "MEd1 = " + kNm(m.MEd1) +
+                                 " · MEd2 = " + kNm(m.MEd2);
+            if (m.MEde) zdanie += " · MEde = " + kNm(*m.MEde) + J(" (przęsło)", " (span)");
+            s.Zdania.push_back(zdanie);
+            return;
+        }
+        const TWynikiMetod &m = m_->Projekt.Metody;
+        const auto metoda = [&](TTekst naglowek, bool policzona, double MEd1, double MEd2,
+                                double MEde) {
+            std::string zdanie = std::string(Tekst(naglowek, j_)) + ": ";
+            if (!policzona) {
+                s.Zdania.push_back(zdanie + J("nie obliczono", "not computed"));
+                return;
+            }
+            zdanie += "MEd1 = " + kNm(MEd1) + " · MEd2 = " + kNm(MEd2);
+            if (s_->Usztywniony) zdanie += " · MEde = " + kNm(MEde);
+            s.Zdania.push_back(zdanie);
         };
-        podpisy(std::string(Tekst(TTekst::lbl_tekst_MNS_, j_)).c_str(), p.lbl_tekst_MNS_,
-                {&p.lbl_MNS_Med1_, &p.lbl_MNS_Med2_, &p.lbl_MNS_Mede_});
-        podpisy(std::string(Tekst(TTekst::lbl_tekst_MNK_, j_)).c_str(), p.lbl_tekst_MNK_,
-                {&p.lbl_MNK_Med1_, &p.lbl_MNK_Med2_, &p.lbl_MNK_Mede_});
-        if (d_.Wynik == TWynikPliku::Blad_Metody)
-            for (const std::string &k : d_.Komunikaty)
-                s.Zdania.push_back(k);
+        metoda(TTekst::lbl_tekst_MNS_, p_->MNS == TStanMetody::Policzona, m.MNS_MEd1, m.MNS_MEd2,
+               m.MNS_MEde);
+        metoda(TTekst::lbl_tekst_MNK_, p_->MNK == TStanMetody::Policzona, m.MNK_MEd1, m.MNK_MEd2,
+               m.MNK_MEde);
     }
 
     // ------------------------------------------------------------------
     // The section resistance.
 
-    void Nosnosc(const TModelOkna &m) {
-        const auto &wynik = m.Nosnosc();
+    void Nosnosc() {
+        const auto &wynik = m_->Nosnosc;
         if (!wynik) return;
         TSekcjaRaportu &s = Sekcja(
             J("Nośność przekroju (EN 1992-1-1 6.1)", "Section resistance (EN 1992-1-1 6.1)"));
         if (!wynik->Nosnosc) {
             s.Zdania.push_back(J("Nośności nie sprawdzono: ", "The resistance was not checked: ") +
                                wynik->Blad);
+            Ostrzezenie(J("Nośności nie sprawdzono: ", "The resistance was not checked: ") +
+                        wynik->Blad);
             return;
         }
         const TNosnosc &n = *wynik->Nosnosc;
@@ -494,7 +582,8 @@ private:
               "planes of Fig. 6.1, moments about the horizontal axis through the concrete "
               "centroid, M > 0 with the top fibres compressed."));
         s.Wiersze.push_back({"fcd", "fck / γc", Tekst_Liczby(b.fcd), "MPa", "", "3.1.6(1)", ""});
-        s.Wiersze.push_back({"n", "", Tekst_Liczby(b.n), "", "", "3.1.7(1), Table 3.1", ""});
+        s.Wiersze.push_back({"np", "", Tekst_Liczby(b.n), "", "", "3.1.7(1), Table 3.1",
+                             J("wykładnik paraboli", "exponent of the parabola")});
         s.Wiersze.push_back({"εc2", "", Tekst_Liczby(b.eps_c2), "‰", "", "Table 3.1", ""});
         s.Wiersze.push_back({"εcu2", "", Tekst_Liczby(b.eps_cu2), "‰", "", "Table 3.1", ""});
         const TPunktyCharakterystyczne &p = n.Punkty;
@@ -528,6 +617,14 @@ private:
                                  "NEd lies outside the interaction diagram: the section does not "
                                  "carry NEd."));
         }
+        if (n.NEd > n.NRd_max)
+            Ostrzezenie(
+                "NEd = " + Tekst_Sily(n.NEd) + " kN > NRd,max = " + Tekst_Sily(n.NRd_max) +
+                J(" kN: przekrój nie przenosi NEd.", " kN: the section does not carry NEd."));
+        else if (n.NEd < n.NRd_min)
+            Ostrzezenie(
+                "NEd = " + Tekst_Sily(n.NEd) + " kN < NRd,min = " + Tekst_Sily(n.NRd_min) +
+                J(" kN: przekrój nie przenosi NEd.", " kN: the section does not carry NEd."));
         const auto metoda = [&](const std::string &nazwa, const std::optional<TWykorzystanie> &w) {
             if (!w) return;
             const double MRd =
@@ -544,6 +641,8 @@ private:
                                  "MEd = " + Tekst_Sily(w->MEd) +
                                      " kNm, MRd = " + (std::isnan(MRd) ? "—" : Tekst_Sily(MRd)) +
                                      " kNm: " + werdykt});
+            if (w->eta && *w->eta > 1)
+                Ostrzezenie("η " + nazwa + " = " + Tekst_Liczby(*w->eta, 3) + ": " + werdykt + ".");
         };
         metoda(J("(I rząd)", "(first order)"), wynik->I_Rzad);
         metoda("MNS", wynik->MNS);
@@ -557,8 +656,8 @@ private:
     }
 
     // The note of the section resistance.
-    void Uwagi_Nosnosci(const TModelOkna &m) {
-        if (!m.Nosnosc() || !m.Nosnosc()->Nosnosc) return;
+    void Uwagi_Nosnosci() {
+        if (!m_->Nosnosc || !m_->Nosnosc->Nosnosc) return;
         if (Niesymetryczne_Wzgledem_Osi_Y(*s_))
             Uwaga("bars_not_symmetric_y", "6.1",
                   J("Pręty nie są symetryczne względem osi pionowej (ΣAs·X ≠ 0): płaszczyzny "
@@ -572,13 +671,77 @@ private:
     }
 
     // ------------------------------------------------------------------
-    // Notes where EN 1992-1-1 says more than the program computes.
+    // Notes where EN 1992-1-1 says more than the program computes, each with
+    // whether it changes the decision on second-order effects.
+
+    // The decision by EN 1992-1-1 beside the program's: the note carries it,
+    // and the summary warns when the two differ.
+    void Decyzja_EN(TNotaRaportu &u, double lambda_en, double lambda_lim_en) {
+        const TWyniki &w = s_->Wyniki;
+        u.Lambda_Lim_EN = lambda_lim_en;
+        u.Drugi_Rzad_EN = lambda_en > lambda_lim_en;
+        const bool program = w.lambda > w.lambda_lim;
+        const std::string decyzja = *u.Drugi_Rzad_EN ? J("trzeba uwzględnić efekty drugiego rzędu",
+                                                         "second-order effects must be considered")
+                                                     : J("efekty drugiego rzędu można pominąć",
+                                                         "second-order effects may be ignored");
+        u.Tekst += " λ = " + Tekst_Liczby(lambda_en, 4) + (*u.Drugi_Rzad_EN ? " > " : " ≤ ") +
+                   "λlim = " + Tekst_Liczby(lambda_lim_en, 4) + ": " + decyzja +
+                   (*u.Drugi_Rzad_EN == program
+                        ? J(" (rozstrzygnięcie się nie zmienia).", " (the decision is the same).")
+                        : J(" — rozstrzygnięcie programu się zmienia.",
+                            " — this reverses the program's decision."));
+        if (*u.Drugi_Rzad_EN != program)
+            Ostrzezenie("EN 1992-1-1 " + u.Klauzula + ": " + decyzja +
+                        " (λ = " + Tekst_Liczby(lambda_en, 4) + (*u.Drugi_Rzad_EN ? " > " : " ≤ ") +
+                        "λlim = " + Tekst_Liczby(lambda_lim_en, 4) +
+                        J("), inaczej niż w programie.", "), unlike the program."));
+    }
+
+    // Whether the outline and the bars (each with its area) are mirrored about
+    // the horizontal axis through the centroid, to the rounding of the input.
+    bool Symetryczny_Wzgledem_X() const {
+        const TPrzekroj &P = s_->Przekroj;
+        bool obrys = false;
+        switch (s_->Typ_Przekroju) {
+        case Prostokat:
+        case Kolo:
+            obrys = true;
+            break;
+        case Teownik: // a rectangle when the flange is as wide as the web
+            obrys = P.bd1 == P.bs;
+            break;
+        default:
+            obrys = (P.bd1 == P.bd2 && P.t1 == P.t2) || (P.bd1 == P.bs && P.bd2 == P.bs);
+            break;
+        }
+        if (!obrys) return false;
+        const double yc = s_->Przesuniecie_SC;
+        const double H = s_->Typ_Przekroju == Kolo ? 2 * P.r : P.h;
+        const double tol = 1e-9 * std::max(H, 1e-12);
+        std::vector<TPret> bez_pary(
+            s_->Prety.begin(),
+            s_->Prety.begin() +
+                std::clamp<std::ptrdiff_t>(s_->Liczba_Pretow, 0,
+                                           static_cast<std::ptrdiff_t>(s_->Prety.size())));
+        while (!bez_pary.empty()) {
+            const TPret p = bez_pary.back();
+            bez_pary.pop_back();
+            if (std::fabs(p.Y - yc) <= tol) continue; // on the axis: its own partner
+            const auto para = std::find_if(bez_pary.begin(), bez_pary.end(), [&](const TPret &q) {
+                return std::fabs(q.X - p.X) <= tol && std::fabs((q.Y - yc) + (p.Y - yc)) <= tol &&
+                       std::fabs(q.As - p.As) <= 1e-9 * std::max(std::fabs(p.As), 1e-12);
+            });
+            if (para == bez_pary.end()) return false;
+            bez_pary.erase(para);
+        }
+        return true;
+    }
 
     void Uwagi_Normy() {
         const TWyniki &w = s_->Wyniki;
         const TObciazenie &O = s_->Obciazenie;
         const TPrzekroj &P = s_->Przekroj;
-        const bool slup_smukly = w.lambda > w.lambda_lim;
 
         Uwaga("alpha_cc", "3.1.6(1)",
               J("fcd = fck/γc przyjmuje αcc = 1,0 (wartość zalecana 3.1.6(1)); gdzie Załącznik "
@@ -586,86 +749,146 @@ private:
                 "fcd = fck/γc takes αcc = 1,0 (the recommended value of 3.1.6(1)); where a "
                 "National Annex sets αcc = 0,85, enter γc/αcc as the partial factor."));
 
-        if (!s_->Usztywniony) {
-            const double lambda_lim_07 = 20 * w.A * w.B * 0.7 / std::sqrt(w.n);
-            Uwaga(
-                "unbraced_C", "5.8.3.1(1)",
-                j_ == 0
-                    ? "Słup nieusztywniony: program przyjmuje C = 1,7 − rm = " + Tekst_Liczby(w.C) +
-                          "; EN 1992-1-1 5.8.3.1(1) podaje C = 0,7 dla elementów "
-                          "nieusztywnionych, co daje λlim = " +
-                          Tekst_Liczby(lambda_lim_07) + "."
-                    : "Unbraced member: the program takes C = 1,7 − rm = " + Tekst_Liczby(w.C) +
-                          "; EN 1992-1-1 5.8.3.1(1) gives C = 0,7 for unbraced members, "
-                          "which gives λlim = " +
-                          Tekst_Liczby(lambda_lim_07) + ".");
+        // rm = 1 (C = 0,7), 5.8.3.1(1): unbraced members, and braced members
+        // whose first-order moments arise mainly from a transverse load.
+        if (w.n > 0) {
+            const double lambda_lim_07 = wzory::lambda_lim(w.A, w.B, wzory::C_rm_1, w.n);
+            if (!s_->Usztywniony) {
+                TNotaRaportu &u = Uwaga(
+                    "unbraced_C", "5.8.3.1(1)",
+                    j_ == 0
+                        ? "Słup nieusztywniony: program przyjmuje C = 1,7 − rm = " +
+                              Tekst_Liczby(w.C) +
+                              "; EN 1992-1-1 5.8.3.1(1) przyjmuje rm = 1, C = 0,7 dla "
+                              "elementów nieusztywnionych, co daje λlim = " +
+                              Tekst_Liczby(lambda_lim_07) + "."
+                        : "Unbraced member: the program takes C = 1,7 − rm = " + Tekst_Liczby(w.C) +
+                              "; EN 1992-1-1 5.8.3.1(1) takes rm = 1, C = 0,7 for unbraced "
+                              "members, which gives λlim = " +
+                              Tekst_Liczby(lambda_lim_07) + ".");
+                Decyzja_EN(u, w.lambda, lambda_lim_07);
+            } else if (!flagi_->Bez_Obciazenia_Poprzecznego) {
+                TNotaRaportu &u = Uwaga(
+                    "transverse_load_C", "5.8.3.1(1)",
+                    j_ == 0 ? "Obciążenie poprzeczne (M0e podany): program przyjmuje C = 1,7 − "
+                              "rm = " +
+                                  Tekst_Liczby(w.C) +
+                                  "; gdy momenty pierwszego rzędu wynikają głównie z obciążenia "
+                                  "poprzecznego, EN 1992-1-1 5.8.3.1(1) przyjmuje rm = 1, C = 0,7, "
+                                  "co daje λlim = " +
+                                  Tekst_Liczby(lambda_lim_07) + "."
+                            : "Transverse load (M0e given): the program takes C = 1,7 − rm = " +
+                                  Tekst_Liczby(w.C) +
+                                  "; where the first-order moments arise mainly from a transverse "
+                                  "load, EN 1992-1-1 5.8.3.1(1) takes rm = 1, C = 0,7, which "
+                                  "gives λlim = " +
+                                  Tekst_Liczby(lambda_lim_07) + ".");
+                Decyzja_EN(u, w.lambda, lambda_lim_07);
+            }
         }
 
-        // Minimum eccentricity, 6.1(4).
-        const double H = s_->Typ_Przekroju == Kolo ? 2 * P.r : P.h;
-        const double e0 = std::max(H / 30, 0.020);
-        const double M_min = O.NEd * e0;
-        double M_najmniejszy = std::numeric_limits<double>::infinity();
-        const TWynikiMetod &m = d_.Model->Projekt().Metody;
-        if (d_.Wynik == TWynikPliku::Pierwszy_Rzad) {
-            M_najmniejszy = std::max(std::fabs(wzory::M0Ed(O.M01, O.NEd, w.ei)),
-                                     std::fabs(wzory::M0Ed(O.M02, O.NEd, w.ei)));
-        } else if (d_.Wynik == TWynikPliku::Drugi_Rzad) {
-            M_najmniejszy = std::min(
-                std::max({std::fabs(m.MNS_MEd1), std::fabs(m.MNS_MEd2), std::fabs(m.MNS_MEde)}),
-                std::max({std::fabs(m.MNK_MEd1), std::fabs(m.MNK_MEd2), std::fabs(m.MNK_MEde)}));
+        // k >= 0,1, the Note of 5.8.3.2(3): a given k below it.
+        if (flagi_->K1_K2_Uzytkownika && (w.k1 < wzory::k_min || w.k2 < wzory::k_min) && w.i > 0) {
+            const double k1 = std::max(w.k1, wzory::k_min), k2 = std::max(w.k2, wzory::k_min);
+            const double l0 = s_->Usztywniony ? wzory::l0_usztywniony(O.L, k1, k2)
+                                              : wzory::l0_nieusztywniony(O.L, k1, k2);
+            const double lambda = wzory::lambda(l0, w.i);
+            TNotaRaportu &u = Uwaga(
+                "k_min", "5.8.3.2(3)",
+                j_ == 0 ? "Podane k1 = " + Tekst_Liczby(w.k1) + ", k2 = " + Tekst_Liczby(w.k2) +
+                              ": uwaga do 5.8.3.2(3) zaleca k ≥ 0,1 (sztywne utwierdzenie nie "
+                              "istnieje w praktyce). Z k = 0,1: l0 = " +
+                              Tekst_Liczby(w.l0, 4) + " → " + Tekst_Liczby(l0, 4) + " m."
+                        : "Given k1 = " + Tekst_Liczby(w.k1) + ", k2 = " + Tekst_Liczby(w.k2) +
+                              ": the Note of 5.8.3.2(3) recommends k ≥ 0,1 (a rigid restraint "
+                              "hardly exists). With k = 0,1: l0 = " +
+                              Tekst_Liczby(w.l0, 4) + " → " + Tekst_Liczby(l0, 4) + " m.");
+            Decyzja_EN(u, lambda, w.lambda_lim);
         }
-        if (std::isfinite(M_najmniejszy) && M_najmniejszy < M_min)
+
+        // Minimum eccentricity, 6.1(4), against the largest design moment of
+        // every method this run shows.
+        const double e0 = wzory::e0(s_->Typ_Przekroju == Kolo ? 2 * P.r : P.h);
+        const double M_min = O.NEd * e0;
+        std::optional<double> M_najwiekszy;
+        const auto dodaj = [&](double M) {
+            M_najwiekszy = std::max(M_najwiekszy.value_or(0.0), std::fabs(M));
+        };
+        const TWynikiMetod &m = m_->Projekt.Metody;
+        if (wynik_ == TWynikPliku::Pierwszy_Rzad && p_->Pierwszy_Rzad) {
+            dodaj(p_->Pierwszy_Rzad->MEd1);
+            dodaj(p_->Pierwszy_Rzad->MEd2);
+            if (p_->Pierwszy_Rzad->MEde) dodaj(*p_->Pierwszy_Rzad->MEde);
+        } else {
+            const bool u = s_->Usztywniony;
+            if (p_->MNS == TStanMetody::Policzona)
+                for (double M : {m.MNS_MEd1, m.MNS_MEd2, u ? m.MNS_MEde : 0.0})
+                    dodaj(M);
+            if (p_->MNK == TStanMetody::Policzona)
+                for (double M : {m.MNK_MEd1, m.MNK_MEd2, u ? m.MNK_MEde : 0.0})
+                    dodaj(M);
+        }
+        if (M_najwiekszy && *M_najwiekszy < M_min)
             Uwaga(
                 "minimum_eccentricity", "6.1(4)",
                 j_ == 0
                     ? "Mimośród minimalny: e0 = max(h/30, 20 mm) = " + Tekst_Liczby(e0 * 1000, 4) +
-                          " mm; największy moment obliczeniowy " + Tekst_Liczby(M_najmniejszy) +
+                          " mm; największy moment obliczeniowy " + Tekst_Liczby(*M_najwiekszy) +
                           " kNm jest mniejszy niż NEd·e0 = " + Tekst_Liczby(M_min) +
                           " kNm, który należy przyjąć co najmniej."
                     : "Minimum eccentricity: e0 = max(h/30, 20 mm) = " +
                           Tekst_Liczby(e0 * 1000, 4) + " mm; the largest design moment " +
-                          Tekst_Liczby(M_najmniejszy) + " kNm is below NEd·e0 = " +
+                          Tekst_Liczby(*M_najwiekszy) + " kNm is below NEd·e0 = " +
                           Tekst_Liczby(M_min) + " kNm, the least to design for.");
 
-        if (slup_smukly && d_.Wynik != TWynikPliku::Pierwszy_Rzad) {
-            // Kr for sections not symmetric about x, 5.8.8.3(1).
-            bool symetryczny = s_->Typ_Przekroju == Prostokat || s_->Typ_Przekroju == Kolo ||
-                               (s_->Typ_Przekroju == Dwuteownik && P.bd1 == P.bd2 && P.t1 == P.t2);
-            if (symetryczny) {
-                double moment = 0, suma = 0;
-                for (const TPret &p : s_->Prety) {
-                    moment += p.As * p.Y;
-                    suma += p.As;
-                }
-                symetryczny = std::fabs(moment) <= 1e-9 * std::max(suma, 1e-12) * H;
-            }
-            if (!symetryczny)
-                Uwaga("Kr_unsymmetric", "5.8.8.3(1)",
-                      J("Metoda nominalnej krzywizny (Kr, 5.8.8.3) jest podana dla przekrojów "
-                        "stałych, symetrycznych wraz ze zbrojeniem; ten przekrój lub jego pręty "
-                        "nie są symetryczne względem poziomej osi środkowej.",
-                        "The nominal curvature method (Kr, 5.8.8.3) is given for constant "
-                        "symmetric sections, reinforcement included; this section or its bars "
-                        "are not symmetric about the horizontal centroidal axis."));
+        // Kr for sections not symmetric about x, 5.8.8.3(1): when the
+        // curvature method ran.
+        if (p_->MNK == TStanMetody::Policzona && !Symetryczny_Wzgledem_X())
+            Uwaga("Kr_unsymmetric", "5.8.8.3(1)",
+                  J("Metoda nominalnej krzywizny (Kr, 5.8.8.3) jest podana dla przekrojów "
+                    "stałych, symetrycznych wraz ze zbrojeniem; ten przekrój lub jego pręty "
+                    "nie są symetryczne względem poziomej osi środkowej.",
+                    "The nominal curvature method (Kr, 5.8.8.3) is given for constant "
+                    "symmetric sections, reinforcement included; this section or its bars "
+                    "are not symmetric about the horizontal centroidal axis."));
 
-            // β of 5.8.7.3(2) with M0e.
-            if (s_->Usztywniony && d_.Wynik == TWynikPliku::Drugi_Rzad && w.NB > O.NEd) {
-                const double beta = rtl::Pi * rtl::Pi / 8;
-                const double MEde =
-                    wzory::M0Ed(w.M0e, O.NEd, w.ei) * (1 + beta / (w.NB / O.NEd - 1));
-                Uwaga("stiffness_beta", "5.8.7.3(2)",
-                      j_ == 0 ? "Metoda nominalnej sztywności z momentem zastępczym M0e: "
-                                "5.8.7.3(2) zaleca c0 = 8 przy stałym momencie pierwszego rzędu, "
-                                "czyli β = π²/8 ≈ 1,234 w 5.8.7.3(1); program mnoży przez "
-                                "1 + 1/(NB/NEd − 1) (β = 1, 5.8.7.3(4)). Z β = π²/8: MEde = " +
+        // β of (5.28) in the span of a braced member.
+        if (s_->Usztywniony && p_->MNS == TStanMetody::Policzona && w.NB > O.NEd) {
+            const double M0Ede = wzory::M0Ed(w.M0e, O.NEd, w.ei);
+            if (flagi_->Bez_Obciazenia_Poprzecznego) {
+                const double beta = wzory::beta_c0(wzory::c0_staly);
+                const double MEde = M0Ede * wzory::Mnoznik_beta(beta, w.NB, O.NEd);
+                Uwaga("stiffness_beta", "5.8.7.3(3)",
+                      j_ == 0 ? "Metoda nominalnej sztywności z momentem zastępczym M0e różnych "
+                                "momentów końcowych: 5.8.7.3(3) przyjmuje wtedy c0 = 8, czyli "
+                                "β = π²/8 ≈ 1,234 w (5.28); program mnoży przez "
+                                "1 + 1/(NB/NEd − 1), czyli (5.30) z 5.8.7.3(4) (β = 1). "
+                                "Z β = π²/8: MEde = " +
                                     Tekst_Liczby(MEde) + " kNm."
-                              : "Nominal stiffness with the equivalent moment M0e: 5.8.7.3(2) "
-                                "asks for c0 = 8 with a constant first-order moment, so β = "
-                                "π²/8 ≈ 1,234 in 5.8.7.3(1); the program multiplies by "
-                                "1 + 1/(NB/NEd − 1) (β = 1, the fallback of 5.8.7.3(4)). With "
-                                "β = π²/8: MEde = " +
+                              : "Nominal stiffness with M0e, the equivalent moment of differing "
+                                "end moments: 5.8.7.3(3) then takes c0 = 8, so β = π²/8 ≈ 1,234 "
+                                "in (5.28); the program multiplies by 1 + 1/(NB/NEd − 1), that is "
+                                "(5.30) of 5.8.7.3(4) (β = 1). With β = π²/8: MEde = " +
                                     Tekst_Liczby(MEde) + " kNm.");
+            } else {
+                const double beta = wzory::beta_c0(wzory::c0_rownomierne);
+                const double MEde = M0Ede * wzory::Mnoznik_beta(beta, w.NB, O.NEd);
+                Uwaga("stiffness_beta", "5.8.7.3(2)",
+                      j_ == 0
+                          ? "Metoda nominalnej sztywności z obciążeniem poprzecznym: β = π²/c0 "
+                            "w (5.28) zależy od rozkładu momentu pierwszego rzędu (5.8.7.3(2)), "
+                            "np. c0 = 9,6 dla obciążenia równomiernie rozłożonego "
+                            "(β ≈ 1,028, MEde = " +
+                                Tekst_Liczby(MEde) +
+                                " kNm); program mnoży przez 1 + 1/(NB/NEd − 1), czyli (5.30) "
+                                "z 5.8.7.3(4) (β = 1)."
+                          : "Nominal stiffness with a transverse load: β = π²/c0 in (5.28) "
+                            "depends on the distribution of the first-order moment "
+                            "(5.8.7.3(2)), e.g. c0 = 9,6 for a uniformly distributed load "
+                            "(β ≈ 1,028, MEde = " +
+                                Tekst_Liczby(MEde) +
+                                " kNm); the program multiplies by 1 + 1/(NB/NEd − 1), that "
+                                "is (5.30) of 5.8.7.3(4) (β = 1).");
             }
         }
 
@@ -679,24 +902,66 @@ private:
                                 " are within 5 % of each other: the decision is close.");
     }
 
+    // The first bar cell in use that is not a number, named.
+    std::optional<std::string> Komorka_Bez_Liczby() const {
+        static constexpr const char *Kolumny[2][3] = {{"X", "Y", "pole"}, {"X", "Y", "area"}};
+        const int n = rtl::Calkowita_Lub(t_->lbe_licz_pret_, 0);
+        for (int i = 0; i < n && i < static_cast<int>(t_->edt_pret.size()); ++i)
+            for (std::size_t k = 0; k < 3; ++k) {
+                const std::string &tekst = t_->edt_pret[static_cast<std::size_t>(i)][k];
+                bool liczba = true;
+                try {
+                    liczba = rtl::Sprobuj_Liczbe(tekst).has_value();
+                } catch (const rtl::TBlad &) { // a number, too large
+                }
+                if (liczba) continue;
+                return j_ == 0 ? "Komórka pręta " + std::to_string(i + 1) + ", " + Kolumny[0][k] +
+                                     ": '" + rtl::Cytat(tekst) +
+                                     "' nie jest liczbą (komórki prętów nie mają wartości "
+                                     "domyślnej)."
+                               : "Bar " + std::to_string(i + 1) + ", " + Kolumny[1][k] + ": '" +
+                                     rtl::Cytat(tekst) +
+                                     "' is not a number (bar cells have no default).";
+            }
+        return std::nullopt;
+    }
+
     // Why a run stopped, where the report can say more than the message.
     void Przyczyna_Bledu() {
         TSekcjaRaportu &s = Sekcja(J("Przerwanie obliczeń", "Why the calculation stopped"));
-        for (const std::string &k : d_.Komunikaty)
+        for (const std::string &k : m_->Komunikaty)
             s.Zdania.push_back(k);
+        // A bar cell that is not a number: the cell, which has no default.
+        if (wynik_ == TWynikPliku::Blad && !tylko_uwagi_)
+            if (const auto komorka = Komorka_Bez_Liczby()) s.Zdania.push_back(*komorka);
         const TObciazenie &O = s_->Obciazenie;
         const bool dzielenie =
-            std::any_of(d_.Komunikaty.begin(), d_.Komunikaty.end(), [](const std::string &k) {
-                return k.find("Floating point division by zero") != std::string::npos;
+            std::any_of(m_->Komunikaty.begin(), m_->Komunikaty.end(), [](const std::string &k) {
+                return k.find(rtl::kDzieleniePrzezZero) != std::string::npos ||
+                       k.find(rtl::kNiedozwolonaOperacja) != std::string::npos;
             });
-        if (d_.Wynik == TWynikPliku::Blad && dzielenie && (O.M01 == 0 || O.M02 == 0))
-            Uwaga("zero_end_moment", "5.8.3.1(1), 5.8.3.2(3)",
-                  J("Moment końcowy równy zeru: ze stosunku rm = M01/M02 i z podatności "
-                    "k = θ/M·EI/l nie można policzyć przy zerowym momencie. Należy podać mały "
-                    "niezerowy moment końcowy (np. 0,01 kNm).",
-                    "An end moment of zero: the moment ratio rm = M01/M02 and the flexibility "
-                    "k = θ/M·EI/l cannot be formed from a zero moment. Give a small non-zero end "
-                    "moment (e.g. 0,01 kNm)."));
+        if (wynik_ == TWynikPliku::Blad && dzielenie && (O.M01 == 0 || O.M02 == 0)) {
+            if (O.M02 == 0)
+                Uwaga("zero_end_moment", "5.8.3.1(1), 5.8.3.2(3)",
+                      J("Oba momenty końcowe są równe zeru: nie da się utworzyć ani stosunku "
+                        "rm = M01/M02, ani podatności k = θ/M·EI/l. EN 1992-1-1 5.8.3.1(1) "
+                        "przyjmuje rm = 1 (C = 0,7), gdy momenty pierwszego rzędu wynikają z "
+                        "imperfekcji lub obciążenia poprzecznego.",
+                        "Both end moments are zero: neither the ratio rm = M01/M02 nor the "
+                        "flexibility k = θ/M·EI/l can be formed. EN 1992-1-1 5.8.3.1(1) takes "
+                        "rm = 1 (C = 0,7) where the first-order moments arise from imperfections "
+                        "or a transverse load."));
+            else
+                Uwaga("zero_end_moment", "5.8.3.2(3)",
+                      J("Moment końcowy M01 równy zeru: stosunek rm = M01/M02 = 0 jest poprawny, "
+                        "lecz podatności k = θ/|M|·EI/l tego końca nie da się policzyć przy "
+                        "zerowym momencie. Należy podać k1 i k2 bezpośrednio (opcja „k1, k2 "
+                        "podawane przez użytkownika”).",
+                        "End moment M01 of zero: the ratio rm = M01/M02 = 0 is valid, but the "
+                        "flexibility k = θ/|M|·EI/l of that end cannot be formed from a zero "
+                        "moment. Enter k1 and k2 directly (the option \"k1, k2 given by the "
+                        "user\")."));
+        }
     }
 };
 
@@ -728,7 +993,10 @@ std::string Raport_Tekstowy(const TRaportObliczen &r) {
     std::ostringstream o;
     const auto J = [&](const char *pl, const char *en) { return r.Jezyk == 0 ? pl : en; };
     o << "== " << r.Plik << " ==\n";
+    if (r.Nieaktualny) o << "!! " << Napis(TNapis::Nieaktualny_Wydruk, r.Jezyk) << "\n";
     o << r.Podsumowanie << "\n";
+    for (const std::string &ostrzezenie : r.Ostrzezenia)
+        o << "  ! " << ostrzezenie << "\n";
     // A text indented as a whole: a message's CR LF (the window's message
     // box breaks the line there) starts an indented line.
     const auto wcieta = [&o](std::string_view tekst) {

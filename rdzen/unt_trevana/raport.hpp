@@ -6,6 +6,7 @@
 // JSON are renderings of it.
 #pragma once
 
+#include "rdzen/unt_rtl/rtl.hpp"
 #include "rdzen/unt_trevana/model_okna.hpp"
 #include "rdzen/unt_trevana/nosnosc.hpp"
 #include "rdzen/unt_trevana/rysunek.hpp"
@@ -45,6 +46,10 @@ struct TNotaRaportu {
     std::string Kod;      // a stable name, "unbraced_C" ...
     std::string Klauzula; // "5.8.3.1(1)"
     std::string Tekst;    // in the report's language
+    // Where EN 1992-1-1 gives another λlim or λ than the program: the limit
+    // slenderness by EN, and whether EN asks for second-order effects.
+    std::optional<double> Lambda_Lim_EN;
+    std::optional<bool> Drugi_Rzad_EN;
 };
 
 struct TRaportObliczen {
@@ -54,8 +59,10 @@ struct TRaportObliczen {
     std::string Data;   // as the caller gives it, "2026-12-14"
     std::string Plik;   // the data file's name
     TWynikPliku Wynik = TWynikPliku::Blad_Wczytania;
-    std::string Podsumowanie;            // one sentence: the outcome
-    std::vector<std::string> Komunikaty; // the messages the window would show
+    std::string Podsumowanie;             // one sentence: the outcome
+    std::vector<std::string> Ostrzezenia; // what failed or needs care, under the summary
+    std::vector<std::string> Komunikaty;  // the messages the window would show
+    bool Nieaktualny = false;             // the input changed since the calculation
     std::vector<TSekcjaRaportu> Sekcje;
     std::vector<TNotaRaportu> Uwagi;
     // The drawings, as the window draws them.
@@ -67,9 +74,13 @@ struct TRaportObliczen {
 
 // What a report is built from.
 struct TDaneRaportu {
-    const TModelOkna *Model = nullptr; // the window model after "Obliczenia"; none: load error
+    // The calculation: what it read and computed. None: the file was not
+    // loaded (then Wynik and Komunikaty say why).
+    const TMigawka *Migawka = nullptr;
     TWynikPliku Wynik = TWynikPliku::Blad_Wczytania;
     std::vector<std::string> Komunikaty;
+    // The input has changed since the calculation: every page says so.
+    bool Nieaktualny = false;
     std::string Plik, Data, Wersja;
     std::uint8_t Jezyk = 0;
 };
@@ -87,6 +98,6 @@ std::string Raport_Tekstowy(const TRaportObliczen &raport);
 std::string Opis_Nosnosci_Tekst(const TWynikNosnosci &wynik, std::uint8_t jezyk);
 
 // A number for the report: `cyfry` significant digits, the decimal comma.
-std::string Tekst_Liczby(double x, int cyfry = 6);
+using rtl::Tekst_Liczby;
 
 } // namespace trevana

@@ -32,8 +32,8 @@ std::string Tekst_Podzialki(double x) {
 
 class TRysownikWykresu {
 public:
-    TRysownikWykresu(const TWynikNosnosci &w, std::uint8_t jezyk, int W, int H)
-        : w_(w), jezyk_(jezyk), W_(W), H_(H) {}
+    TRysownikWykresu(const TWynikNosnosci &w, std::uint8_t jezyk, int W, int H, bool nieaktualne)
+        : w_(w), jezyk_(jezyk), W_(W), H_(H), nieaktualne_(nieaktualne) {}
 
     TRysunek Rysuj() {
         Dodaj({TPrymityw::TRodzaj::Wypelnienie, {{0, 0}, {W_, H_}}, Bialy, Bialy, {}});
@@ -51,6 +51,7 @@ private:
     const TWynikNosnosci &w_;
     std::uint8_t jezyk_;
     int W_, H_;
+    bool nieaktualne_;
     TRysunek r_;
     // The extent in model units and the plot area in pixels.
     double Mmin_ = 0, Mmax_ = 0, Nmin_ = 0, Nmax_ = 0;
@@ -163,6 +164,7 @@ private:
         const auto punkt = [&](const std::optional<TWykorzystanie> &u, const char *nazwa,
                                TKolor kolor) {
             if (!u) return;
+            if (nieaktualne_) kolor = Kolor_Nieaktualny;
             const int x = X(u->MEd), y = Y(NEd);
             Dodaj({TPrymityw::TRodzaj::Elipsa, {{x - 4, y - 4}, {x + 4, y + 4}}, kolor, kolor, {}});
             Dodaj({TPrymityw::TRodzaj::Tekst,
@@ -181,9 +183,9 @@ private:
 
 } // namespace
 
-TRysunek Rysuj_Wykres(const TWynikNosnosci &wynik, std::uint8_t Jezyk, int szerokosc,
-                      int wysokosc) {
-    return TRysownikWykresu(wynik, Jezyk, szerokosc, wysokosc).Rysuj();
+TRysunek Rysuj_Wykres(const TWynikNosnosci &wynik, std::uint8_t Jezyk, int szerokosc, int wysokosc,
+                      bool nieaktualne) {
+    return TRysownikWykresu(wynik, Jezyk, szerokosc, wysokosc, nieaktualne).Rysuj();
 }
 
 } // namespace trevana

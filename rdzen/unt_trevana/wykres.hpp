@@ -15,8 +15,11 @@ namespace trevana {
 // szerokosc x wysokosc pixels: white background, grid with labelled ticks,
 // the axes through zero with their names, the line N = NEd, the curve, and
 // the design points (MEd, NEd) of the utilisations, each marked and
-// labelled. Jezyk 0 Polish, 1 English (the labels of the points).
-TRysunek Rysuj_Wykres(const TWynikNosnosci &wynik, std::uint8_t Jezyk, int szerokosc, int wysokosc);
+// labelled. Jezyk 0 Polish, 1 English (the labels of the points). With
+// `nieaktualne` (the input changed since the calculation) the design points
+// are grey.
+TRysunek Rysuj_Wykres(const TWynikNosnosci &wynik, std::uint8_t Jezyk, int szerokosc, int wysokosc,
+                      bool nieaktualne = false);
 
 // Colours of the diagram.
 inline constexpr TKolor Kolor_Krzywej{0, 70, 170};
@@ -24,5 +27,6 @@ inline constexpr TKolor Kolor_Siatki{225, 225, 225};
 inline constexpr TKolor Kolor_MNS{200, 30, 30};
 inline constexpr TKolor Kolor_MNK{0, 130, 60};
 inline constexpr TKolor Kolor_I_Rzedu{90, 60, 160};
+inline constexpr TKolor Kolor_Nieaktualny{160, 160, 160};
 
 } // namespace trevana

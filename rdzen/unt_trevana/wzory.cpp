@@ -26,9 +26,13 @@ double eps_yd(double fyd, double Es) {
     return (R(fyd) / Es).v();
 }
 
+double k_iloraz(double teta, double M, double Ecm, double Ic, double L) {
+    return (R(teta) / modul(M) * Ecm * Ic / L * 1000000.0).v();
+}
+
 double k(double teta, double M, double Ecm, double Ic, double L) {
-    const R wynik = R(teta) / modul(M) * Ecm * Ic / L * 1000000.0;
-    return wynik <= k_min ? k_min : wynik.v();
+    const double wynik = k_iloraz(teta, M, Ecm, Ic, L);
+    return wynik <= k_min ? k_min : wynik;
 }
 
 double l0_usztywniony(double L, double k1, double k2) {
@@ -87,6 +91,10 @@ double M0e(double M01, double M02) {
     return wieksza(modul(0.6 * R(M02) + 0.4 * R(M01)), modul(0.4 * R(M02))).v();
 }
 
+double e0(double h) {
+    return wieksza(R(h) / 30, 0.020).v();
+}
+
 double M0Ed(double M, double NEd, double ei) {
     return (modul(M) + R(NEd) * ei).v();
 }
@@ -99,9 +107,13 @@ double k1_s(double fck) {
     return pierwiastek(R(fck) / 20).v();
 }
 
+double k2_s_iloraz(double n, double lambda) {
+    return (R(n) * lambda / 170).v();
+}
+
 double k2_s(double n, double lambda) {
-    const R wynik = R(n) * lambda / 170;
-    return wynik >= k2_s_maks ? k2_s_maks : wynik.v();
+    const double wynik = k2_s_iloraz(n, lambda);
+    return wynik >= k2_s_maks ? k2_s_maks : wynik;
 }
 
 double Kc(double k1_s, double k2_s, double fi_ef) {
@@ -124,6 +136,14 @@ double Mnoznik(double NB, double NEd) {
     return (1 + 1 / (R(NB) / NEd - 1)).v();
 }
 
+double beta_c0(double c0) {
+    return (R(rtl::Pi) * rtl::Pi / c0).v();
+}
+
+double Mnoznik_beta(double beta, double NB, double NEd) {
+    return (1 + R(beta) / (R(NB) / NEd - 1)).v();
+}
+
 double MEd_MNS(double M0Ed, double Mnoznik) {
     return (R(M0Ed) * Mnoznik).v();
 }
@@ -144,18 +164,26 @@ double n_u(double omega) {
     return (1 + R(omega)).v();
 }
 
+double Kr_iloraz(double n_u, double n, double nbal) {
+    return ((R(n_u) - n) / (R(n_u) - nbal)).v();
+}
+
 double Kr(double n_u, double n, double nbal) {
-    const R wynik = (R(n_u) - n) / (R(n_u) - nbal);
-    return wynik >= 1 ? 1 : wynik.v();
+    const double wynik = Kr_iloraz(n_u, n, nbal);
+    return wynik >= 1 ? 1 : wynik;
 }
 
 double beta(double fck, double lambda) {
     return (0.35 + R(fck) / 200 - R(lambda) / 150).v();
 }
 
+double K_fi_iloraz(double beta, double fi_ef) {
+    return (1 + R(beta) * fi_ef).v();
+}
+
 double K_fi(double beta, double fi_ef) {
-    const R wynik = 1 + R(beta) * fi_ef;
-    return wynik <= 1 ? 1 : wynik.v();
+    const double wynik = K_fi_iloraz(beta, fi_ef);
+    return wynik <= 1 ? 1 : wynik;
 }
 
 double r0_inv(double eps_yd, double d) {

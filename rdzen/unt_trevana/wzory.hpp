@@ -38,8 +38,8 @@ double fcm(double fck);
 inline constexpr TWzor Wzor_Ecm{"Ecm", "22·(fcm/10)^0,3", "GPa", "3.1.3, Table 3.1", ""};
 double Ecm(double fcm);
 
-// εyd [‰], EN 1992-1-1 3.2.7 (MPa / GPa gives ‰)
-inline constexpr TWzor Wzor_eps_yd{"εyd", "fyd / Es", "‰", "3.2.7(2)", ""};
+// εyd [‰], EN 1992-1-1 5.8.8.3(1) (MPa / GPa gives ‰)
+inline constexpr TWzor Wzor_eps_yd{"εyd", "fyd / Es", "‰", "5.8.8.3(1)", ""};
 double eps_yd(double fyd, double Es);
 
 // ---------------------------------------------------------------------------
@@ -51,6 +51,8 @@ inline constexpr TWzor Wzor_k1{"k1", "θ1/|M01|·10⁶·Ecm·Ic/L", "", "5.8.3.2
 inline constexpr TWzor Wzor_k2{"k2", "θ2/|M02|·10⁶·Ecm·Ic/L", "", "5.8.3.2(3)", "(≥ 0,1)"};
 inline constexpr double k_min = 0.1;
 double k(double teta, double M, double Ecm, double Ic, double L);
+// The quotient before its bound (what the report shows beside k).
+double k_iloraz(double teta, double M, double Ecm, double Ic, double L);
 
 // l0 [m] of a braced member, EN 1992-1-1 5.8.3.2(3), expression (5.15)
 inline constexpr TWzor Wzor_l0_usztywniony{
@@ -63,8 +65,10 @@ inline constexpr TWzor Wzor_l0_nieusztywniony{
     "5.8.3.2(3), (5.16)", ""};
 double l0_nieusztywniony(double L, double k1, double k2);
 
-// ei [m], EN 1992-1-1 5.2(7), θi = 1/200 with αh = αm = 1 taken as l0/400
-inline constexpr TWzor Wzor_ei{"ei", "l0 / 400", "m", "5.2(7)", ""};
+// ei [m], EN 1992-1-1 5.2(7), expression (5.2): θi·l0/2 with θi = θ0 = 1/200
+// (αh = αm = 1), that is l0/400, the simplification 5.2(9) gives for braced
+// members
+inline constexpr TWzor Wzor_ei{"ei", "θi·l0/2 = l0 / 400", "m", "5.2(7), (5.2)", ""};
 double ei(double l0);
 
 // ---------------------------------------------------------------------------
@@ -89,6 +93,11 @@ double rm(double M01, double M02);
 // C [-], EN 1992-1-1 5.8.3.1(1)
 inline constexpr TWzor Wzor_C{"C", "1,7 − rm", "", "5.8.3.1(1)", ""};
 double C(double rm);
+// C [-] with rm = 1, EN 1992-1-1 5.8.3.1(1): unbraced members, and braced
+// members whose first-order moments arise mainly from imperfections or a
+// transverse load
+inline constexpr TWzor Wzor_C_rm_1{"C", "1,7 − 1", "", "5.8.3.1(1)", ""};
+inline constexpr double C_rm_1 = 0.7;
 
 // n [-] = NEd / (Ac·fcd), EN 1992-1-1 5.8.3.1(1) (10³ kN/MN)
 inline constexpr TWzor Wzor_n{"n", "NEd / (10³·Ac·fcd)", "", "5.8.3.1(1)", ""};
@@ -121,6 +130,11 @@ inline constexpr TWzor Wzor_M0Ed2{"M0Ed2", "|M02| + NEd·ei", "kNm", "5.2(7)", "
 inline constexpr TWzor Wzor_M0Ede{"M0Ede", "|M0e| + NEd·ei", "kNm", "5.2(7)", ""};
 double M0Ed(double M, double NEd, double ei);
 
+// e0 [m], the minimum eccentricity, EN 1992-1-1 6.1(4): max(h/30, 20 mm),
+// h the section's depth [m]
+inline constexpr TWzor Wzor_e0{"e0", "max(h/30, 0,020)", "m", "6.1(4)", ""};
+double e0(double h);
+
 // ---------------------------------------------------------------------------
 // Nominal stiffness method.
 
@@ -129,21 +143,24 @@ inline constexpr TWzor Wzor_ro{"ρ", "As / Ac", "", "5.8.7.2(2)", "≥ 0,002"};
 inline constexpr double ro_min = 0.002;
 double ro(double As, double Ac);
 
-// k1 [-] of the nominal stiffness, EN 1992-1-1 5.8.7.2(2), expression (5.23)
-inline constexpr TWzor Wzor_k1_s{"k1", "√(fck/20)", "", "5.8.7.2(2), (5.23)", ""};
+// k1 [-] of the nominal stiffness, EN 1992-1-1 5.8.7.2(2), expression (5.23);
+// printed k1,s, apart from the end restraint's k1
+inline constexpr TWzor Wzor_k1_s{"k1,s", "√(fck/20)", "", "5.8.7.2(2), (5.23)", ""};
 double k1_s(double fck);
 
-// k2 [-] of the nominal stiffness, EN 1992-1-1 5.8.7.2(2), expression (5.24)
-inline constexpr TWzor Wzor_k2_s{"k2", "n·λ/170", "", "5.8.7.2(2), (5.24)", "(≤ 0,20)"};
+// k2 [-] of the nominal stiffness, EN 1992-1-1 5.8.7.2(2), expression (5.24);
+// printed k2,s, apart from the end restraint's k2
+inline constexpr TWzor Wzor_k2_s{"k2,s", "n·λ/170", "", "5.8.7.2(2), (5.24)", "(≤ 0,20)"};
 inline constexpr double k2_s_maks = 0.20;
 double k2_s(double n, double lambda);
+double k2_s_iloraz(double n, double lambda); // before the bound
 
 // Ks [-], EN 1992-1-1 5.8.7.2(2), ρ ≥ 0,002
 inline constexpr TWzor Wzor_Ks{"Ks", "1", "", "5.8.7.2(2)", ""};
 inline constexpr double Ks = 1;
 
 // Kc [-], EN 1992-1-1 5.8.7.2(2), expression (5.22)
-inline constexpr TWzor Wzor_Kc{"Kc", "k1·k2 / (1 + φef)", "", "5.8.7.2(2), (5.22)", ""};
+inline constexpr TWzor Wzor_Kc{"Kc", "k1,s·k2,s / (1 + φef)", "", "5.8.7.2(2), (5.22)", ""};
 double Kc(double k1_s, double k2_s, double fi_ef);
 
 // Ecd [GPa], EN 1992-1-1 5.8.6(3), expression (5.20), γcE = 1,2
@@ -159,13 +176,26 @@ double EI(double Kc, double Ecd, double Ic, double K_s, double Es, double Is);
 inline constexpr TWzor Wzor_NB{"NB", "10³·π²·EI / l0²", "kN", "5.8.7.3(1)", ""};
 double NB(double EI, double l0);
 
-// The moment magnification factor [-], EN 1992-1-1 5.8.7.3(1), expression
-// (5.28) with β = 1
-inline constexpr TWzor Wzor_Mnoznik{"Mnożnik", "1 + 1/(NB/NEd − 1)", "", "5.8.7.3(1), (5.28)", ""};
+// The moment magnification factor [-], EN 1992-1-1 5.8.7.3(4), expression
+// (5.30): (5.28) of 5.8.7.3(1) with β = 1
+inline constexpr TWzor Wzor_Mnoznik{"Mnożnik", "1 + 1/(NB/NEd − 1)", "", "5.8.7.3(4), (5.30)", ""};
 double Mnoznik(double NB, double NEd);
 
+// β [-] of (5.28), EN 1992-1-1 5.8.7.3(2), expression (5.29): π²/c0, c0 by
+// the distribution of the first-order moment: 8 constant (5.8.7.3(3), also
+// for the equivalent moment M0e), 9,6 parabolic (a uniformly distributed
+// load), 12 symmetric triangular
+inline constexpr TWzor Wzor_beta_c0{"β", "π²/c0", "", "5.8.7.3(2), (5.29)", ""};
+inline constexpr double c0_staly = 8, c0_rownomierne = 9.6;
+double beta_c0(double c0);
+
+// The magnification factor of (5.28) [-], EN 1992-1-1 5.8.7.3(1): 1 + β/(NB/NEd − 1)
+inline constexpr TWzor Wzor_Mnoznik_beta{"Mnożnik", "1 + β/(NB/NEd − 1)", "", "5.8.7.3(1), (5.28)",
+                                         ""};
+double Mnoznik_beta(double beta, double NB, double NEd);
+
 // MEd [kNm] of the nominal stiffness method, EN 1992-1-1 5.8.7.3(1)
-inline constexpr TWzor Wzor_MEd_MNS{"MEd", "M0Ed·Mnożnik", "kNm", "5.8.7.3(1), (5.28)", ""};
+inline constexpr TWzor Wzor_MEd_MNS{"MEd", "M0Ed·Mnożnik", "kNm", "5.8.7.3(4), (5.30)", ""};
 double MEd_MNS(double M0Ed, double Mnoznik);
 
 // ---------------------------------------------------------------------------
@@ -196,6 +226,7 @@ inline constexpr double n_bal = 0.4;
 // Kr [-], EN 1992-1-1 5.8.8.3(3), expression (5.36), at most 1
 inline constexpr TWzor Wzor_Kr{"Kr", "(nu − n) / (nu − nbal)", "", "5.8.8.3(3), (5.36)", "(≤ 1)"};
 double Kr(double n_u, double n, double nbal);
+double Kr_iloraz(double n_u, double n, double nbal); // before the bound
 
 // β [-], EN 1992-1-1 5.8.8.3(4)
 inline constexpr TWzor Wzor_beta{"β", "0,35 + fck/200 − λ/150", "", "5.8.8.3(4)", ""};
@@ -204,6 +235,7 @@ double beta(double fck, double lambda);
 // Kφ [-], EN 1992-1-1 5.8.8.3(4), expression (5.37), at least 1
 inline constexpr TWzor Wzor_K_fi{"Kφ", "1 + β·φef", "", "5.8.8.3(4), (5.37)", "(≥ 1)"};
 double K_fi(double beta, double fi_ef);
+double K_fi_iloraz(double beta, double fi_ef); // before the bound
 
 // 1/r0 [1/m], EN 1992-1-1 5.8.8.3(1), εyd in ‰
 inline constexpr TWzor Wzor_r0_inv{"1/r0", "(εyd/1000) / (0,45·d)", "1/m", "5.8.8.3(1)", ""};

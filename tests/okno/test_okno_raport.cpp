@@ -15,6 +15,8 @@
 #include <QPrinter>
 #include <QProcess>
 
+#include <functional>
+
 using namespace trevana;
 using namespace testy;
 
@@ -178,6 +180,107 @@ private slots:
               QStringLiteral("6.1"), QStringLiteral("Strona 1 z")})
             QVERIFY2(tekst.contains(s.simplified()), qPrintable(s));
         QCOMPARE(Obrazy_Pdf(pdf), 0);
+    }
+
+    // The PDF is built from the calculation, not from the captions: a click
+    // into a field resets them, and the PDF still holds the moments
+    // calculated. After a change of the input it says so on every page, with
+    // the input of the calculation.
+    void Pdf_Z_Obliczen() {
+        Przyklad("0", "20");
+        Oblicz();
+        QTest::mouseClick(E("lbe_L_"), Qt::LeftButton);
+        QCOMPARE(Podpisy(), Wyzerowane);
+        const QString pdf = Plik(QStringLiteral("po_kliknieciu.pdf"));
+        d_.odpowiedzi.push_back(TWybranyPlik{pdf, 1});
+        QTest::keyClick(okno_.get(), Qt::Key_E, Qt::ControlModifier);
+        QString tekst = Tekst_Pdf(pdf).simplified();
+        for (const char *s : {"MEde = 212,80 kNm", "MEde = 328,56 kNm"})
+            QVERIFY2(tekst.contains(QString::fromUtf8(s)), s);
+        for (const char *s : {"MEd1 = 0,00 kNm", "MEd2 = 0,00 kNm", "MEde = 0,00 kNm"})
+            QVERIFY2(!tekst.contains(QString::fromUtf8(s)), s);
+        QVERIFY(!tekst.contains(QStringLiteral("zmieniły się po obliczeniach")));
+
+        QTest::keyClick(E("lbe_L_"), Qt::Key_End);
+        QTest::keyClicks(E("lbe_L_"), QStringLiteral("5"));
+        QCOMPARE(E("lbe_L_")->text(), QStringLiteral("205"));
+        const QString pdf2 = Plik(QStringLiteral("nieaktualny.pdf"));
+        d_.odpowiedzi.push_back(TWybranyPlik{pdf2, 1});
+        QTest::keyClick(okno_.get(), Qt::Key_E, Qt::ControlModifier);
+        tekst = Tekst_Pdf(pdf2);
+        const int strony = static_cast<int>(tekst.count(QLatin1Char('\f')));
+        QVERIFY(strony >= 2);
+        QCOMPARE(static_cast<int>(tekst.simplified().count(
+                     QStringLiteral("Dane wejściowe zmieniły się po obliczeniach"))),
+                 strony);
+        // The input of the calculation: L = 20, not 205.
+        QVERIFY(tekst.simplified().contains(QStringLiteral("L 20 m")));
+        QVERIFY(!tekst.simplified().contains(QStringLiteral("L 205 m")));
+        QVERIFY(tekst.simplified().contains(QStringLiteral("MEde = 328,56 kNm")));
+    }
+
+    // Any change of the input marks the results outdated at once, on the
+    // status line and in the open report and resistance windows: a bar cell
+    // typed into from the keyboard, the bar count, a switch.
+    void Zmiana_Od_Razu_Nieaktualna() {
+        auto *stan = K<QLabel>(QStringLiteral("lbl_Wykorzystanie_"));
+        Przyklad("0", "20");
+        Oblicz();
+        A("act_Raport_")->trigger();
+        A("act_Nosnosc_")->trigger();
+        auto *nieaktualny = Raport()->findChild<QLabel *>("lbl_Nieaktualny_");
+        auto *opis =
+            okno_->findChild<Tfrm_Nosnosc *>("frm_Nosnosc")->findChild<QLabel *>("lbl_Opis_");
+        const auto aktualne = [&] {
+            return stan->styleSheet().isEmpty() && !nieaktualny->isVisible() && opis->isEnabled();
+        };
+        QVERIFY(aktualne());
+        const auto sprawdz = [&](const char *co, const std::function<void()> &zmiana) {
+            zmiana();
+            QVERIFY2(stan->styleSheet() == QStringLiteral("color: #8a8a8a"), co);
+            QVERIFY2(nieaktualny->isVisible(), co);
+            QVERIFY2(!opis->isEnabled(), co);
+            Oblicz();
+            QVERIFY2(aktualne(), co);
+            d_.komunikaty.clear(); // a method may refuse the new input
+        };
+        sprawdz("bar cell", [&] {
+            E(Komorka(2, 3))->setFocus();
+            QTest::keyClick(E(Komorka(2, 3)), Qt::Key_End);
+            QTest::keyClicks(E(Komorka(2, 3)), QStringLiteral("5"));
+        });
+        sprawdz("bar count", [&] { Strzalka(true); });
+        sprawdz("tab", [&] { Klik_Zakladke(1); });
+        sprawdz("field", [&] {
+            E("lbe_NEd_")->setFocus();
+            QTest::keyClicks(E("lbe_NEd_"), QStringLiteral("0"));
+        });
+    }
+
+    // A number too large for a double stops the run with one message that
+    // names its field, whatever windows are open; the report says the same.
+    void Liczba_Poza_Zakresem() {
+        A("act_Raport_")->trigger();
+        E("lbe_L_")->setText(QStringLiteral("1e400"));
+        d_.komunikaty.clear();
+        Oblicz();
+        QCoreApplication::processEvents();
+        QCOMPARE(d_.komunikaty,
+                 QStringList{Prefiks + QStringLiteral("Floating point overflow (L [m]: '1e400')")});
+        QVERIFY(Raport()->Raport());
+        QVERIFY(Q(Raport_Tekstowy(*Raport()->Raport()))
+                    .contains(QStringLiteral("Floating point overflow (L [m]: '1e400')")));
+        // A dimension, read by the section's refresh too.
+        E("lbe_L_")->setText(QStringLiteral("5"));
+        E("lbe_h_")->setText(QStringLiteral("1e400"));
+        okno_->repaint();
+        QCoreApplication::processEvents();
+        d_.komunikaty.clear();
+        Oblicz();
+        QCoreApplication::processEvents();
+        QCOMPARE(d_.komunikaty,
+                 QStringList{Prefiks + QStringLiteral("Floating point overflow (h [m]: '1e400')")});
+        d_.komunikaty.clear();
     }
 
     // Before a run there is no report: a message instead of a PDF.

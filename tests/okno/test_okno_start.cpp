@@ -62,7 +62,7 @@ private slots:
         QCOMPARE(okno_->windowTitle(), plik + QStringLiteral(" — Wpływ smukłości"));
         // The results are shown, not the captions of a window just loaded.
         QVERIFY(Podpisy() != Wyzerowane);
-        QVERIFY(okno_->Model().Wynik_Obliczen().has_value());
+        QVERIFY(okno_->Model().Migawka().has_value());
         const QStringList z_argumentu = Stan_Okna(Maks_Pretow) + Podpisy();
         // A fresh window that loads the same file with "Wczytaj dane"
         // ("Wszystkie pliki": the format recognised by the content), then
