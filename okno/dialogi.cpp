@@ -42,6 +42,7 @@ std::optional<TWybranyPlik> TDialogiQt::Plik(QWidget *rodzic, const TUstawieniaD
     d.setFileMode(u.Zapis ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     d.setNameFilters(u.Filtry);
     d.setDefaultSuffix(u.Rozszerzenie);
+    if (!u.Katalog.isEmpty()) d.setDirectory(u.Katalog);
     d.selectFile(u.Nazwa);
     // A name typed without a suffix gets the one of the XML type when that
     // type is selected.

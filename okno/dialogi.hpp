@@ -20,6 +20,7 @@ struct TUstawieniaDialogu {
     bool Zapis = true;    // save dialog (asks before replacing), else open dialog (file must exist)
     QString Tytul;        // title
     QString Nazwa;        // suggested file name
+    QString Katalog;      // the folder it opens in; empty: the working folder
     QString Rozszerzenie; // default suffix, added to a name typed without one
     QStringList Filtry;   // file types, in order (type 1, 2, 3)
 };

@@ -81,13 +81,6 @@ QString Napis_W(const TPara &napis, std::uint8_t Jezyk) {
 const QColor Kolor_Bledu(139, 0, 0);
 const QColor Kolor_Ostrzezenia(156, 100, 0);
 
-// Defaults that give a valid layout on the window's start-up rectangle
-// 0,4 × 0,6 m: 3 + 3 bars φ16 with 30 mm cover.
-constexpr const char *Srednica_Domyslna = "16";
-constexpr const char *Otulina_Domyslna = "30";
-constexpr const char *Strzemie_Domyslne = "0";
-constexpr const char *Kat_Domyslny = "0";
-constexpr int Gora_Domyslna = 3, Dol_Domyslny = 3, Bok_Domyslny = 0, Obwod_Domyslny = 8;
 // The counts a spin box takes (above Maks_Pretow, so that the check says so).
 constexpr int Najwiecej_W_Polu = 999;
 
@@ -132,25 +125,26 @@ QSpinBox *Licznik(const char *nazwa, int wartosc) {
     return s;
 }
 
-QLineEdit *Edycja(const char *nazwa, const char *tekst) {
-    auto *e = Nazwany(new QLineEdit(QString::fromUtf8(tekst)), nazwa);
+QLineEdit *Edycja(const char *nazwa, const QString &tekst) {
+    auto *e = Nazwany(new QLineEdit(tekst), nazwa);
     e->setFixedWidth(80);
     return e;
 }
 
 } // namespace
 
-Tdlg_Rozmiesc::Tdlg_Rozmiesc(const TDaneRozmieszczenia &dane, QWidget *rodzic)
+Tdlg_Rozmiesc::Tdlg_Rozmiesc(const TDaneRozmieszczenia &dane, QWidget *rodzic,
+                             const TWpisyRozmieszczenia &wpisy)
     : QDialog(rodzic), dane_(dane) {
     setObjectName(QStringLiteral("dlg_Rozmiesc"));
     setFont(Czcionka(11));
     setWindowTitle(Napis_W(Tytul, dane_.Jezyk));
-    Utworz_Kontrolki();
+    Utworz_Kontrolki(wpisy);
     Polacz();
     Odswiez();
 }
 
-void Tdlg_Rozmiesc::Utworz_Kontrolki() {
+void Tdlg_Rozmiesc::Utworz_Kontrolki(const TWpisyRozmieszczenia &wpisy) {
     const std::uint8_t j = dane_.Jezyk;
     const auto napis = [j](const TPara &n) { return Napis_W(n, j); };
     const auto etykieta = [&napis](const char *nazwa, const TPara &n, QWidget *kontrolka) {
@@ -182,10 +176,14 @@ void Tdlg_Rozmiesc::Utworz_Kontrolki() {
     cbx_phi_->setInsertPolicy(QComboBox::NoInsert);
     for (const double phi : Srednice_Typowe)
         cbx_phi_->addItem(QString::number(phi));
-    cbx_phi_->setCurrentIndex(cbx_phi_->findText(QString::fromLatin1(Srednica_Domyslna)));
+    // A diameter of the list is selected in it; another one is typed.
+    if (const int i = cbx_phi_->findText(wpisy.phi); i >= 0)
+        cbx_phi_->setCurrentIndex(i);
+    else
+        cbx_phi_->setEditText(wpisy.phi);
     cbx_phi_->setFixedWidth(80);
-    lbe_c_ = Edycja("lbe_c_", Otulina_Domyslna);
-    lbe_phi_s_ = Edycja("lbe_phi_s_", Strzemie_Domyslne);
+    lbe_c_ = Edycja("lbe_c_", wpisy.c);
+    lbe_phi_s_ = Edycja("lbe_phi_s_", wpisy.phi_s);
     lbe_phi_s_->setToolTip(napis(Strzemie_Podpowiedz));
     frm_Prety_->addRow(etykieta("lbl_phi_", Srednica, cbx_phi_), cbx_phi_);
     frm_Prety_->addRow(etykieta("lbl_c_", Otulina, lbe_c_), lbe_c_);
@@ -196,12 +194,12 @@ void Tdlg_Rozmiesc::Utworz_Kontrolki() {
     frm_Uklad_ = formularz(gbx_Uklad_);
     rdb_Sciany_ = Nazwany(new QRadioButton(napis(Przy_Krawedziach)), "rdb_Sciany_");
     rdb_Obwod_ = Nazwany(new QRadioButton(napis(Na_Obwodzie)), "rdb_Obwod_");
-    rdb_Sciany_->setChecked(true);
-    spn_n_gora_ = Licznik("spn_n_gora_", Gora_Domyslna);
-    spn_n_dol_ = Licznik("spn_n_dol_", Dol_Domyslny);
-    spn_n_bok_ = Licznik("spn_n_bok_", Bok_Domyslny);
-    spn_n_ = Licznik("spn_n_", Obwod_Domyslny);
-    lbe_kat0_ = Edycja("lbe_kat0_", Kat_Domyslny);
+    (wpisy.Na_Obwodzie ? rdb_Obwod_ : rdb_Sciany_)->setChecked(true);
+    spn_n_gora_ = Licznik("spn_n_gora_", wpisy.n_gora);
+    spn_n_dol_ = Licznik("spn_n_dol_", wpisy.n_dol);
+    spn_n_bok_ = Licznik("spn_n_bok_", wpisy.n_bok);
+    spn_n_ = Licznik("spn_n_", wpisy.n);
+    lbe_kat0_ = Edycja("lbe_kat0_", wpisy.kat0);
     lbe_kat0_->setToolTip(napis(Kat_Podpowiedz));
 
     const std::uint8_t typ = dane_.Typ_Przekroju;
@@ -408,6 +406,20 @@ void Tdlg_Rozmiesc::Rysuj_Podglad() {
         // dimension that cannot be drawn.
     }
     img_Podglad_->Pokaz(rysunek);
+}
+
+TWpisyRozmieszczenia Tdlg_Rozmiesc::Wpisy() const {
+    TWpisyRozmieszczenia w;
+    w.phi = cbx_phi_->currentText();
+    w.c = lbe_c_->text();
+    w.phi_s = lbe_phi_s_->text();
+    w.kat0 = lbe_kat0_->text();
+    w.Na_Obwodzie = rdb_Obwod_->isChecked();
+    w.n_gora = spn_n_gora_->value();
+    w.n_dol = spn_n_dol_->value();
+    w.n_bok = spn_n_bok_->value();
+    w.n = spn_n_->value();
+    return w;
 }
 
 void Tdlg_Rozmiesc::accept() {

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "okno/obraz_przekroju.hpp"
+#include "okno/ustawienia.hpp"
 #include "rdzen/unt_trevana/model_okna.hpp"
 #include "rdzen/unt_trevana/rozmieszczenie.hpp"
 
@@ -33,8 +34,13 @@ namespace trevana {
 class Tdlg_Rozmiesc : public QDialog {
     Q_OBJECT
 public:
-    // The window's active shape, its dimensions, NEd and fyd, the language.
-    explicit Tdlg_Rozmiesc(const TDaneRozmieszczenia &dane, QWidget *rodzic = nullptr);
+    // The window's active shape, its dimensions, NEd and fyd, the language;
+    // the inputs it opens with (the pattern last accepted for the shape).
+    explicit Tdlg_Rozmiesc(const TDaneRozmieszczenia &dane, QWidget *rodzic = nullptr,
+                           const TWpisyRozmieszczenia &wpisy = {});
+
+    // The inputs as they stand (after "OK": the pattern accepted).
+    TWpisyRozmieszczenia Wpisy() const;
 
     // The bar table's texts of the accepted layout (X [m], Y [m], area [cm²]
     // per bar); empty unless the dialog was accepted.
@@ -46,7 +52,7 @@ public:
     void reject() override;
 
 private:
-    void Utworz_Kontrolki();
+    void Utworz_Kontrolki(const TWpisyRozmieszczenia &wpisy);
     void Polacz();
     // Reads the inputs, places the bars, checks them, and shows the preview,
     // the findings and the state of "OK".

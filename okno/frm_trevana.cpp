@@ -14,7 +14,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QDate>
+#include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -90,9 +92,14 @@ template <class F> bool Tfrm_Trevana::Obsluz(F &&f) {
     return true;
 }
 
-Tfrm_Trevana::Tfrm_Trevana(IDialogi &dialogi, TRaportBledu raport, QWidget *rodzic)
-    : QMainWindow(rodzic), dialogi_(dialogi), raport_(std::move(raport)), model_(*this) {
+Tfrm_Trevana::Tfrm_Trevana(IDialogi &dialogi, TRaportBledu raport, TUstawienia *ustawienia,
+                           QWidget *rodzic)
+    : QMainWindow(rodzic), dialogi_(dialogi), raport_(std::move(raport)), model_(*this),
+      wlasne_ustawienia_(ustawienia ? nullptr : std::make_unique<TUstawienia>()),
+      ustawienia_(ustawienia ? ustawienia : wlasne_ustawienia_.get()) {
     setObjectName(QStringLiteral("frm_Trevana"));
+    // The language last chosen; Polish when none was.
+    if (ustawienia_->Jezyk() == std::uint8_t{1}) model_.img_English_Click();
     Zaladuj_Czcionki();
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
@@ -317,6 +324,10 @@ void Tfrm_Trevana::Utworz_Menu() {
     menu(mnu_Plik_, "mnu_Plik_");
     akcja(mnu_Plik_, act_Wczytaj_, "act_Wczytaj_", QKeySequence(Qt::CTRL | Qt::Key_O));
     akcja(mnu_Plik_, act_Zapisz_, "act_Zapisz_", QKeySequence(Qt::CTRL | Qt::Key_S));
+    // The recent files: filled from the settings (Pokaz_Ostatnie).
+    mnu_Ostatnie_ = mnu_Plik_->addMenu(QString());
+    mnu_Ostatnie_->setObjectName(QStringLiteral("mnu_Ostatnie_"));
+    mnu_Ostatnie_->setToolTipsVisible(true);
     mnu_Plik_->addSeparator();
     akcja(mnu_Plik_, act_Pdf_, "act_Pdf_", QKeySequence(Qt::CTRL | Qt::Key_E));
     akcja(mnu_Plik_, act_Drukuj_, "act_Drukuj_", QKeySequence(Qt::CTRL | Qt::Key_P));
@@ -437,7 +448,6 @@ void Tfrm_Trevana::Pokaz_Widok() {
         // The application's title, which the message boxes take as theirs.
         // (A display name would be appended to the title of every window.)
         QCoreApplication::setApplicationName(Q(w.Tytul_Aplikacji));
-        setWindowTitle(Q(w.Caption));
         btn_Obliczenia_->setText(Q(w.btn_Obliczenia_));
         gbx_Dane_->setTitle(Q(w.gbx_Dane_));
         gbx_Wyniki_->setTitle(Q(w.gbx_Wyniki_));
@@ -474,8 +484,14 @@ void Tfrm_Trevana::Pokaz_Widok() {
         act_Rozmiesc_->setText(Q(m.act_Rozmiesc_));
         mnu_Pomoc_->setTitle(Q(m.mnu_Pomoc_));
         act_O_Programie_->setText(Q(m.act_O_Programie_));
+        Pokaz_Ostatnie();
         Odswiez_Okna();
     }
+    // The caption, after the name of the data file last loaded or saved.
+    const QString tytul = plik_.isEmpty()
+                              ? Q(w.Caption)
+                              : QFileInfo(plik_).fileName() + QStringLiteral(" — ") + Q(w.Caption);
+    if (windowTitle() != tytul) setWindowTitle(tytul);
     lbl_Beton_->move(w.lbl_Beton_Left, lbl_Beton_->y());
     lbl_Stal_->move(w.lbl_Stal_Left, lbl_Stal_->y());
 
@@ -593,6 +609,10 @@ void Tfrm_Trevana::Fokus_M0e() {
 
 bool Tfrm_Trevana::eventFilter(QObject *obiekt, QEvent *zdarzenie) {
     const auto typ = zdarzenie->type();
+    if (obiekt == frm_Raport_) {
+        if (typ == QEvent::Hide) Zapisz_Miejsce_Raportu();
+        return false;
+    }
     if (obiekt == obszar_) {
         if (typ == QEvent::Paint) FormPaint();
         return false;
@@ -604,9 +624,9 @@ bool Tfrm_Trevana::eventFilter(QObject *obiekt, QEvent *zdarzenie) {
             if (mysz->button() == Qt::LeftButton &&
                 obraz->rect().contains(mysz->position().toPoint())) {
                 if (obiekt == img_Polski_)
-                    Obsluz([this] { model_.img_Polski_Click(); });
+                    Wybierz_Jezyk(0);
                 else if (obiekt == img_English_)
-                    Obsluz([this] { model_.img_English_Click(); });
+                    Wybierz_Jezyk(1);
                 else
                     Obsluz([this] { model_.img_LogoZorvan_Click(); });
                 return true;
@@ -662,23 +682,88 @@ void Tfrm_Trevana::FormPaint() {
 // The data file.
 
 void Tfrm_Trevana::btn_Zapisz_Click() {
-    const auto wybor = dialogi_.Plik(this, Ustawienia_Pliku(true));
+    TUstawieniaDialogu u = Ustawienia_Pliku(true);
+    u.Katalog = ustawienia_->Katalog();
+    const auto wybor = dialogi_.Plik(this, u);
     if (!wybor) return;
     // Type 2 is the XML form; the text types and "all files" write the text form.
     Zapisz_Plik(wybor->Sciezka, model_.Dane_Pliku(),
                 wybor->Typ == 2 ? TFormatPliku::Xml : TFormatPliku::Tekst);
-    plik_ = wybor->Sciezka;
+    Plik_Uzyty(wybor->Sciezka);
 }
 
-void Tfrm_Trevana::Otworz_Plik(const QString &sciezka) {
-    Obsluz([&] {
-        model_.Wczytaj(Wczytaj_Plik(sciezka));
-        plik_ = sciezka;
+bool Tfrm_Trevana::Otworz_Plik(const QString &sciezka) {
+    return Obsluz([&] {
+        try {
+            model_.Wczytaj(Wczytaj_Plik(sciezka));
+        } catch (const std::exception &e) {
+            // A recent file that is gone leaves the list.
+            if (!QFileInfo::exists(sciezka)) {
+                ustawienia_->Usun_Ostatni(sciezka);
+                Pokaz_Ostatnie();
+            }
+            // Not chosen in a dialog just now: the message names the file.
+            throw rtl::TBlad(S(QDir::toNativeSeparators(sciezka)) + ": " + e.what());
+        }
+        Plik_Uzyty(sciezka);
     });
 }
 
+void Tfrm_Trevana::Otworz_Z_Argumentu(const QString &sciezka) {
+    // What opening a filed input set means: its results.
+    if (Otworz_Plik(sciezka)) btn_Obliczenia_->click();
+}
+
+void Tfrm_Trevana::Jezyk_Z_Argumentu(std::uint8_t jezyk) {
+    if (jezyk == model_.Widok().Jezyk) return;
+    Obsluz([this, jezyk] { jezyk == 0 ? model_.img_Polski_Click() : model_.img_English_Click(); });
+}
+
+void Tfrm_Trevana::Wybierz_Jezyk(std::uint8_t jezyk) {
+    Obsluz([this, jezyk] { jezyk == 0 ? model_.img_Polski_Click() : model_.img_English_Click(); });
+    ustawienia_->Zapisz_Jezyk(jezyk);
+}
+
+void Tfrm_Trevana::Plik_Uzyty(const QString &sciezka) {
+    plik_ = sciezka;
+    ustawienia_->Plik_Uzyty(sciezka);
+    Pokaz_Ostatnie();
+}
+
+void Tfrm_Trevana::Pokaz_Ostatnie() {
+    const std::uint8_t j = model_.Widok().Jezyk;
+    mnu_Ostatnie_->setTitle(Q(Napis(TNapis::mnu_Ostatnie_, j)));
+    // An action of the menu may be running this (a recent file opened, the
+    // list cleared): the old actions go once it has returned.
+    for (QAction *a : mnu_Ostatnie_->actions()) {
+        mnu_Ostatnie_->removeAction(a);
+        a->deleteLater();
+    }
+    const QStringList ostatnie = ustawienia_->Ostatnie();
+    for (qsizetype i = 0; i < ostatnie.size(); ++i) {
+        const QString &sciezka = ostatnie[i];
+        QString nazwa = QFileInfo(sciezka).fileName();
+        nazwa.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        QAction *a = mnu_Ostatnie_->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(nazwa));
+        a->setObjectName(QStringLiteral("act_Ostatni_%1").arg(i + 1));
+        a->setToolTip(QDir::toNativeSeparators(sciezka));
+        // The menu is cleared while this action runs: the path is copied.
+        connect(a, &QAction::triggered, this, [this, sciezka] { Otworz_Plik(sciezka); });
+    }
+    mnu_Ostatnie_->addSeparator();
+    QAction *wyczysc = mnu_Ostatnie_->addAction(Q(Napis(TNapis::act_Wyczysc_Ostatnie_, j)));
+    wyczysc->setObjectName(QStringLiteral("act_Wyczysc_Ostatnie_"));
+    connect(wyczysc, &QAction::triggered, this, [this] {
+        ustawienia_->Wyczysc_Ostatnie();
+        Pokaz_Ostatnie();
+    });
+    mnu_Ostatnie_->setEnabled(!ostatnie.isEmpty());
+}
+
 void Tfrm_Trevana::btn_Wczytaj_Click() {
-    const auto wybor = dialogi_.Plik(this, Ustawienia_Pliku(false));
+    TUstawieniaDialogu u = Ustawienia_Pliku(false);
+    u.Katalog = ustawienia_->Katalog();
+    const auto wybor = dialogi_.Plik(this, u);
     if (!wybor) return;
     std::optional<TFormatPliku> format; // "all files": recognised by the content
     if (wybor->Typ == 1)
@@ -687,7 +772,7 @@ void Tfrm_Trevana::btn_Wczytaj_Click() {
         format = TFormatPliku::Xml;
     // The whole file is read and checked before anything in the window changes.
     model_.Wczytaj(Wczytaj_Plik(wybor->Sciezka, format));
-    plik_ = wybor->Sciezka;
+    Plik_Uzyty(wybor->Sciezka);
 }
 
 // ---------------------------------------------------------------------------
@@ -724,6 +809,9 @@ QString Tfrm_Trevana::Opis_Nosnosci() const {
 void Tfrm_Trevana::act_Raport_Click() {
     if (!frm_Raport_) {
         frm_Raport_ = new Tfrm_Raport(this);
+        // Where the user left it last time; its place is kept when it hides.
+        frm_Raport_->restoreGeometry(ustawienia_->Miejsce_Raportu());
+        frm_Raport_->installEventFilter(this);
         connect(frm_Raport_, &Tfrm_Raport::Pdf, this,
                 [this] { Obsluz([this] { act_Pdf_Click(); }); });
         connect(frm_Raport_, &Tfrm_Raport::Drukuj, this,
@@ -755,6 +843,7 @@ void Tfrm_Trevana::act_Pdf_Click() {
     u.Tytul = Q(Napis(TNapis::Tytul_Pdf, j));
     u.Nazwa = plik_.isEmpty() ? QStringLiteral("raport") : QFileInfo(plik_).completeBaseName();
     u.Rozszerzenie = QStringLiteral("pdf");
+    u.Katalog = ustawienia_->Katalog();
     u.Filtry = {Q(Napis(TNapis::Pliki_Pdf, j))};
     const auto wybor = dialogi_.Plik(this, u);
     if (!wybor) return;
@@ -777,8 +866,12 @@ void Tfrm_Trevana::act_Drukuj_Click() {
 }
 
 void Tfrm_Trevana::act_Rozmiesc_Click() {
-    Tdlg_Rozmiesc dialog(model_.Dane_Rozmieszczenia(), this);
+    const TDaneRozmieszczenia dane = model_.Dane_Rozmieszczenia();
+    // The pattern last accepted for this shape.
+    Tdlg_Rozmiesc dialog(dane, this,
+                         ustawienia_->Wzor(dane.Typ_Przekroju).value_or(TWpisyRozmieszczenia{}));
     if (dialog.exec() != QDialog::Accepted) return;
+    ustawienia_->Zapisz_Wzor(dane.Typ_Przekroju, dialog.Wpisy());
     model_.Rozmiesc_Prety(dialog.Prety());
 }
 
@@ -798,7 +891,17 @@ void Tfrm_Trevana::act_O_Programie_Click() {
     dialogi_.Komunikat(this, Q(Tekst(TTekst::Informacja, j)) + QStringLiteral("\r\n\r\n") +
                                  QStringLiteral("Trevana, ") + Q(Napis(TNapis::Wersja, j)) +
                                  QStringLiteral(" ") + QString::fromLatin1(Wersja_Programu) +
-                                 QStringLiteral("\r\n") + Q(Napis(TNapis::Licencja, j)));
+                                 QStringLiteral("\r\n") + Q(Napis(TNapis::Licencja, j)) +
+                                 QStringLiteral("\r\n") + Q(Napis(TNapis::Licencja_Czcionek, j)));
+}
+
+void Tfrm_Trevana::Zapisz_Miejsce_Raportu() {
+    if (frm_Raport_) ustawienia_->Zapisz_Miejsce_Raportu(frm_Raport_->saveGeometry());
+}
+
+void Tfrm_Trevana::closeEvent(QCloseEvent *zdarzenie) {
+    if (frm_Raport_ && frm_Raport_->isVisible()) Zapisz_Miejsce_Raportu();
+    QMainWindow::closeEvent(zdarzenie);
 }
 
 } // namespace trevana

@@ -7,6 +7,7 @@
 #include "okno/dialogi.hpp"
 #include "okno/kontrolki.hpp"
 #include "okno/obraz_przekroju.hpp"
+#include "okno/ustawienia.hpp"
 #include "rdzen/unt_trevana/model_okna.hpp"
 #include "rdzen/unt_trevana/raport.hpp"
 
@@ -15,6 +16,7 @@
 #include <array>
 #include <cstdint>
 #include <exception>
+#include <memory>
 
 class QAction;
 class QCheckBox;
@@ -37,14 +39,25 @@ class Tfrm_Raport;
 class Tfrm_Trevana : public QMainWindow, private IKomunikaty {
     Q_OBJECT
 public:
-    Tfrm_Trevana(IDialogi &dialogi, TRaportBledu raport, QWidget *rodzic = nullptr);
+    // `ustawienia`: what the window remembers between runs (the language,
+    // the folder, the recent files, the bar patterns, the report window's
+    // place); none: a window that remembers only while it lives.
+    Tfrm_Trevana(IDialogi &dialogi, TRaportBledu raport, TUstawienia *ustawienia = nullptr,
+                 QWidget *rodzic = nullptr);
     ~Tfrm_Trevana() override;
 
     const TModelOkna &Model() const { return model_; }
     // Loads an input set as "Wczytaj dane" does (the format recognised by the
-    // content); a file that does not load gives the load's message and leaves
-    // the window as it was.
-    void Otworz_Plik(const QString &sciezka);
+    // content); a file that does not load gives the load's message, after
+    // the file's name, and leaves the window as it was. False then.
+    bool Otworz_Plik(const QString &sciezka);
+    // `trevana FILE` (a double click on an input set): the file loaded as
+    // Otworz_Plik loads it, then "Obliczenia" at once.
+    void Otworz_Z_Argumentu(const QString &sciezka);
+    // The language for this run (`trevana --lang`), not remembered.
+    void Jezyk_Z_Argumentu(std::uint8_t jezyk);
+    // The data file last loaded or saved; empty before one.
+    const QString &Plik() const { return plik_; }
     const TProjekt &Projekt() const { return model_.Projekt(); }
     std::uint8_t Jezyk() const { return model_.Widok().Jezyk; }
 
@@ -55,6 +68,7 @@ public:
 protected:
     bool eventFilter(QObject *obiekt, QEvent *zdarzenie) override;
     void keyPressEvent(QKeyEvent *zdarzenie) override;
+    void closeEvent(QCloseEvent *zdarzenie) override;
 
 private:
     // IKomunikaty: the messages of the model.
@@ -88,6 +102,14 @@ private:
     void act_Rozmiesc_Click();
     void btn_Pelzanie_Click();
     void act_O_Programie_Click();
+    // A flag clicked: the language switched and remembered.
+    void Wybierz_Jezyk(std::uint8_t jezyk);
+    // A data file loaded or saved: the window's file, its folder and the
+    // recent files.
+    void Plik_Uzyty(const QString &sciezka);
+    // The recent files' menu as the settings hold them.
+    void Pokaz_Ostatnie();
+    void Zapisz_Miejsce_Raportu();
     // The report and resistance windows, when open, show the model's state.
     void Odswiez_Okna();
     QString Opis_Nosnosci() const;
@@ -95,10 +117,13 @@ private:
     IDialogi &dialogi_;
     TRaportBledu raport_;
     TModelOkna model_;
-    QString plik_; // the data file last loaded or saved
+    std::unique_ptr<TUstawienia> wlasne_ustawienia_; // when none are given
+    TUstawienia *ustawienia_;                        // never null
+    QString plik_;                                   // the data file last loaded or saved
 
     QWidget *obszar_ = nullptr; // the client area
-    QMenu *mnu_Plik_ = nullptr, *mnu_Obliczenia_ = nullptr, *mnu_Pomoc_ = nullptr;
+    QMenu *mnu_Plik_ = nullptr, *mnu_Obliczenia_ = nullptr, *mnu_Pomoc_ = nullptr,
+          *mnu_Ostatnie_ = nullptr;
     QAction *act_Wczytaj_ = nullptr, *act_Zapisz_ = nullptr, *act_Pdf_ = nullptr,
             *act_Drukuj_ = nullptr, *act_Zakoncz_ = nullptr, *act_Oblicz_ = nullptr,
             *act_Raport_ = nullptr, *act_Nosnosc_ = nullptr, *act_Rozmiesc_ = nullptr,

@@ -1,8 +1,8 @@
 // The desktop program: the error report first, then the application titled
-// "Wpływ smukłości" and its one main window. Nothing is saved on exit.
-//   trevana [FILE]
-// opens the input set FILE once the window is shown, as "Wczytaj dane" does
-// (what the desktop entry runs for a double click on a data file).
+// "Wpływ smukłości" and its one main window.
+//   trevana [--lang pl|en] [FILE]    trevana --help    trevana --version
+// FILE, the input set that a double click on a data file gives, is loaded
+// once the window is shown, as "Wczytaj dane" loads it, and calculated.
 #include "prj_trevana/texcept.hpp"
 
 int main(int argc, char **argv) {

@@ -33,16 +33,14 @@ private:
     const TExcept &except_;
 };
 
-// The program's start-up: the error report, the application titled
-// "Wpływ smukłości", the main window; once it is shown, the file given on
-// the command line (Otworz_Argument); then the event loop until the window is
-// closed. `przed_pokazaniem` (for tools) sees the window before it is shown.
+// The program's start-up: the command line (prj_trevana/argumenty.hpp:
+// --help and --version are printed before the application exists), the
+// error report, the application titled "Wpływ smukłości", the user's
+// settings, the main window in the language asked for or remembered; once it
+// is shown, the file given on the command line, loaded and calculated; then
+// the event loop until the window is closed. `przed_pokazaniem` (for tools)
+// sees the window before it is shown.
 int Uruchom_Program(int &argc, char **argv,
                     const std::function<void(Tfrm_Trevana &)> &przed_pokazaniem = {});
-
-// `trevana FILE` (a double click on an input set): the arguments that
-// QApplication has left, the first of them loaded as "Wczytaj dane" loads a
-// file, its message on failure. Nothing without an argument.
-void Otworz_Argument(Tfrm_Trevana &okno, int argc, const char *const *argv);
 
 } // namespace trevana

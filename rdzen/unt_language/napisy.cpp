@@ -27,8 +27,8 @@ const std::array<std::array<std::string_view, 2>, Liczba_Napisow> Napisy = {{
     {"Pliki PDF (*.pdf)", "PDF files (*.pdf)"},
     {"Raport powstaje po obliczeniach: naciśnij „Obliczenia”.",
      "The report comes with a calculation: press \"Calculate\"."},
-    {"Licencja: GNU General Public License, wersja 3.",
-     "Licence: GNU General Public License, version 3."},
+    {"Licencja: GNU General Public License, wersja 3 lub późniejsza.",
+     "Licence: GNU General Public License, version 3 or later."},
     {"wersja", "version"},
     {"Dane zmieniły się od obliczeń: raport pokazuje poprzednie wyniki. Naciśnij „Obliczenia”.",
      "The input changed since the calculation: the report shows the earlier results. Press "
@@ -37,6 +37,12 @@ const std::array<std::array<std::string_view, 2>, Liczba_Napisow> Napisy = {{
      "obliczeń.",
      "The input has changed since the calculation: this report shows the input and results of "
      "that calculation."},
+    {"Czcionki okna (z projektu Wine): GNU Lesser General Public License, wersja 2.1 lub "
+     "późniejsza.",
+     "The window's fonts (from the Wine project): GNU Lesser General Public License, version 2.1 "
+     "or later."},
+    {"Ostatnio &otwierane", "&Recent files"},
+    {"&Wyczyść listę", "&Clear the list"},
     {"Współczynnik pełzania z Załącznika B EN 1992-1-1…",
      "Creep coefficient by EN 1992-1-1 Annex B…"},
 }};

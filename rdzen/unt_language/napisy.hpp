@@ -11,33 +11,36 @@
 namespace trevana {
 
 enum class TNapis : std::uint8_t {
-    mnu_Plik_,          // "Plik"
-    act_Wczytaj_,       // "Wczytaj dane…"
-    act_Zapisz_,        // "Zapisz dane…"
-    act_Pdf_,           // "Eksportuj raport do PDF…"
-    act_Drukuj_,        // "Drukuj raport…"
-    act_Zakoncz_,       // "Zakończ"
-    mnu_Obliczenia_,    // "Obliczenia"
-    act_Oblicz_,        // "Oblicz"
-    act_Raport_,        // "Raport obliczeń…"
-    act_Nosnosc_,       // "Nośność…"
-    act_Rozmiesc_,      // "Rozmieść pręty…"
-    mnu_Pomoc_,         // "Pomoc"
-    act_O_Programie_,   // "O programie…"
-    Wykorzystanie,      // "Wykorzystanie nośności"
-    Nie_Przenosi,       // "przekrój nie przenosi NEd"
-    I_Rzad,             // "I rząd"
-    Nieaktualne,        // "wyniki nieaktualne"
-    Tytul_Raportu,      // title of the report window
-    Tytul_Nosnosci,     // title of the resistance window
-    Tytul_Pdf,          // title of the PDF file dialog
-    Pliki_Pdf,          // "Pliki PDF (*.pdf)"
-    Brak_Obliczen,      // the report before the first run
-    Licencja,           // the licence line of the About box
-    Wersja,             // "wersja"
-    Nieaktualny_Raport, // banner of an outdated report
-    Nieaktualny_Wydruk, // banner on every page of an outdated report printed or filed
-    Przycisk_Pelzania,  // hint of the creep dialog's button beside the creep field
+    mnu_Plik_,             // "Plik"
+    act_Wczytaj_,          // "Wczytaj dane…"
+    act_Zapisz_,           // "Zapisz dane…"
+    act_Pdf_,              // "Eksportuj raport do PDF…"
+    act_Drukuj_,           // "Drukuj raport…"
+    act_Zakoncz_,          // "Zakończ"
+    mnu_Obliczenia_,       // "Obliczenia"
+    act_Oblicz_,           // "Oblicz"
+    act_Raport_,           // "Raport obliczeń…"
+    act_Nosnosc_,          // "Nośność…"
+    act_Rozmiesc_,         // "Rozmieść pręty…"
+    mnu_Pomoc_,            // "Pomoc"
+    act_O_Programie_,      // "O programie…"
+    Wykorzystanie,         // "Wykorzystanie nośności"
+    Nie_Przenosi,          // "przekrój nie przenosi NEd"
+    I_Rzad,                // "I rząd"
+    Nieaktualne,           // "wyniki nieaktualne"
+    Tytul_Raportu,         // title of the report window
+    Tytul_Nosnosci,        // title of the resistance window
+    Tytul_Pdf,             // title of the PDF file dialog
+    Pliki_Pdf,             // "Pliki PDF (*.pdf)"
+    Brak_Obliczen,         // the report before the first run
+    Licencja,              // the licence line of the About box and of --version
+    Wersja,                // "wersja"
+    Nieaktualny_Raport,    // banner of an outdated report
+    Nieaktualny_Wydruk,    // banner on every page of an outdated report printed or filed
+    Licencja_Czcionek,     // the licence of the window's fonts (About box, --version)
+    mnu_Ostatnie_,         // "Ostatnio otwierane"
+    act_Wyczysc_Ostatnie_, // "Wyczyść listę"
+    Przycisk_Pelzania,     // hint of the creep dialog's button beside the creep field
 };
 
 // A caption or message of one place of its own (a dialog's caption, a
@@ -51,7 +54,7 @@ inline std::string_view Wybierz(const TPara &para, std::uint8_t Jezyk) {
     return Jezyk == 0 ? para.pl : para.en;
 }
 
-inline constexpr int Liczba_Napisow = 27;
+inline constexpr int Liczba_Napisow = 30;
 extern const std::array<std::array<std::string_view, 2>, Liczba_Napisow> Napisy;
 
 inline std::string_view Napis(TNapis napis, std::uint8_t Jezyk) {

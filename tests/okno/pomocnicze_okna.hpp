@@ -24,6 +24,7 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
@@ -269,14 +270,20 @@ protected:
         d_.komunikaty.clear();
         d_.odpowiedzi.clear();
         d_.dialogi.clear();
+        Nowe_Okno();
+        katalog_ = std::make_unique<QTemporaryDir>();
+        QVERIFY(katalog_->isValid());
+    }
+    // The window replaced by a new one, shown and active, that keeps its
+    // settings in `ustawienia` (none: remembers nothing between windows).
+    void Nowe_Okno(TUstawienia *ustawienia = nullptr) {
+        okno_.reset();
         QCoreApplication::setApplicationName(Tx(TTekst::Tytul_Aplikacji, 0));
         okno_ = std::make_unique<Tfrm_Trevana>(
-            d_, [this](const std::exception &e) { except_.Pokaz_Blad(e); });
+            d_, [this](const std::exception &e) { except_.Pokaz_Blad(e); }, ustawienia);
         okno_->show();
         okno_->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(okno_.get()));
-        katalog_ = std::make_unique<QTemporaryDir>();
-        QVERIFY(katalog_->isValid());
     }
     // No message box may be left unchecked by a test.
     void Sprzatnij() {
@@ -288,6 +295,8 @@ protected:
 
 // The program of one test class: the application with its error report.
 template <class T> int Uruchom(int argc, char **argv) {
+    // Never the user's own settings or folders.
+    QStandardPaths::setTestModeEnabled(true);
     TDialogiTestowe dialogi;
     const TExcept except(dialogi);
     TAplikacja aplikacja(argc, argv, except);

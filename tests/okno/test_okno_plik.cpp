@@ -306,7 +306,7 @@ private slots:
         QCOMPARE(Czytaj(sciezka), Plik_Linii(Linie_Startowe()));
         Wczytaj_Przyciskiem(sciezka);
         QCOMPARE(okno_->Jezyk(), std::uint8_t{1});
-        QCOMPARE(okno_->windowTitle(), QStringLiteral("Slenderness effect"));
+        QCOMPARE(okno_->windowTitle(), QStringLiteral("en.txt — Slenderness effect"));
         Klik(QStringLiteral("img_Polski_"));
         Wczytaj_Przyciskiem(sciezka);
         QCOMPARE(okno_->Jezyk(), std::uint8_t{0});

@@ -6,6 +6,7 @@
 #include "okno/frm_nosnosc.hpp"
 #include "okno/frm_raport.hpp"
 #include "rdzen/unt_language/napisy.hpp"
+#include "rdzen/wersja.hpp"
 
 #include <QAction>
 #include <QDialogButtonBox>
@@ -450,6 +451,53 @@ private slots:
         QCOMPARE(d_.komunikaty.size(), 1);
         QVERIFY(d_.komunikaty[0].startsWith(Tx(TTekst::Informacja, 0)));
         QVERIFY(d_.komunikaty[0].contains(QStringLiteral("GNU General Public License")));
+        d_.komunikaty.clear();
+    }
+
+    // The About box states the program's licence (GPL 3 or later) and the
+    // fonts' (LGPL 2.1 or later), and carries the engineering disclaimer,
+    // in both languages (--version has the English lines).
+    void O_Programie_Licencje_data() {
+        QTest::addColumn<int>("jezyk");
+        QTest::addColumn<QStringList>("wiersze");
+        QTest::newRow("pl") << 0
+                            << QStringList{
+                                   "Wyniki należy sprawdzić przed użyciem w projekcie",
+                                   "Trevana, wersja " + QString::fromLatin1(Wersja_Programu),
+                                   "Licencja: GNU General Public License, wersja 3 lub późniejsza.",
+                                   "Czcionki okna (z projektu Wine): GNU Lesser General Public "
+                                   "License, wersja 2.1 lub późniejsza."};
+        QTest::newRow("en") << 1
+                            << QStringList{"Check the results before using them in a design",
+                                           "Trevana, version " +
+                                               QString::fromLatin1(Wersja_Programu),
+                                           "Licence: GNU General Public License, version 3 or "
+                                           "later.",
+                                           "The window's fonts (from the Wine project): GNU Lesser "
+                                           "General Public License, version 2.1 or later."};
+    }
+
+    void O_Programie_Licencje() {
+        QFETCH(int, jezyk);
+        QFETCH(QStringList, wiersze);
+        if (jezyk == 1) QTest::mouseClick(L("img_English_"), Qt::LeftButton);
+        A("act_O_Programie_")->trigger();
+        QCOMPARE(d_.komunikaty.size(), 1);
+        const QStringList pokazane = d_.komunikaty[0].split(QStringLiteral("\r\n"));
+        for (const QString &w : wiersze)
+            QVERIFY2(pokazane.contains(w), qPrintable(w));
+        // A picture of the box as the program shows it.
+        if (const QByteArray zrzuty = qgetenv("TREVANA_ZRZUTY"); !zrzuty.isEmpty()) {
+            const QString plik =
+                QString::fromLocal8Bit(zrzuty) + QStringLiteral("/o_programie_%1.png").arg(jezyk);
+            QTimer::singleShot(0, [plik] {
+                QWidget *m = QApplication::activeModalWidget();
+                QVERIFY(m);
+                m->grab().save(plik);
+                m->close();
+            });
+            TDialogiQt().Komunikat(okno_.get(), d_.komunikaty[0]);
+        }
         d_.komunikaty.clear();
     }
 };

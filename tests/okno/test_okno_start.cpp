@@ -1,6 +1,8 @@
 // `trevana FILE`, what the desktop runs for a double click on an input set:
-// the start-up's Otworz_Argument loads the file as "Wczytaj dane" does, and a
-// file that does not load gives the load's message and changes nothing.
+// the file named on the command line is loaded as "Wczytaj dane" loads it and
+// calculated at once, the caption names it, and a file that does not load
+// gives the load's message after its name and changes nothing.
+#include "prj_trevana/argumenty.hpp"
 #include "tests/okno/pomocnicze_okna.hpp"
 #include "tests/sciezki.hpp"
 
@@ -10,6 +12,13 @@ using namespace testy;
 namespace {
 
 const QString Przyklady = QString::fromStdString(Obok_Programu(TREVANA_PRZYKLADY));
+
+// The command line `trevana ARGS...` as the start-up reads it.
+TArgumenty Argumenty(const QStringList &argumenty) {
+    const auto czytanie = Czytaj_Argumenty(QStringList{QStringLiteral("trevana")} + argumenty);
+    if (!std::holds_alternative<TArgumenty>(czytanie)) qFatal("not a command line that opens");
+    return std::get<TArgumenty>(czytanie);
+}
 
 } // namespace
 
@@ -45,28 +54,50 @@ private slots:
         QFETCH(QString, NEd);
         QFETCH(QString, prety);
         const QString sciezka = Przyklady + QLatin1Char('/') + plik;
-        const QByteArray nazwa = QFile::encodeName(sciezka);
-        const char *const argv[] = {"trevana", nazwa.constData()};
-        Otworz_Argument(*okno_, 2, argv);
-        QCOMPARE(d_.komunikaty, QStringList{});
+        okno_->Otworz_Z_Argumentu(Argumenty({sciezka}).Plik);
+        const QStringList komunikaty = d_.komunikaty;
         QCOMPARE(K<QTabWidget>("pgc_Zakladki_")->currentIndex(), zakladka);
         QCOMPARE(E("lbe_NEd_")->text(), NEd);
         QCOMPARE(E("lbe_licz_pret_")->text(), prety);
+        QCOMPARE(okno_->windowTitle(), plik + QStringLiteral(" — Wpływ smukłości"));
+        // The results are shown, not the captions of a window just loaded.
+        QVERIFY(Podpisy() != Wyzerowane);
+        QVERIFY(okno_->Model().Migawka().has_value());
         const QStringList z_argumentu = Stan_Okna(Maks_Pretow) + Podpisy();
         // A fresh window that loads the same file with "Wczytaj dane"
-        // ("Wszystkie pliki": the format recognised by the content).
+        // ("Wszystkie pliki": the format recognised by the content), then
+        // runs "Obliczenia".
         Przygotuj();
         Wczytaj_Przyciskiem(sciezka, 3);
-        QCOMPARE(d_.komunikaty, QStringList{});
+        Oblicz();
+        QCOMPARE(d_.komunikaty, komunikaty);
         QCOMPARE(Stan_Okna(Maks_Pretow) + Podpisy(), z_argumentu);
+        QCOMPARE(okno_->windowTitle(), plik + QStringLiteral(" — Wpływ smukłości"));
+        d_.komunikaty.clear();
+    }
+
+    void Przyklad_Usztywniony_Wyniki() {
+        // The worked example of the README: MEde of both methods.
+        const TArgumenty a = Argumenty(
+            {QStringLiteral("--lang=en"), Przyklady + QStringLiteral("/przyklad_usztywniony.txt")});
+        QCOMPARE(a.Jezyk, std::optional<std::uint8_t>(1));
+        okno_->Jezyk_Z_Argumentu(*a.Jezyk);
+        okno_->Otworz_Z_Argumentu(a.Plik);
+        QCOMPARE(d_.komunikaty, QStringList{});
+        QCOMPARE(okno_->windowTitle(),
+                 QStringLiteral("przyklad_usztywniony.txt — Slenderness effect"));
+        QVERIFY2(L("lbl_MNS_Mede_")->text().endsWith(QStringLiteral(" 212,80 kNm")),
+                 qPrintable(L("lbl_MNS_Mede_")->text()));
+        QVERIFY2(L("lbl_MNK_Mede_")->text().endsWith(QStringLiteral(" 328,56 kNm")),
+                 qPrintable(L("lbl_MNK_Mede_")->text()));
     }
 
     void Bez_Argumentu_Okno_Startowe() {
         const QStringList stan = Stan_Okna(Maks_Pretow) + Podpisy();
-        const char *const argv[] = {"trevana"};
-        Otworz_Argument(*okno_, 1, argv);
+        QCOMPARE(Argumenty({}), TArgumenty{});
         QCOMPARE(d_.komunikaty, QStringList{});
         QCOMPARE(Stan_Okna(Maks_Pretow) + Podpisy(), stan);
+        QCOMPARE(okno_->windowTitle(), QStringLiteral("Wpływ smukłości"));
     }
 
     void Zly_Plik_Komunikat_I_Okno_Bez_Zmian_data() {
@@ -91,11 +122,11 @@ private slots:
         const QStringList stan = Stan_Okna(3) + Podpisy();
         const QString sciezka = Plik(QStringLiteral("zly.txt"));
         if (!zawartosc.isEmpty()) Zapisz(sciezka, zawartosc);
-        const QByteArray nazwa = QFile::encodeName(sciezka);
-        const char *const argv[] = {"trevana", nazwa.constData()};
-        Otworz_Argument(*okno_, 2, argv);
-        QCOMPARE(d_.komunikaty, QStringList{Prefiks + komunikat});
+        okno_->Otworz_Z_Argumentu(Argumenty({sciezka}).Plik);
+        // The message names the file: nothing else on the screen does.
+        QCOMPARE(d_.komunikaty, QStringList{Prefiks + sciezka + QStringLiteral(": ") + komunikat});
         QCOMPARE(Stan_Okna(3) + Podpisy(), stan);
+        QCOMPARE(okno_->windowTitle(), QStringLiteral("Wpływ smukłości"));
         d_.komunikaty.clear();
     }
 };
