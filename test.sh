@@ -10,13 +10,32 @@ cd "$(dirname "$0")"
 tools/setup.sh
 jobs="$(nproc)"
 
-# Each phase says how long it took.
+# Each phase says how long it took, in wall time and in the CPU time of the
+# processes it ran (user + system).
 poczatek_fazy=0
+cpu_fazy=0
+plik_czasow=$(mktemp)
+trap 'rm -f "$plik_czasow"' EXIT
+cpu_dzieci() { # the CPU time of the finished children, in hundredths of a second, into cpu
+    local u s
+    times >"$plik_czasow" # in this shell: a subshell would not know the children
+    read -r u s < <(tail -n 1 "$plik_czasow")
+    cpu=$(($(sekundy "$u") + $(sekundy "$s")))
+}
+sekundy() { # "1m2.345s" -> hundredths of a second
+    local m=${1%%m*} r=${1#*m}
+    r=${r%s}
+    echo $((10#$m * 6000 + 10#${r%.*} * 100 + 10#${r#*.} / 10))
+}
 faza() {
-    local teraz
+    local teraz cpu
     teraz=$(date +%s)
-    if ((poczatek_fazy > 0)); then echo "   ($((teraz - poczatek_fazy)) s)"; fi
+    cpu_dzieci
+    if ((poczatek_fazy > 0)); then
+        echo "   ($((teraz - poczatek_fazy)) s, CPU $(((cpu - cpu_fazy) / 100)) s)"
+    fi
     poczatek_fazy=$teraz
+    cpu_fazy=$cpu
     [[ $# -gt 0 ]] && echo "== $*"
     return 0
 }
