@@ -5,6 +5,7 @@
 #include "rdzen/unt_language/napisy.hpp"
 #include "rdzen/unt_trevana/wykres.hpp"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QVBoxLayout>
@@ -72,6 +73,15 @@ void Tfrm_Nosnosc::Pokaz(const std::optional<TWynikNosnosci> &wynik, const QStri
 void Tfrm_Nosnosc::Oznacz_Nieaktualny(bool nieaktualny) {
     img_Wykres_->Oznacz_Nieaktualny(nieaktualny);
     lbl_Opis_->setEnabled(!nieaktualny);
+}
+
+// Esc closes it, as it closes a dialog.
+void Tfrm_Nosnosc::keyPressEvent(QKeyEvent *zdarzenie) {
+    if (zdarzenie->key() == Qt::Key_Escape && zdarzenie->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(zdarzenie);
 }
 
 } // namespace trevana

@@ -47,6 +47,9 @@ public:
     // The input changed since the calculation (or not any more).
     void Oznacz_Nieaktualny(bool nieaktualny);
 
+protected:
+    void keyPressEvent(QKeyEvent *zdarzenie) override;
+
 private:
     TWykres *img_Wykres_ = nullptr;
     QLabel *lbl_Opis_ = nullptr;

@@ -5,6 +5,7 @@
 
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPaintEvent>
 #include <QPainter>
@@ -131,6 +132,15 @@ void Tfrm_Raport::Pokaz(std::optional<TRaportObliczen> raport, const QString &br
 
 void Tfrm_Raport::Oznacz_Nieaktualny(bool nieaktualny) {
     lbl_Nieaktualny_->setVisible(nieaktualny && raport_);
+}
+
+// Esc closes it, as it closes a dialog.
+void Tfrm_Raport::keyPressEvent(QKeyEvent *zdarzenie) {
+    if (zdarzenie->key() == Qt::Key_Escape && zdarzenie->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(zdarzenie);
 }
 
 } // namespace trevana

@@ -56,6 +56,7 @@ signals:
     void Drukuj();
 
 protected:
+    void keyPressEvent(QKeyEvent *zdarzenie) override;
     bool eventFilter(QObject *obiekt, QEvent *zdarzenie) override;
 
 private:

@@ -197,6 +197,8 @@ void Tfrm_Trevana::Utworz_Kontrolki() {
     scb_Prety_->setGeometry(7, 145, 245, 200);
     scb_Prety_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scb_Prety_->setWidgetResizable(false);
+    // The cells take the focus, not the box around them.
+    scb_Prety_->setFocusPolicy(Qt::NoFocus);
     scb_Prety_tresc_ = new QWidget;
     scb_Prety_tresc_->setObjectName(QStringLiteral("scb_Prety_tresc"));
     scb_Prety_->setWidget(scb_Prety_tresc_);
@@ -363,6 +365,13 @@ void Tfrm_Trevana::Utworz_Wiersze(int wiersze) {
             e->setGeometry(60 * j - 30, 22 * (i - 1) + 5, 50, 21);
             e->setVisible(false);
             e->installEventFilter(this);
+            // In the tab order inside the steel panel: after the cell before
+            // it, the first after "Pokaż przekrój".
+            QWidget *przed =
+                j > 1   ? edt_pret[static_cast<std::size_t>(i)][static_cast<std::size_t>(j - 1)]
+                : i > 1 ? edt_pret[static_cast<std::size_t>(i - 1)][3]
+                        : static_cast<QWidget *>(btn_Pokaz_);
+            setTabOrder(przed, e);
             edt_pret[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)] = e;
             // Typing: the model keeps the text, nothing else happens.
             connect(e, &QLineEdit::textChanged, this, [this, i, j](const QString &t) {
@@ -382,9 +391,9 @@ void Tfrm_Trevana::Polacz() {
             model_.Wpisz(pole, S(t));
             Pokaz_Aktualnosc();
         });
-        // A mouse click into the edit marks the results as outdated; the M0e
-        // edit has no such event.
-        if (p.Pole != TPole::lbe_M0e_) e->installEventFilter(this);
+        // A mouse click into the edit marks the results as outdated (the M0e
+        // edit has no such event); the window's shortcuts reach it.
+        e->installEventFilter(this);
     }
     lbe_licz_pret_->installEventFilter(this);
 
@@ -585,9 +594,13 @@ void Tfrm_Trevana::Pokaz_Aktualnosc() {
     // too, at once.
     const TLiniaStanu stan = model_.Linia_Stanu();
     lbl_Wykorzystanie_->setText(Q(stan.Tekst));
-    lbl_Wykorzystanie_->setStyleSheet(stan.Nieaktualna    ? QStringLiteral("color: #8a8a8a")
-                                      : stan.Przekroczona ? QStringLiteral("color: #c00000")
-                                                          : QString());
+    // By the palette: a style sheet would change the label's font too.
+    QPalette paleta = palette();
+    if (stan.Nieaktualna)
+        paleta.setColor(QPalette::WindowText, Kolor_Nieaktualnych);
+    else if (stan.Przekroczona)
+        paleta.setColor(QPalette::WindowText, Kolor_Przekroczenia);
+    lbl_Wykorzystanie_->setPalette(paleta);
     if (frm_Raport_ && frm_Raport_->isVisible()) frm_Raport_->Oznacz_Nieaktualny(stan.Nieaktualna);
     if (frm_Nosnosc_ && frm_Nosnosc_->isVisible())
         frm_Nosnosc_->Oznacz_Nieaktualny(stan.Nieaktualna);
@@ -609,6 +622,16 @@ void Tfrm_Trevana::Fokus_M0e() {
 
 bool Tfrm_Trevana::eventFilter(QObject *obiekt, QEvent *zdarzenie) {
     const auto typ = zdarzenie->type();
+    // A shortcut of the menu works from every edit: an edit would take
+    // Ctrl+E as the end of its line.
+    if (typ == QEvent::ShortcutOverride && qobject_cast<QLineEdit *>(obiekt)) {
+        auto *klawisz = static_cast<QKeyEvent *>(zdarzenie);
+        const QKeySequence sekwencja(klawisz->keyCombination());
+        for (const QAction *a : findChildren<QAction *>())
+            if (!a->shortcut().isEmpty() && a->shortcut() == sekwencja && a->isEnabled())
+                return true; // not overridden: the shortcut runs
+        return false;
+    }
     if (obiekt == frm_Raport_) {
         if (typ == QEvent::Hide) Zapisz_Miejsce_Raportu();
         return false;
@@ -648,7 +671,7 @@ bool Tfrm_Trevana::eventFilter(QObject *obiekt, QEvent *zdarzenie) {
     }
     // The edits that carry the results reset: a mouse click, not typing nor
     // reaching them with the keyboard.
-    if (typ == QEvent::MouseButtonPress &&
+    if (typ == QEvent::MouseButtonPress && obiekt != Pole(TPole::lbe_M0e_) &&
         static_cast<QMouseEvent *>(zdarzenie)->button() == Qt::LeftButton)
         Obsluz([this] { model_.Zmiana_Danych_Click(); });
     return false;

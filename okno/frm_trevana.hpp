@@ -11,6 +11,7 @@
 #include "rdzen/unt_trevana/model_okna.hpp"
 #include "rdzen/unt_trevana/raport.hpp"
 
+#include <QColor>
 #include <QMainWindow>
 
 #include <array>
@@ -36,6 +37,11 @@ class Tfrm_Raport;
 // The main window: the menu bar, the client area of 991 x 475 pixels in
 // which every control of the window stands at its place, and the status line
 // of the utilisation.
+// The status line's text: grey when the input changed since the calculation,
+// red when the section does not hold.
+inline const QColor Kolor_Nieaktualnych{0x8a, 0x8a, 0x8a};
+inline const QColor Kolor_Przekroczenia{0xc0, 0x00, 0x00};
+
 class Tfrm_Trevana : public QMainWindow, private IKomunikaty {
     Q_OBJECT
 public:

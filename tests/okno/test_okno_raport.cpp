@@ -72,6 +72,9 @@ private:
         return a;
     }
     Tfrm_Raport *Raport() const { return okno_->findChild<Tfrm_Raport *>("frm_Raport"); }
+    static QColor Kolor(const QLabel *etykieta) {
+        return etykieta->palette().color(QPalette::WindowText);
+    }
 
 private slots:
     void init() { Przygotuj(); }
@@ -232,12 +235,13 @@ private slots:
         auto *opis =
             okno_->findChild<Tfrm_Nosnosc *>("frm_Nosnosc")->findChild<QLabel *>("lbl_Opis_");
         const auto aktualne = [&] {
-            return stan->styleSheet().isEmpty() && !nieaktualny->isVisible() && opis->isEnabled();
+            return Kolor(stan) == okno_->palette().color(QPalette::WindowText) &&
+                   !nieaktualny->isVisible() && opis->isEnabled();
         };
         QVERIFY(aktualne());
         const auto sprawdz = [&](const char *co, const std::function<void()> &zmiana) {
             zmiana();
-            QVERIFY2(stan->styleSheet() == QStringLiteral("color: #8a8a8a"), co);
+            QVERIFY2(Kolor(stan) == Kolor_Nieaktualnych, co);
             QVERIFY2(nieaktualny->isVisible(), co);
             QVERIFY2(!opis->isEnabled(), co);
             Oblicz();
@@ -323,6 +327,36 @@ private slots:
                  QStringList{QStringLiteral("raport.pdf")});
     }
 
+    // The keyboard: Ctrl+E exports from any control, an edit's own Ctrl+E
+    // (the end of its line) included; Esc closes the report and resistance
+    // windows.
+    void Klawiatura() {
+        Przyklad("0", "20");
+        Oblicz();
+        for (const char *nazwa : {"lbe_NEd_", "lbe_M0e_", "edt_pret_1_1"}) {
+            QLineEdit *e = E(QString::fromLatin1(nazwa));
+            e->setEnabled(true);
+            e->setFocus();
+            QVERIFY(e->hasFocus());
+            const QString pdf = Plik(QString::fromLatin1(nazwa) + QStringLiteral(".pdf"));
+            d_.odpowiedzi.push_back(TWybranyPlik{pdf, 1});
+            QTest::keyClick(e, Qt::Key_E, Qt::ControlModifier);
+            QVERIFY2(QFileInfo(pdf).size() > 0, nazwa);
+        }
+        Klik(QStringLiteral("chb_M0e_")); // back as it was: M0e disabled, no transverse load
+        Klik(QStringLiteral("chb_M0e_"));
+        A("act_Raport_")->trigger();
+        A("act_Nosnosc_")->trigger();
+        auto *nosnosc = okno_->findChild<Tfrm_Nosnosc *>("frm_Nosnosc");
+        QVERIFY(Raport()->isVisible() && nosnosc->isVisible());
+        for (QWidget *okno : {static_cast<QWidget *>(nosnosc), static_cast<QWidget *>(Raport())}) {
+            okno->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(okno));
+            QTest::keyClick(okno, Qt::Key_Escape);
+            QVERIFY(!okno->isVisible());
+        }
+    }
+
     // Before a run there is no report: a message instead of a PDF.
     void Pdf_Przed_Obliczeniami() {
         QTest::keyClick(okno_.get(), Qt::Key_E, Qt::ControlModifier);
@@ -351,7 +385,7 @@ private slots:
         Przyklad("0", "20");
         Oblicz();
         QCOMPARE(stan->text(), QStringLiteral("Wykorzystanie nośności: MNS 0,34 · MNK 0,53"));
-        QCOMPARE(stan->styleSheet(), QString());
+        QCOMPARE(Kolor(stan), okno_->palette().color(QPalette::WindowText));
         QTest::mouseClick(L("img_English_"), Qt::LeftButton);
         QCOMPARE(stan->text(), QStringLiteral("Utilisation: MNS 0,34 · MNK 0,53"));
         // Fewer bars: the curvature method's moment exceeds the resistance.
@@ -359,11 +393,13 @@ private slots:
             E(Komorka(i, 3))->setText(QStringLiteral("1"));
         Oblicz();
         QVERIFY2(stan->text().contains(QStringLiteral("> 1")), qPrintable(stan->text()));
-        QCOMPARE(stan->styleSheet(), QStringLiteral("color: #c00000"));
+        QCOMPARE(Kolor(stan), Kolor_Przekroczenia);
         E("lbe_NEd_")->setText(QStringLiteral("2400"));
         okno_->repaint();
         QVERIFY(stan->text().endsWith(QStringLiteral("(results outdated)")));
-        QCOMPARE(stan->styleSheet(), QStringLiteral("color: #8a8a8a"));
+        QCOMPARE(Kolor(stan), Kolor_Nieaktualnych);
+        // Its font stays: the line keeps its width.
+        QCOMPARE(stan->font(), okno_->font());
         if (const QByteArray zrzuty = qgetenv("TREVANA_ZRZUTY"); !zrzuty.isEmpty()) {
             QTest::mouseClick(L("img_Polski_"), Qt::LeftButton);
             E("lbe_NEd_")->setText(QStringLiteral("2500"));

@@ -233,10 +233,13 @@ private slots:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget()->objectName(), QString::fromLatin1(n));
         }
-        // The bar cells row by row, rows made as the count reaches them
-        // included, in both directions.
+        // The bar cells row by row inside the steel panel, after "Pokaż
+        // przekrój", rows made as the count reaches them included, in both
+        // directions; after them the bracing.
         Ustaw_Liczbe(3);
-        E(Komorka(1, 1))->setFocus();
+        K("btn_Pokaz_")->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), Komorka(1, 1));
         for (int k = 1; k < 9; ++k) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget()->objectName(), Komorka(k / 3 + 1, k % 3 + 1));
@@ -245,6 +248,11 @@ private slots:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
             QCOMPARE(QApplication::focusWidget()->objectName(), Komorka(k / 3 + 1, k % 3 + 1));
         }
+        E(Komorka(3, 3))->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(QApplication::focusWidget()->objectName().startsWith(QStringLiteral("rdb_")));
+        // The box around the cells takes no focus of its own.
+        QCOMPARE(K("scb_Prety_")->focusPolicy(), Qt::NoFocus);
     }
 
     void Klik_Zeruje_Wyniki_data() {
