@@ -725,6 +725,7 @@ TPrzekrojNosnosci Przekroj_Nosnosci(const TStan &stan) {
     }
 
     TPrzekrojNosnosci w;
+    w.Typ = stan.Typ_Przekroju;
     // The rectangular parts from the bottom up, each centred on x = 0.
     const auto czesc = [](double y1, double y2, double b) {
         return TProstokatZarysu{-b / 2, b / 2, y1, y2};

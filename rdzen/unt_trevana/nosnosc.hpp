@@ -76,6 +76,7 @@ struct TProstokatZarysu {
 // the circle of radius r at the origin; the bars of non-zero area, in the
 // order of the table; the materials.
 struct TPrzekrojNosnosci {
+    std::uint8_t Typ = Prostokat;             // the shape, as Typ_Przekroju
     std::vector<TProstokatZarysu> Prostokaty; // empty for the circle
     double r = 0;                             // m, the circle's radius; 0 for the others
     double Ac = 0;                            // m², the gross area by the shape's formula

@@ -21,6 +21,7 @@
 #include "rdzen/unt_rtl/rtl.hpp"
 #include "rdzen/unt_trevana/calki_betonu.hpp"
 #include "rdzen/unt_trevana/wzory.hpp"
+#include "rdzen/unt_trevana/wzory_ukosne.hpp"
 
 #include <algorithm>
 #include <array>
@@ -854,10 +855,10 @@ namespace {
 
 using namespace ukosna;
 
-// The directions traced: every 10°, the halving of an interval where the
-// number of crossings changes at most three times (to 1,25°).
+// The directions traced: every 10°; an interval where the crossings change
+// (a turning point of the curve) is halved down to 0,01°.
 constexpr int Kolumn = 36;
-constexpr int Polowien = 3;
+constexpr double Najkrotszy_Przedzial = 0.01; // °
 
 // The sweep parameters sampled in each direction: x = q²·H in the εcu2 range
 // (dense at the tension end), cosine spacing of the far-edge strain in the
@@ -937,7 +938,7 @@ public:
         for (int i = 0; i < Kolumn; ++i) {
             TKolumna b = kolumny[static_cast<std::size_t>((i + 1) % Kolumn)];
             if (i + 1 == Kolumn) b.theta = 360; // the first again, its crossings the same
-            Lacz(kolumny[static_cast<std::size_t>(i)], b, 0);
+            Lacz(kolumny[static_cast<std::size_t>(i)], b);
         }
         return std::move(slad_);
     }
@@ -959,42 +960,73 @@ private:
         return c;
     }
 
-    void Lacz(const TKolumna &A, const TKolumna &B, int glebokosc) {
+    void Lacz(const TKolumna &A, const TKolumna &B) {
         if (Zgodne(A, B)) {
             for (std::size_t i = 0; i < A.wezly.size(); ++i)
                 slad_.polaczenia.push_back({false, A.theta, B.theta, A.wezly[i], B.wezly[i], 0});
             return;
         }
-        if (glebokosc < Polowien) {
+        if (B.theta - A.theta > Najkrotszy_Przedzial) {
             const TKolumna C = Kolumna((A.theta + B.theta) / 2);
-            Lacz(A, C, glebokosc + 1);
-            Lacz(C, B, glebokosc + 1);
+            Lacz(A, C);
+            Lacz(C, B);
             return;
         }
-        // The pairs that vanish between A and B turn; the others go on.
-        std::vector<TWezel> a = A.wezly, b = B.wezly;
-        while (a.size() > b.size() && a.size() >= 2)
-            Zawrot(a, A.theta, B.theta);
-        while (b.size() > a.size() && b.size() >= 2)
-            Zawrot(b, B.theta, A.theta);
-        for (std::size_t i = 0; i < std::min(a.size(), b.size()); ++i)
-            slad_.polaczenia.push_back({false, A.theta, B.theta, a[i], b[i], 0});
+        // So close to the turning points, the crossings that go on are those
+        // of the other direction's kinds nearest in t; the others vanish in
+        // pairs and turn.
+        const bool wiecej_w_A = A.wezly.size() >= B.wezly.size();
+        const TKolumna &D = wiecej_w_A ? A : B, &E = wiecej_w_A ? B : A;
+        const std::vector<bool> dalej = Ciagle(D.wezly, E.wezly);
+        std::vector<TWezel> reszta;
+        std::size_t e = 0;
+        for (std::size_t i = 0; i < D.wezly.size(); ++i) {
+            if (!dalej[i]) {
+                reszta.push_back(D.wezly[i]);
+                continue;
+            }
+            const TWezel &a = wiecej_w_A ? D.wezly[i] : E.wezly[e];
+            const TWezel &b = wiecej_w_A ? E.wezly[e] : D.wezly[i];
+            slad_.polaczenia.push_back({false, A.theta, B.theta, a, b, 0});
+            ++e;
+        }
+        for (std::size_t i = 0; i + 1 < reszta.size(); i += 2)
+            Zawrot(reszta[i], reszta[i + 1], D.theta, E.theta);
     }
 
-    // The neighbouring pair of w whose extremum of N lies nearest NEd turns
-    // between the directions theta and ku: two pieces through its turning
-    // point, found in the middle of the pair's t.
-    void Zawrot(std::vector<TWezel> &w, double theta, double ku) {
-        std::size_t j = 0;
-        double najblizej = std::numeric_limits<double>::infinity();
-        for (std::size_t i = 0; i + 1 < w.size(); ++i)
-            if (std::fabs(w[i].ekstremum - NEd_) < najblizej) {
-                najblizej = std::fabs(w[i].ekstremum - NEd_);
-                j = i;
+    // Which crossings of d go on into e (fewer): those of e's kinds in e's
+    // order with the least sum of the distances in t.
+    static std::vector<bool> Ciagle(const std::vector<TWezel> &d, const std::vector<TWezel> &e) {
+        const std::size_t n = d.size(), k = e.size();
+        // koszt[i][j]: the best for d[i..] matched to e[j..]
+        const double brak = std::numeric_limits<double>::infinity();
+        std::vector<std::vector<double>> koszt(n + 1, std::vector<double>(k + 1, brak));
+        for (std::size_t i = n + 1; i-- > 0;)
+            for (std::size_t j = k + 1; j-- > 0;) {
+                if (j == k) {
+                    koszt[i][j] = 0;
+                    continue;
+                }
+                if (i == n) continue;
+                double najlepszy = koszt[i + 1][j]; // d[i] vanishes
+                if (d[i].znak == e[j].znak)
+                    najlepszy =
+                        std::min(najlepszy, std::fabs(d[i].t - e[j].t) + koszt[i + 1][j + 1]);
+                koszt[i][j] = najlepszy;
             }
-        const TWezel a = w[j], b = w[j + 1];
-        w.erase(w.begin() + static_cast<std::ptrdiff_t>(j),
-                w.begin() + static_cast<std::ptrdiff_t>(j + 2));
+        std::vector<bool> dalej(n, false);
+        for (std::size_t i = 0, j = 0; i < n && j < k; ++i)
+            if (d[i].znak == e[j].znak &&
+                koszt[i][j] == std::fabs(d[i].t - e[j].t) + koszt[i + 1][j + 1]) {
+                dalej[i] = true;
+                ++j;
+            }
+        return dalej;
+    }
+
+    // The pair a, b of the direction theta vanishes towards ku: two pieces
+    // through its turning point, found in the middle of the pair's t.
+    void Zawrot(const TWezel &a, const TWezel &b, double theta, double ku) {
         const int znak_a = a.znak > 0 ? 1 : -1; // N above NEd between them when N rises at a
         const double t = (a.t + b.t) / 2;
         const auto probka = [&](double th) {
@@ -1053,6 +1085,10 @@ std::vector<TPunktNMM> TNosnoscUkosna::Przeciecia(double theta, double NEd) cons
 TNosnoscPrzyNEd::TNosnoscPrzyNEd(const TNosnoscUkosna &przekroj, double NEd)
     : m_(przekroj.m_), NEd_(rtl::sprawdz(NEd)) {
     slad_ = std::make_shared<const TSlad>(TSledzenie(*m_, NEd_).Sledz());
+}
+
+const TPrzekrojNosnosci &TNosnoscPrzyNEd::Przekroj() const {
+    return m_->P;
 }
 
 std::optional<TMRdUkosny> TNosnoscPrzyNEd::MRd(double beta) const {
@@ -1130,6 +1166,67 @@ std::vector<std::vector<TPunktMM>> TNosnoscPrzyNEd::Petle() const {
         petle.push_back(std::move(petla));
     }
     return petle;
+}
+
+TKryterium539 Kryterium_539(const TNosnoscPrzyNEd &nosnosc) {
+    const TPrzekrojNosnosci &P = nosnosc.Przekroj();
+    double As = 0;
+    for (const TPret &p : P.Prety)
+        As += p.As;
+    TKryterium539 k;
+    k.NRd = wzory::NRd(P.Ac, P.Beton.fcd, As, P.fyd);
+    switch (P.Typ) {
+    case Prostokat:
+        k.a = wzory::a_prostokata(nosnosc.NEd(), k.NRd);
+        break;
+    case Kolo:
+        k.a = wzory::a_kola;
+        break;
+    default:
+        k.a = wzory::a_teownika;
+        break;
+    }
+    const auto slabszy = [&](double b1, double b2) -> std::optional<double> {
+        const std::optional<TMRdUkosny> m1 = nosnosc.MRd(b1), m2 = nosnosc.MRd(b2);
+        if (!m1 || !m2) return std::nullopt;
+        return std::min(m1->MRd, m2->MRd);
+    };
+    k.MRdx = slabszy(0, 180);
+    k.MRdy = slabszy(90, 270);
+    return k;
+}
+
+TSprawdzenieUkosne Sprawdz_Ukosnie(const TNosnoscPrzyNEd &nosnosc, const TKryterium539 &kryterium,
+                                   double MEdx, double MEdy) {
+    TSprawdzenieUkosne w;
+    w.MEdx = rtl::sprawdz(MEdx);
+    w.MEdy = rtl::sprawdz(MEdy);
+    w.MEd = wzory::MEd_ukosny(MEdx, MEdy);
+    bool przenosi = true;
+    for (const double sx : {1.0, -1.0})
+        for (const double sy : {1.0, -1.0}) {
+            if ((sx < 0 && MEdx == 0) || (sy < 0 && MEdy == 0)) continue; // the same quadrant
+            const double beta = wzory::beta_MEd(sx * std::fabs(MEdx), sy * std::fabs(MEdy));
+            const std::optional<TMRdUkosny> r = nosnosc.MRd(beta);
+            if (!r) {
+                przenosi = false;
+                continue;
+            }
+            const double eta = wzory::eta_ukosne(w.MEd, r->MRd);
+            if (!w.eta || eta > *w.eta) {
+                w.eta = eta;
+                w.beta = beta;
+                w.MRd = r;
+            }
+        }
+    if (!przenosi) {
+        w.eta.reset();
+        w.MRd.reset();
+        w.beta = 0;
+    }
+    if (kryterium.MRdx && kryterium.MRdy)
+        w.Wartosc_539 = wzory::wyraz_539(MEdx, *kryterium.MRdx, MEdy, *kryterium.MRdy, kryterium.a);
+    return w;
 }
 
 } // namespace trevana

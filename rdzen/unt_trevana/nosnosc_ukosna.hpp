@@ -102,6 +102,7 @@ public:
     TNosnoscPrzyNEd(const TNosnoscUkosna &przekroj, double NEd);
 
     double NEd() const { return NEd_; }
+    const TPrzekrojNosnosci &Przekroj() const;
 
     // MRd along the direction β [°] of the moment: the largest |M| of the
     // planes with N = NEd whose moment lies on the ray of direction β (as
@@ -131,5 +132,35 @@ private:
     std::shared_ptr<const ukosna::TSlad> slad_;
     double NEd_ = 0;
 };
+
+// (5.39) of EN 1992-1-1 5.8.9(4) at NEd: what does not depend on the design
+// moments.
+struct TKryterium539 {
+    double NRd = 0; // kN, 10³·(Ac·fcd + As·fyd)
+    double a = 1; // -, of the shape: the table for the rectangle, 2 for the circle, 1 for the T and
+                  // double-T
+    // kNm: the weaker of MRd along β = 0° and 180° (My = 0), along 90° and
+    // 270° (Mx = 0); empty when the section does not carry NEd
+    std::optional<double> MRdx, MRdy;
+};
+TKryterium539 Kryterium_539(const TNosnoscPrzyNEd &nosnosc);
+
+// One design pair (NEd, MEdx, MEdy) checked in its four sign quadrants
+// (±MEdx, ±MEdy): the end moments' signs do not say which side is
+// compressed.
+struct TSprawdzenieUkosne {
+    double MEdx = 0, MEdy = 0; // kNm, as given
+    double MEd = 0;            // kNm, √(MEdx² + MEdy²)
+    // The worst quadrant: η = |MEd| / MRd(β) [-], β [°] of its moment and
+    // MRd [kNm] along it with the plane that gives it; empty when the section
+    // does not carry NEd.
+    std::optional<double> eta;
+    double beta = 0;
+    std::optional<TMRdUkosny> MRd;
+    // (5.39) with |MEdx|, |MEdy| [-]; empty without MRdx or MRdy.
+    std::optional<double> Wartosc_539;
+};
+TSprawdzenieUkosne Sprawdz_Ukosnie(const TNosnoscPrzyNEd &nosnosc, const TKryterium539 &kryterium,
+                                   double MEdx, double MEdy);
 
 } // namespace trevana
