@@ -32,7 +32,8 @@ double MEd_ukosny(double MEdx, double MEdy) {
 }
 
 double beta_MEd(double MEdx, double MEdy) {
-    double beta = std::atan2(rtl::sprawdz(MEdy), rtl::sprawdz(MEdx)) * (180 / rtl::Pi);
+    if (rtl::sprawdz(MEdx) == 0 && rtl::sprawdz(MEdy) == 0) return 0; // also −0
+    double beta = std::atan2(MEdy, MEdx) * (180 / rtl::Pi);
     if (beta < 0) beta += 360;
     return beta < 360 ? beta + 0.0 : 0.0; // no −0, and −tiny + 360 is 0
 }
