@@ -511,6 +511,7 @@ struct TWezel {
     TPunktNMM p;
     int znak = 1;         // +1: N rises through NEd with t, −1: falls
     double ekstremum = 0; // kN: N at its extremum between this crossing and the next in t
+    double dN_dt = 0;     // kN, the slope of N along t there (of the bracket refined)
 };
 
 struct TKolumna {
@@ -554,21 +555,28 @@ double Odksztalcenie(const TModel &m, const TKierunek &k, double s, double t) {
 //     n·fcd/εc2, which no real steel has), or
 //   while its strain falls within [εc2, εyd) (above the pivot for t > 1,
 //     the steel not yet yielded).
-// A piece of t where one level of bars (equal depth) does that.
+// The pieces of t where one level of bars (equal depth) does that, by their
+// starts.
 struct TSpadek {
     double a = 0, b = 0;  // the interval of t
     double s = 0, As = 0; // m, m²: the level
     bool rosnie = true;   // the strain grows (σc rising) or falls (σs falling)
+    double spadek = 0;    // kN, the fall over the whole interval
 };
 
 std::vector<TSpadek> Gdzie_N_Spada(const TModel &m, const TKierunek &k) {
     const TBeton &B = m.P.Beton;
-    const double od_w_gore = m.P.Es >= B.n * B.fcd / B.eps_c2 ? std::max(m.eps_yd, 0.0) : 0.0;
-    std::vector<TSpadek> w;
+    const double Es = m.P.Es, fyd = m.P.fyd;
+    const double od_w_gore = Es >= B.n * B.fcd / B.eps_c2 ? std::max(m.eps_yd, 0.0) : 0.0;
+    const double sigma_od = sigma_c(od_w_gore, B);
+    // The pieces of t <= 1 and of t >= 1; the bars run by depth, and so do
+    // the starts of each kind of piece.
+    std::vector<TSpadek> w, wB;
+    // the piece [t1, t2] ∩ [lo, hi], if any, with its fall [MPa]
     const auto dodaj = [&](double t1, double t2, double lo, double hi, double s, double As,
-                           bool rosnie) {
+                           bool rosnie, double spadek) {
         const double a = std::max(std::min(t1, t2), lo), b = std::min(std::max(t1, t2), hi);
-        if (a < b) w.push_back({a, b, s, As, rosnie});
+        if (a < b) (lo < 1 ? w : wB).push_back({a, b, s, As, rosnie, As * spadek * kN_na_MN});
     };
     for (std::size_t i = 0; i < k.prety.size();) {
         // one level of bars
@@ -580,17 +588,29 @@ std::vector<TSpadek> Gdzie_N_Spada(const TModel &m, const TKierunek &k) {
         // 0 < t <= 1: ε = εcu2·(1 − s/(t·H)), growing from −∞ for s > 0,
         // falling from +∞ for s < 0; ε = e at t = s·εcu2/((εcu2 − e)·H)
         const auto tA = [&](double e) { return s * B.eps_cu2 / ((B.eps_cu2 - e) * k.H); };
-        if (s > 0 && od_w_gore < B.eps_c2 && od_w_gore < e1)
-            dodaj(tA(od_w_gore), B.eps_c2 < e1 ? tA(B.eps_c2) : 1.0, 0, 1, s, As, true);
+        if (s > 0 && od_w_gore < B.eps_c2 && od_w_gore < e1) {
+            const double e_do = std::min(B.eps_c2, e1);
+            dodaj(tA(od_w_gore), B.eps_c2 < e1 ? tA(B.eps_c2) : 1.0, 0, 1, s, As, true,
+                  (e_do >= B.eps_c2 ? B.fcd : sigma_c(e_do, B)) - sigma_od);
+        }
         if (s < 0 && m.eps_yd > B.eps_c2 && m.eps_yd > e1)
-            dodaj(m.eps_yd < B.eps_cu2 ? 0.0 : tA(m.eps_yd), 1.0, 0, 1, s, As, false);
+            dodaj(tA(m.eps_yd), 1.0, 0, 1, s, As, false, fyd - sigma_s(e1, Es, fyd));
         // 1 <= t <= 2: ε linear from e1 to εc2
         if (e1 != B.eps_c2) {
             const auto tB = [&](double e) { return 1 + (e - e1) / (B.eps_c2 - e1); };
-            if (e1 < B.eps_c2 && od_w_gore < B.eps_c2) dodaj(tB(od_w_gore), 2.0, 1, 2, s, As, true);
-            if (e1 > B.eps_c2 && m.eps_yd > B.eps_c2) dodaj(tB(m.eps_yd), 2.0, 1, 2, s, As, false);
+            if (e1 < B.eps_c2 && od_w_gore < B.eps_c2)
+                dodaj(tB(od_w_gore), 2.0, 1, 2, s, As, true,
+                      B.fcd - (e1 > od_w_gore ? sigma_c(e1, B) : sigma_od));
+            if (e1 > B.eps_c2 && m.eps_yd > B.eps_c2)
+                dodaj(tB(m.eps_yd), 2.0, 1, 2, s, As, false,
+                      sigma_s(std::min(m.eps_yd, e1), Es, fyd) - sigma_s(B.eps_c2, Es, fyd));
         }
     }
+    // by their starts: nearly in order already
+    w.insert(w.end(), wB.begin(), wB.end());
+    for (std::size_t i = 1; i < w.size(); ++i)
+        for (std::size_t j = i; j > 0 && w[j].a < w[j - 1].a; --j)
+            std::swap(w[j], w[j - 1]);
     return w;
 }
 
@@ -602,11 +622,16 @@ double Spadek(const TModel &m, const TKierunek &k, const std::vector<TSpadek> &s
     for (const TSpadek &q : spadki) {
         const double lo = std::max(a, q.a), hi = std::min(b, q.b);
         if (!(lo < hi)) continue;
+        if (lo == q.a && hi == q.b) {
+            w += q.spadek;
+            continue;
+        }
         const double ea = Odksztalcenie(m, k, q.s, lo), eb = Odksztalcenie(m, k, q.s, hi);
-        w += q.As * (q.rosnie ? sigma_c(eb, m.P.Beton) - sigma_c(ea, m.P.Beton)
-                              : sigma_s(ea, m.P.Es, m.P.fyd) - sigma_s(eb, m.P.Es, m.P.fyd));
+        w += q.As * kN_na_MN *
+             (q.rosnie ? sigma_c(eb, m.P.Beton) - sigma_c(ea, m.P.Beton)
+                       : sigma_s(ea, m.P.Es, m.P.fyd) - sigma_s(eb, m.P.Es, m.P.fyd));
     }
-    return w * kN_na_MN * (1 + 1e-9) + 1e-12 * m.skala;
+    return w * (1 + 1e-9) + 1e-12 * m.skala;
 }
 
 // The crossings of the direction θ (k prepared for it) with N = NEd, every
@@ -614,11 +639,17 @@ double Spadek(const TModel &m, const TKierunek &k, const std::vector<TSpadek> &s
 // where the bound of its fall keeps N on one side of NEd, or lets it rise
 // through NEd only once, needs no more; any other is halved, and where it
 // stays undecided its extremum is refined. Elsewhere N rises with t, and a
-// sign change between samples is one crossing. `poprzednie`: the crossings of
-// a neighbouring direction, where the search starts; `jednolite`: the
-// uniform strain (t = 2), the same for every direction.
+// sign change between samples is one crossing. `prognozy`: where the
+// crossings are expected (from the neighbouring directions), each with the
+// step of its search; `jednolite`: the uniform strain (t = 2), the same for
+// every direction.
+struct TPrognoza {
+    double t = 0;
+    double dN_dt = 0; // kN, the slope expected there
+};
+
 std::vector<TWezel> Wezly(const TModel &m, const TKierunek &k, double NEd, const TProbka &jednolite,
-                          const std::vector<TWezel> &poprzednie, int &nastepny_id) {
+                          const std::vector<TPrognoza> &prognozy, int &nastepny_id) {
     const auto probka = [&](double t) {
         TProbka q;
         q.x = q.t = t;
@@ -639,17 +670,11 @@ std::vector<TWezel> Wezly(const TModel &m, const TKierunek &k, double NEd, const
     // The intervals where N may fall, joined where they overlap.
     std::vector<TSpadek> spadki = Gdzie_N_Spada(m, k);
     std::vector<std::pair<double, double>> przedzialy;
-    {
-        std::vector<std::pair<double, double>> q;
-        for (const TSpadek &s : spadki)
-            q.emplace_back(s.a, s.b);
-        std::sort(q.begin(), q.end());
-        for (const auto &[a, b] : q) {
-            if (!przedzialy.empty() && a <= przedzialy.back().second)
-                przedzialy.back().second = std::max(przedzialy.back().second, b);
-            else
-                przedzialy.emplace_back(a, b);
-        }
+    for (const TSpadek &s : spadki) {
+        if (!przedzialy.empty() && s.a <= przedzialy.back().second)
+            przedzialy.back().second = std::max(przedzialy.back().second, s.b);
+        else
+            przedzialy.emplace_back(s.a, s.b);
     }
     std::vector<std::pair<TProbka, TProbka>> nierozstrzygniete;
     const auto przeszukaj = [&](auto &&samo, const TProbka &qa, const TProbka &qb,
@@ -695,24 +720,37 @@ std::vector<TWezel> Wezly(const TModel &m, const TKierunek &k, double NEd, const
             p.end());
 
     // The sign changes, refined; N >= NEd counts as above. Between far
-    // samples the search starts at a neighbouring direction's crossing.
+    // samples the search starts where the crossing is expected and steps
+    // past it by Newton's step with the expected slope, a fifth too far, so
+    // that the two bracket it closely (or steps on, doubling).
     std::vector<TWezel> w;
     const double tol_f = 1e-14 * m.skala;
     for (std::size_t j = 0; j + 1 < p.size(); ++j) {
         if ((p[j].f >= 0) == (p[j + 1].f >= 0)) continue;
         TProbka a = p[j], b = p[j + 1];
-        for (const TWezel &z : poprzednie) {
-            if (!(z.t > a.t && z.t < b.t)) continue;
-            const TProbka q0 = probka(z.t);
-            const bool po_stronie_a = (q0.f >= 0) == (a.f >= 0);
-            (po_stronie_a ? a : b) = q0;
-            const double t1 = z.t + (po_stronie_a ? 1e-3 : -1e-3) * (p[j + 1].t - p[j].t);
-            if (t1 > a.t && t1 < b.t) {
-                const TProbka q1 = probka(t1);
-                ((q1.f >= 0) == (a.f >= 0) ? a : b) = q1;
+        for (const TPrognoza &z : prognozy) {
+            if (!(z.t > a.t && z.t < b.t) || !(z.dN_dt != 0)) continue;
+            TProbka q = probka(z.t);
+            double krok = -1.2 * q.f / z.dN_dt;
+            for (int i = 0; i < 20; ++i) {
+                const bool po_stronie_a = (q.f >= 0) == (a.f >= 0);
+                (po_stronie_a ? a : b) = q;
+                // towards the other side, at least a millionth of the bracket
+                const double minimum = 1e-6 * (p[j + 1].t - p[j].t);
+                krok =
+                    (po_stronie_a == (a.t < b.t) ? 1.0 : -1.0) * std::max(std::fabs(krok), minimum);
+                const double t = q.t + krok;
+                if (!(t > a.t && t < b.t)) break;
+                q = probka(t);
+                if ((q.f >= 0) != po_stronie_a) {
+                    ((q.f >= 0) == (a.f >= 0) ? a : b) = q;
+                    break;
+                }
+                krok *= 2;
             }
             break;
         }
+        const double nachylenie = (b.f - a.f) / (b.t - a.t);
         const TProbka r = Pierwiastek(probka, a, b, tol_f, 0.0);
         if (!(std::fabs(r.f) <= 1e-9 * m.skala)) continue; // a jump of N, not a crossing
         TWezel z;
@@ -721,6 +759,7 @@ std::vector<TWezel> Wezly(const TModel &m, const TKierunek &k, double NEd, const
         z.t = r.t;
         z.p = r.p;
         z.znak = p[j].f < 0 ? 1 : -1;
+        z.dN_dt = nachylenie;
         // the extremum up to the next sign change
         z.ekstremum = p[j + 1].p.N;
         for (std::size_t i = j + 1; i < p.size() && (p[i].f >= 0) == (p[j + 1].f >= 0); ++i)
@@ -951,12 +990,30 @@ private:
     TSlad slad_;
 
     TProbka jednolite_;
-    std::vector<TWezel> poprzednie_;
+    // The two latest directions, whose crossings tell where the next are.
+    TKolumna poprzednia_, przedostatnia_;
 
     TKolumna Kolumna(double theta) {
         Ustaw(k_, m_, theta);
-        TKolumna c{theta, Wezly(m_, k_, NEd_, jednolite_, poprzednie_, id_)};
-        poprzednie_ = c.wezly;
+        // Each crossing of the latest direction carried on along the line
+        // through its place in the one before, when both have the same
+        // crossings, with its slope of N.
+        std::vector<TPrognoza> prognozy;
+        const bool dwie =
+            Zgodne(poprzednia_, przedostatnia_) && poprzednia_.theta != przedostatnia_.theta;
+        for (std::size_t i = 0; i < poprzednia_.wezly.size(); ++i) {
+            const TWezel &z = poprzednia_.wezly[i];
+            double t = z.t;
+            if (dwie) {
+                const double s =
+                    (theta - poprzednia_.theta) / (poprzednia_.theta - przedostatnia_.theta);
+                t += s * (z.t - przedostatnia_.wezly[i].t);
+            }
+            prognozy.push_back({t, z.dN_dt});
+        }
+        TKolumna c{theta, Wezly(m_, k_, NEd_, jednolite_, prognozy, id_)};
+        przedostatnia_ = std::move(poprzednia_);
+        poprzednia_ = c;
         return c;
     }
 
