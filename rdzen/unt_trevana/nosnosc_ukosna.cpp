@@ -6,16 +6,19 @@
 // and the bars that are neither yielded in tension nor fully compressed (the
 // others are summed by groups).
 //
-// The level N = NEd is traced over the directions θ = 0°, 10°, … 350°: in
-// each direction every crossing along t (samples, each local extremum of N
-// refined by Brent's minimiser and the bars' kinks, each sign change by
-// Brent's method); between neighbouring directions the crossings are joined
-// in order, and where their number changes (a turning point of the curve,
-// an island of a second peak of N) the interval is halved a few times and
-// the pair that vanishes is joined through its turning point. MRd along β
-// then refines, on each joined piece whose ends lie on both sides of the
-// ray, the plane whose moment lies on the ray: Brent's method along the
-// piece, with N = NEd solved at each of its points.
+// The level N = NEd is traced over the directions θ = 0°, 10°, … 350°. In
+// each direction every crossing along t is found: N rises with t except
+// where a bar's net stress can fall, and there a bound of the fall either
+// settles that N stays on one side of NEd or rises through it once, or the
+// interval is halved, down to an extremum refined by Brent's minimiser; each
+// sign change is refined by Brent's method, started where the neighbouring
+// directions put the crossing. Between neighbouring directions the crossings
+// are joined in order; where their number changes (a turning point of the
+// curve, the island of a second peak of N) the interval is halved down to
+// 0,01°, and the pair that vanishes is joined through its turning point.
+// MRd along β then refines, on each joined piece whose ends lie on both
+// sides of the ray, the plane whose moment lies on the ray: Brent's method
+// along the piece, with N = NEd solved at each of its points.
 #include "rdzen/unt_trevana/nosnosc_ukosna.hpp"
 
 #include "rdzen/unt_rtl/rtl.hpp"
@@ -53,11 +56,10 @@ struct TModel {
     bool kolo = false;
     calki::TKoloBetonu kolo_betonu;
     std::vector<TPretModelu> prety;
-    double eps_yd = 0;          // ‰
-    double skala = 0;           // kN, fcd·Ac + As·fyd: the scale of N for tolerances
-    double skala_M = 0;         // kNm, the scale of M: skala times the outline's half extent
-    TPunktNMM rozciaganie;      // every bar at −fyd
-    std::vector<double> siatka; // the sweep parameters sampled in each direction
+    double eps_yd = 0;     // ‰
+    double skala = 0;      // kN, fcd·Ac + As·fyd: the scale of N for tolerances
+    double skala_M = 0;    // kNm, the scale of M: skala times the outline's half extent
+    TPunktNMM rozciaganie; // every bar at −fyd
 };
 
 // ---------------------------------------------------------------------------
@@ -125,7 +127,8 @@ std::pair<double, double> Cieciwa(const std::array<std::pair<double, double>, 4>
 // Prepares the direction θ [°] in k. The bars keep the order k held (a
 // neighbouring direction's, nearly sorted) and are sorted by insertion.
 void Ustaw(TKierunek &k, const TModel &m, double theta) {
-    const auto [sn, cs] = Sin_Cos(theta);
+    const std::pair<double, double> sin_cos = Sin_Cos(theta);
+    const double sn = sin_cos.first, cs = sin_cos.second;
     k.theta = theta;
     k.sn = sn;
     k.cs = cs;
@@ -899,22 +902,6 @@ using namespace ukosna;
 constexpr int Kolumn = 36;
 constexpr double Najkrotszy_Przedzial = 0.01; // °
 
-// The sweep parameters sampled in each direction: x = q²·H in the εcu2 range
-// (dense at the tension end), cosine spacing of the far-edge strain in the
-// pivot range (dense at both of its ends).
-std::vector<double> Siatka(int liczba) {
-    const int nA = (liczba * 3) / 5;
-    const int nB = liczba - nA + 1;
-    std::vector<double> t;
-    for (int i = 0; i < nA; ++i) {
-        const double q = static_cast<double>(i) / (nA - 1);
-        t.push_back(i == nA - 1 ? 1.0 : q * q);
-    }
-    for (int j = 1; j < nB; ++j)
-        t.push_back(j == nB - 1 ? 2.0 : 1.0 + (1 - std::cos(rtl::Pi * j / (nB - 1))) / 2);
-    return t;
-}
-
 std::shared_ptr<const TModel> Przygotuj(const TPrzekrojNosnosci &P) {
     auto m = std::make_shared<TModel>();
     m->P = P;
@@ -941,7 +928,6 @@ std::shared_ptr<const TModel> Przygotuj(const TPrzekrojNosnosci &P) {
     m->skala_M = rtl::sprawdz(m->skala * R);
     m->rozciaganie = {rtl::sprawdz(-As * P.fyd * kN_na_MN), rtl::sprawdz(-Sy * P.fyd * kN_na_MN),
                       rtl::sprawdz(-Sx * P.fyd * kN_na_MN)};
-    m->siatka = Siatka(24);
     return m;
 }
 
@@ -972,8 +958,11 @@ public:
 
     TSlad Sledz() {
         std::vector<TKolumna> kolumny;
-        for (int i = 0; i < Kolumn; ++i)
-            kolumny.push_back(Kolumna(360.0 * i / Kolumn));
+        for (int i = 0; i < Kolumn; ++i) {
+            const std::size_t n = kolumny.size();
+            kolumny.push_back(Kolumna(360.0 * i / Kolumn, n > 0 ? &kolumny[n - 1] : nullptr,
+                                      n > 1 ? &kolumny[n - 2] : nullptr));
+        }
         for (int i = 0; i < Kolumn; ++i) {
             TKolumna b = kolumny[static_cast<std::size_t>((i + 1) % Kolumn)];
             if (i + 1 == Kolumn) b.theta = 360; // the first again, its crossings the same
@@ -990,31 +979,24 @@ private:
     TSlad slad_;
 
     TProbka jednolite_;
-    // The two latest directions, whose crossings tell where the next are.
-    TKolumna poprzednia_, przedostatnia_;
 
-    TKolumna Kolumna(double theta) {
+    // The direction theta; the crossings of a neighbouring direction `a`
+    // (and of the one beyond it, `b`) tell where its crossings are: each
+    // carried on along the line through its places in b and a, when both
+    // have the same crossings, with its slope of N.
+    TKolumna Kolumna(double theta, const TKolumna *a, const TKolumna *b) {
         Ustaw(k_, m_, theta);
-        // Each crossing of the latest direction carried on along the line
-        // through its place in the one before, when both have the same
-        // crossings, with its slope of N.
         std::vector<TPrognoza> prognozy;
-        const bool dwie =
-            Zgodne(poprzednia_, przedostatnia_) && poprzednia_.theta != przedostatnia_.theta;
-        for (std::size_t i = 0; i < poprzednia_.wezly.size(); ++i) {
-            const TWezel &z = poprzednia_.wezly[i];
-            double t = z.t;
-            if (dwie) {
-                const double s =
-                    (theta - poprzednia_.theta) / (poprzednia_.theta - przedostatnia_.theta);
-                t += s * (z.t - przedostatnia_.wezly[i].t);
+        if (a) {
+            const bool dwie = b && Zgodne(*a, *b) && a->theta != b->theta;
+            for (std::size_t i = 0; i < a->wezly.size(); ++i) {
+                const TWezel &z = a->wezly[i];
+                double t = z.t;
+                if (dwie) t += (theta - a->theta) / (a->theta - b->theta) * (z.t - b->wezly[i].t);
+                prognozy.push_back({t, z.dN_dt});
             }
-            prognozy.push_back({t, z.dN_dt});
         }
-        TKolumna c{theta, Wezly(m_, k_, NEd_, jednolite_, prognozy, id_)};
-        przedostatnia_ = std::move(poprzednia_);
-        poprzednia_ = c;
-        return c;
+        return {theta, Wezly(m_, k_, NEd_, jednolite_, prognozy, id_)};
     }
 
     void Lacz(const TKolumna &A, const TKolumna &B) {
@@ -1024,7 +1006,7 @@ private:
             return;
         }
         if (B.theta - A.theta > Najkrotszy_Przedzial) {
-            const TKolumna C = Kolumna((A.theta + B.theta) / 2);
+            const TKolumna C = Kolumna((A.theta + B.theta) / 2, &A, nullptr);
             Lacz(A, C);
             Lacz(C, B);
             return;
@@ -1149,7 +1131,8 @@ const TPrzekrojNosnosci &TNosnoscPrzyNEd::Przekroj() const {
 }
 
 std::optional<TMRdUkosny> TNosnoscPrzyNEd::MRd(double beta) const {
-    const auto [sb, cb] = Sin_Cos(rtl::sprawdz(beta));
+    const std::pair<double, double> sin_cos = Sin_Cos(rtl::sprawdz(beta));
+    const double sb = sin_cos.first, cb = sin_cos.second;
     const auto h = [&](const TPunktNMM &p) { return p.Mx * sb - p.My * cb; };
     const auto rzut = [&](const TPunktNMM &p) { return p.Mx * cb + p.My * sb; };
     TKierunek k;
