@@ -856,4 +856,40 @@ TEST(NosnoscUkosna, DrawingWhereTheSectionDoesNotCarryNEd) {
     }
 }
 
+// ---------------------------------------------------------------------------
+// The integration in closed form: a rectangle cut into three (a double-T with
+// flanges as wide as the web) has other slabs at an inclined direction, some
+// of them very thin near θ = 0° and 90°, and the same resultants to the last
+// digits; so has the T with the flange as wide as the web.
+TEST(NosnoscUkosna, RectangleCutIntoPartsHasTheSameResultants) {
+    const std::vector<TPret> prety = {{-0.12, 0.25, 9e-4}, {0.1, -0.22, 12e-4}, {0.02, 0.05, 3e-4}};
+    for (const double fck : {30.0, 70.0}) {
+        SCOPED_TRACE(fck);
+        const TDane p{.typ = Prostokat, .bd1 = 0.35, .h = 0.7, .fck = fck, .prety = prety};
+        TDane dt = p;
+        dt.typ = Dwuteownik;
+        dt.bd2 = dt.bs = dt.bd1;
+        dt.t1 = 0.13;
+        dt.t2 = 0.21;
+        TDane t = p;
+        t.typ = Teownik;
+        t.bs = t.bd1;
+        t.t1 = 0.08;
+        const TNosnoscUkosna up = Ukosna(p), udt = Ukosna(dt), ut = Ukosna(t);
+        const double skala = up.Sily_Wewnetrzne(0, 2).N;
+        for (const double theta :
+             {1e-9, 1e-6, 0.001, 0.3, 17.0, 45.0, 89.999, 90.0 + 1e-7, 133.0, 200.0, 271.0})
+            for (const double tt : {0.003, 0.08, 0.35, 0.8, 1.0, 1.2, 1.7, 1.99}) {
+                SCOPED_TRACE(testing::Message() << "θ " << theta << ", t " << tt);
+                const TPunktNMM a = up.Sily_Wewnetrzne(theta, tt);
+                for (const TPunktNMM &b :
+                     {udt.Sily_Wewnetrzne(theta, tt), ut.Sily_Wewnetrzne(theta, tt)}) {
+                    Blisko(b.N, a.N, 1e-12, skala);
+                    Blisko(b.Mx, a.Mx, 1e-12, skala * 0.35);
+                    Blisko(b.My, a.My, 1e-12, skala * 0.35);
+                }
+            }
+    }
+}
+
 } // namespace

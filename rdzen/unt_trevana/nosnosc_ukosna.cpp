@@ -200,12 +200,13 @@ void Ustaw(TKierunek &k, const TModel &m, double theta) {
 
 // ∫₀¹ λ^j·u^n dλ, j = 0, 1, 2, with u = α·(za + D·λ) <= 1, za >= 0, D > 0.
 // In closed form, ∫z^j·u^n dz = z^(j+1)·u^n/(n+j+1) taken about the slab's
-// start; a slab thin against its distance za from the level εc2 (where the
-// closed form would cancel) by the binomial series of (1 + Dλ/za)^n.
+// start (for D >= za/10 it loses at most a few thousand ulps of the slab's
+// own integral); a slab thinner against its distance za from the level εc2
+// by the binomial series of (1 + Dλ/za)^n, a decade a term.
 std::array<double, 3> Momenty_Paraboli(double za, double D, double alfa, double n) {
     const double ua = std::min(za * alfa, 1.0);
     const double una = potega_n(ua, n);
-    if (D < 0.25 * za) {
+    if (D < 0.1 * za) {
         const double r = D / za;
         std::array<double, 3> R{};
         double c = 1, rk = 1; // C(n, k), r^k
@@ -701,15 +702,30 @@ std::vector<TWezel> Wezly(const TModel &m, const TKierunek &k, double NEd, const
         p.push_back(qb);
         przeszukaj(przeszukaj, qa, qb, 0);
     }
-    // An undecided interval: its extremum, with the bars' kinks.
-    for (const auto &[qa, qb] : nierozstrzygniete) {
+    // Undecided intervals, joined where they touch on the same side of NEd:
+    // the extremum towards NEd, from the best sample inside, with the bars'
+    // kinks.
+    for (std::size_t i = 0; i < nierozstrzygniete.size();) {
+        const TProbka qa = nierozstrzygniete[i].first;
         const bool maks = qa.f < 0;
+        const auto lepsza = [&](const TProbka &x, const TProbka &y) {
+            return maks ? x.f > y.f : x.f < y.f;
+        };
+        TProbka qb = nierozstrzygniete[i].second, start = qa;
+        for (++i; i < nierozstrzygniete.size() && nierozstrzygniete[i].first.t == qb.t &&
+                  (nierozstrzygniete[i].first.f < 0) == maks;
+             ++i) {
+            if (lepsza(qb, start)) start = qb;
+            qb = nierozstrzygniete[i].second;
+        }
+        if (start.t == qa.t) start = probka((qa.t + qb.t) / 2);
         const auto f = [&](double t) {
             TProbka q = probka(t);
             if (!maks) q.f = -q.f;
             return q;
         };
-        TProbka e = Maksimum(f, qa.t, qb.t, f((qa.t + qb.t) / 2));
+        if (!maks) start.f = -start.f;
+        TProbka e = Maksimum(f, qa.t, qb.t, start);
         for (const double t : Zalamania(m, k, qa.t, qb.t)) {
             const TProbka q = f(t);
             if (q.f > e.f) e = q;
