@@ -892,4 +892,33 @@ TEST(NosnoscUkosna, RectangleCutIntoPartsHasTheSameResultants) {
     }
 }
 
+// The neutral axis: at θ = 0° the level y = h/2 − t·h; at 90° on the
+// rectangle x = b/2 − t·b; at 45° the strain vanishes on it.
+TEST(NosnoscUkosna, NeutralAxis) {
+    const TDane d = Prostokat_Niesymetryczny(); // 0,4 x 0,6
+    const TNosnoscUkosna u = Ukosna(d);
+    const auto o0 = u.Os_Obojetna(0, 0.25), o90 = u.Os_Obojetna(90, 0.25);
+    ASSERT_TRUE(o0 && o90);
+    EXPECT_NEAR(o0->x, 0, 1e-15);
+    EXPECT_NEAR(o0->y, 0.3 - 0.25 * 0.6, 1e-15);
+    EXPECT_EQ(o0->ny, 1);
+    EXPECT_NEAR(o90->x, 0.2 - 0.25 * 0.4, 1e-15);
+    EXPECT_NEAR(o90->y, 0, 1e-15);
+    EXPECT_EQ(o90->nx, 1);
+    // a bar put on the axis of an inclined plane takes no stress: moving it
+    // along the axis changes nothing, and N equals that of the bar removed
+    for (const double t : {0.2, 0.7, 1.4}) {
+        const auto o = u.Os_Obojetna(45, t);
+        ASSERT_TRUE(o);
+        TDane z = d;
+        z.prety.push_back({o->x - 0.05 * o->ny, o->y + 0.05 * o->nx, 5e-4});
+        const TPunktNMM a = u.Sily_Wewnetrzne(45, t), b = Ukosna(z).Sily_Wewnetrzne(45, t);
+        EXPECT_NEAR(a.N, b.N, 1e-9);
+        EXPECT_NEAR(a.Mx, b.Mx, 1e-9);
+        EXPECT_NEAR(a.My, b.My, 1e-9);
+    }
+    EXPECT_FALSE(u.Os_Obojetna(30, 0));
+    EXPECT_FALSE(u.Os_Obojetna(30, 2));
+}
+
 } // namespace

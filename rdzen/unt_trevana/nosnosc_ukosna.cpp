@@ -1127,6 +1127,17 @@ TPunktNMM TNosnoscUkosna::Sily_Wewnetrzne(double theta, double t) const {
     return Sprawdzony(Punkt(*m_, k, t));
 }
 
+std::optional<TNosnoscUkosna::TOsObojetna> TNosnoscUkosna::Os_Obojetna(double theta,
+                                                                       double t) const {
+    if (!(rtl::sprawdz(t) >= 0 && t <= 2)) throw TBlad("Sweep parameter must lie between 0 and 2");
+    if (t <= 0 || t >= 2) return std::nullopt;
+    TKierunek k;
+    Ustaw(k, *m_, rtl::sprawdz(theta));
+    const TPlaszczyzna p = calki::Plaszczyzna(t, k.H, k.dC, m_->P.Beton);
+    const double d = k.d_max - (p.d_c2 + m_->P.Beton.eps_c2 / p.k); // d of ε = 0
+    return TOsObojetna{rtl::sprawdz(d * k.sn), rtl::sprawdz(m_->P.yc + d * k.cs), k.sn, k.cs};
+}
+
 std::vector<TPunktNMM> TNosnoscUkosna::Przeciecia(double theta, double NEd) const {
     TKierunek k;
     Ustaw(k, *m_, rtl::sprawdz(theta));

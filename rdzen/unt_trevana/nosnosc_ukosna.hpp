@@ -76,6 +76,16 @@ public:
     // t = 0) is not a crossing.
     std::vector<TPunktNMM> Przeciecia(double theta, double NEd) const;
 
+    // The neutral axis (ε = 0) of the plane t of the direction θ [°], in the
+    // section's frame: its point nearest (0, yc) and the unit normal n
+    // towards the compressed side. Outside the outline for t > 1; none at
+    // t = 0 (no compression) and t = 2 (the uniform strain).
+    struct TOsObojetna {
+        double x = 0, y = 0;   // m
+        double nx = 0, ny = 1; // sin θ, cos θ
+    };
+    std::optional<TOsObojetna> Os_Obojetna(double theta, double t) const;
+
     const TPrzekrojNosnosci &Przekroj() const;
 
 private:
