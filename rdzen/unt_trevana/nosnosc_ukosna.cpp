@@ -653,7 +653,8 @@ struct TPrognoza {
 };
 
 std::vector<TWezel> Wezly(const TModel &m, const TKierunek &k, double NEd, const TProbka &jednolite,
-                          const std::vector<TPrognoza> &prognozy, int &nastepny_id) {
+                          const std::vector<TPrognoza> &prognozy, double dokladnosc,
+                          int &nastepny_id) {
     const auto probka = [&](double t) {
         TProbka q;
         q.x = q.t = t;
@@ -743,7 +744,7 @@ std::vector<TWezel> Wezly(const TModel &m, const TKierunek &k, double NEd, const
     // past it by Newton's step with the expected slope, a fifth too far, so
     // that the two bracket it closely (or steps on, doubling).
     std::vector<TWezel> w;
-    const double tol_f = 1e-14 * m.skala;
+    const double tol_f = dokladnosc * m.skala;
     for (std::size_t j = 0; j + 1 < p.size(); ++j) {
         if ((p[j].f >= 0) == (p[j + 1].f >= 0)) continue;
         TProbka a = p[j], b = p[j + 1];
@@ -862,7 +863,9 @@ std::optional<std::pair<TProbka, int>> Na_Promieniu(const TModel &m, TKierunek &
         // θ of the ends as the piece runs (the last piece ends at 360°)
         TProbka a{L.theta_a, L.theta_a, L.a.t, L.a.p, ha};
         TProbka b{L.theta_b, L.theta_b, L.b.t, L.b.p, hb};
-        const TProbka r = Pierwiastek(probka_theta, a, b, tol_h, 1e-12);
+        TProbka r = Pierwiastek(probka_theta, a, b, tol_h, 1e-12);
+        // an end of the piece: its crossing refined to the last digits
+        if (r.x == a.x || r.x == b.x) r = probka_theta(r.x);
         if (porazka) return std::nullopt;
         const int znak = -L.a.znak * ((hb >= 0) == (ha >= 0) ? 0 : (hb >= 0 ? 1 : -1));
         return std::pair{r, znak};
@@ -896,7 +899,8 @@ std::optional<std::pair<TProbka, int>> Na_Promieniu(const TModel &m, TKierunek &
     };
     TProbka a{L.a.t, L.a.theta, L.a.t, L.a.p, ha};
     TProbka b{L.b.t, L.b.theta, L.b.t, L.b.p, hb};
-    const TProbka r = Pierwiastek(probka_t, a, b, tol_h, 0.0);
+    TProbka r = Pierwiastek(probka_t, a, b, tol_h, 0.0);
+    if (r.x == a.x || r.x == b.x) r = probka_t(r.x);
     if (porazka) return std::nullopt;
     // ∂N/∂θ has the sign −znak_a towards θb; dh/dt along the piece from a to b
     const double kierunek_theta = L.theta_b > L.theta_a ? 1.0 : -1.0;
@@ -914,9 +918,12 @@ namespace {
 using namespace ukosna;
 
 // The directions traced: every 10°; an interval where the crossings change
-// (a turning point of the curve) is halved down to 0,01°.
+// (a turning point of the curve) is halved down to 0,01°. Their crossings are
+// refined to N within 1e-11 of fcd·Ac + As·fyd: a plane of MRd is refined
+// again to the last digits.
 constexpr int Kolumn = 36;
 constexpr double Najkrotszy_Przedzial = 0.01; // °
+constexpr double Dokladnosc_Sladu = 1e-11;
 
 std::shared_ptr<const TModel> Przygotuj(const TPrzekrojNosnosci &P) {
     auto m = std::make_shared<TModel>();
@@ -1012,7 +1019,7 @@ private:
                 prognozy.push_back({t, z.dN_dt});
             }
         }
-        return {theta, Wezly(m_, k_, NEd_, jednolite_, prognozy, id_)};
+        return {theta, Wezly(m_, k_, NEd_, jednolite_, prognozy, Dokladnosc_Sladu, id_)};
     }
 
     void Lacz(const TKolumna &A, const TKolumna &B) {
@@ -1143,7 +1150,7 @@ std::vector<TPunktNMM> TNosnoscUkosna::Przeciecia(double theta, double NEd) cons
     Ustaw(k, *m_, rtl::sprawdz(theta));
     int id = 0;
     std::vector<TPunktNMM> w;
-    for (const TWezel &z : Wezly(*m_, k, rtl::sprawdz(NEd), Jednolite(*m_), {}, id))
+    for (const TWezel &z : Wezly(*m_, k, rtl::sprawdz(NEd), Jednolite(*m_), {}, 1e-14, id))
         w.push_back(Sprawdzony(z.p));
     return w;
 }
