@@ -29,6 +29,14 @@
 // moment of the check about x; My = Σ F·x [kNm], positive when it compresses
 // the right side. A direction of the moment β [°]:
 // (Mx, My) = |M|·(cos β, sin β).
+//
+// Use: the section once, the level of each axial force once, then any
+// number of directions:
+//   const TNosnoscUkosna przekroj(Przekroj_Nosnosci(stan));
+//   const TNosnoscPrzyNEd przy_NEd(przekroj, NEd);
+//   const TKryterium539 k = Kryterium_539(przy_NEd);
+//   const TSprawdzenieUkosne w = Sprawdz_Ukosnie(przy_NEd, k, MEdx, MEdy);
+//   const std::vector<TPunktMM> kontur = przy_NEd.Kontur(72);
 #pragma once
 
 #include "rdzen/unt_struktury/struktury.hpp"
@@ -147,8 +155,9 @@ private:
 // moments.
 struct TKryterium539 {
     double NRd = 0; // kN, 10³·(Ac·fcd + As·fyd)
-    double a = 1; // -, of the shape: the table for the rectangle, 2 for the circle, 1 for the T and
-                  // double-T
+    // -, by the shape: the table for the rectangle, 2 for the circle, 1 for
+    // the T and double-T (wzory_ukosne.hpp)
+    double a = 1;
     // kNm: the weaker of MRd along β = 0° and 180° (My = 0), along 90° and
     // 270° (Mx = 0); empty when the section does not carry NEd
     std::optional<double> MRdx, MRdy;
