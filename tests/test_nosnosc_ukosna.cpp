@@ -515,6 +515,10 @@ TEST(NosnoscUkosna, SecondPeakOfNAlongTheFace) {
     const TNosnoscPrzyNEd n(u, 3764);
     ASSERT_TRUE(n.Przenosi());
     EXPECT_NEAR(n.MRd(0)->MRd, 1045.5350, 5e-5);
+    // the check about x finds every crossing too
+    const TNosnosc x = Nosnosc_Przekroju(Stan(Drugi_Szczyt()), 3764);
+    ASSERT_TRUE(x.MRd_max);
+    Blisko(n.MRd(0)->MRd, *x.MRd_max, 1e-10);
     EXPECT_NEAR(n.MRd(0.01)->MRd, 1045.5286, 2e-4);
     EXPECT_NEAR(n.MRd(0.02)->MRd, 1045.5218, 2e-4);
     EXPECT_NEAR(n.MRd(0.1)->MRd, 1045.4563, 2e-4);
@@ -552,6 +556,7 @@ TEST(NosnoscUkosna, SecondPeakOnTheCircle) {
     const TNosnoscPrzyNEd p(u, NEd);
     ASSERT_TRUE(p.MRd(0));
     Blisko(p.MRd(0)->MRd, M_maks, 1e-10);
+    Blisko(p.MRd(0)->MRd, *Nosnosc_Przekroju(s, NEd).MRd_max, 1e-10);
 }
 
 // ---------------------------------------------------------------------------
