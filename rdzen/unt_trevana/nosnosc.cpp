@@ -10,6 +10,7 @@
 #include "rdzen/unt_trevana/nosnosc.hpp"
 
 #include "rdzen/unt_rtl/rtl.hpp"
+#include "rdzen/unt_trevana/calki_betonu.hpp"
 #include "rdzen/unt_trevana/wzory.hpp"
 
 #include <algorithm>
@@ -31,14 +32,6 @@ namespace {
 double czwarta_potega_90(double fck) {
     const double a = (90.0 - fck) / 100.0;
     return a * a * a * a;
-}
-
-// u^n [-] for the parabola, 0 <= u <= 1: the common n = 2 by a product, any
-// other n as 2^(n·log2 u) (to a few ulps, and faster than pow in the
-// integration loops)
-double potega_n(double u, double n) {
-    if (n == 2.0) return u * u;
-    return u > 0 ? std::exp2(n * std::log2(u)) : 0.0;
 }
 
 } // namespace
@@ -69,7 +62,7 @@ TBeton Beton(double fcd, double fck) {
 double sigma_c(double eps, const TBeton &b) {
     if (eps <= 0) return 0.0;
     if (eps >= b.eps_c2) return b.fcd;
-    return b.fcd * (1.0 - potega_n(1.0 - eps / b.eps_c2, b.n));
+    return b.fcd * (1.0 - calki::potega_n(1.0 - eps / b.eps_c2, b.n));
 }
 
 // σs [MPa], EN 1992-1-1 3.2.7(2)b: Es·ε within ±fyd
@@ -82,6 +75,9 @@ double sigma_s(double eps, double Es, double fyd) {
 
 namespace {
 
+using calki::potega_n;
+using calki::TPlaszczyzna;
+using calki::TSila;
 using rtl::TBlad;
 
 constexpr double kN_na_MN = 1000.0;
@@ -115,30 +111,8 @@ struct TModel {
     double skala = 0;       // kN, fcd·Ac + As·fyd: the scale of N for tolerances
     TPunktNM rozciaganie;   // every bar at −fyd
     std::array<TStronaModelu, 2> strony;
-    // Circle: ∫u^n dA and ∫u^n·η dA of the plane t = 1. About the pivot
-    // (1 < t <= 2) the parabola zone stays [dC, H] and u scales with the
-    // curvature, so these are (2 − t)^n times those of t = 1.
-    double I0_obrotu = 0, I1_obrotu = 0;
+    calki::TKoloBetonu kolo_betonu; // the circle's concrete
 };
-
-// ε(d) = εc2 − k·(d − d_c2) [‰] at the depth d [m] from the compressed edge.
-struct TPlaszczyzna {
-    double d_c2 = 0; // m, depth where ε = εc2
-    double k = 0;    // ‰/m, curvature (>= 0)
-};
-
-struct TCalkiKola {
-    double I0 = 0, I1 = 0;
-};
-TCalkiKola Parabola_Kola(double r, const TBeton &b, const TPlaszczyzna &p, double th_lo,
-                         double th_hi);
-
-// Depth of the level εc2 below the compressed edge at εcu2 [m] for the
-// neutral axis depth x, EN 1992-1-1 Fig. 6.1: x·(1 − εc2/εcu2); with x = h,
-// the pivot C
-double glebokosc_eps_c2(double x, const TBeton &b) {
-    return x * (1.0 - b.eps_c2 / b.eps_cu2);
-}
 
 // Neutral axis depth x [m] with εcu2 at the compressed edge and εyd in
 // tension at the depth d, EN 1992-1-1 Fig. 6.1: d·εcu2 / (εcu2 + εyd)
@@ -146,91 +120,29 @@ double x_zrownowazone(double d, const TBeton &b, double eps_yd_) {
     return d * b.eps_cu2 / (b.eps_cu2 + eps_yd_);
 }
 
-TModel Model(const TStan &stan) {
-    const TPrzekroj &P = stan.Przekroj;
-    const TMaterial &Mat = stan.Material;
-    if (stan.Typ_Przekroju > Kolo) throw TBlad("Unknown section shape");
-    if (stan.Liczba_Pretow < 0 || static_cast<std::size_t>(stan.Liczba_Pretow) > stan.Prety.size())
-        throw TBlad("Bar count does not match the bar table");
-    const auto liczba = static_cast<std::size_t>(stan.Liczba_Pretow);
-
-    // Every dimension of the record, the offset, the materials and the bars
-    // read must be numbers.
-    for (double x : {P.bd1, P.bd2, P.bs, P.h, P.t1, P.t2, P.r, stan.Przesuniecie_SC, Mat.fck,
-                     Mat.fcd, Mat.fyd, Mat.Es})
-        rtl::sprawdz(x);
-    for (std::size_t i = 0; i < liczba; ++i) {
-        rtl::sprawdz(stan.Prety[i].Y);
-        rtl::sprawdz(stan.Prety[i].As);
-    }
-
+TModel Model(const TPrzekrojNosnosci &P) {
     TModel m;
-    // The rectangular parts in y [m] from the bottom up: y1, y2, width.
-    struct TCzescY {
-        double y1, y2, b;
-    };
-    std::vector<TCzescY> czesci;
-    double Ac = 0;
-    switch (stan.Typ_Przekroju) {
-    case Prostokat:
-        if (P.bd1 < 0 || P.h < 0) throw TBlad("Section dimensions must not be negative");
-        if (P.h <= 0) throw TBlad("Section height must be positive");
-        czesci = {{-P.h / 2, P.h / 2, P.bd1}};
-        Ac = P.bd1 * P.h;
-        break;
-    case Teownik:
-        if (P.bd1 < 0 || P.bs < 0 || P.h < 0 || P.t1 < 0)
-            throw TBlad("Section dimensions must not be negative");
-        if (P.h <= 0) throw TBlad("Section height must be positive");
-        if (rtl::Przekracza(P.t1, P.h)) throw TBlad("Flange thickness exceeds the section height");
-        {
-            // A flange as thick as the section, to the rounding: no web.
-            const double t1 = std::min(P.t1, P.h);
-            czesci = {{-P.h / 2, P.h / 2 - t1, P.bs}, {P.h / 2 - t1, P.h / 2, P.bd1}};
+    m.kolo = P.Prostokaty.empty();
+    m.r = P.r;
+    if (m.kolo) {
+        m.H = 2 * P.r;
+    } else {
+        double y1 = P.Prostokaty.front().y1, y2 = P.Prostokaty.front().y2;
+        for (const TProstokatZarysu &c : P.Prostokaty) {
+            y1 = std::min(y1, c.y1);
+            y2 = std::max(y2, c.y2);
         }
-        Ac = P.bd1 * P.t1 + P.bs * (P.h - P.t1);
-        break;
-    case Dwuteownik:
-        if (P.bd1 < 0 || P.bd2 < 0 || P.bs < 0 || P.h < 0 || P.t1 < 0 || P.t2 < 0)
-            throw TBlad("Section dimensions must not be negative");
-        if (P.h <= 0) throw TBlad("Section height must be positive");
-        if (rtl::Przekracza(P.t1 + P.t2, P.h))
-            throw TBlad("Flange thickness exceeds the section height");
-        czesci = {{-P.h / 2, -P.h / 2 + P.t2, P.bd2},
-                  {-P.h / 2 + P.t2, P.h / 2 - P.t1, P.bs},
-                  {P.h / 2 - P.t1, P.h / 2, P.bd1}};
-        // Flanges that fill the height, to the rounding of their sum: no web.
-        if (czesci[1].y2 < czesci[1].y1) czesci.erase(czesci.begin() + 1);
-        Ac = P.bd1 * P.t1 + P.bd2 * P.t2 + P.bs * (P.h - P.t1 - P.t2);
-        break;
-    default: // Kolo
-        if (P.r < 0) throw TBlad("Section dimensions must not be negative");
-        if (P.r <= 0) throw TBlad("Section radius must be positive");
-        m.kolo = true;
-        m.r = P.r;
-        Ac = rtl::Pi * P.r * P.r;
-        break;
+        m.H = y2 - y1;
     }
-    if (!(rtl::sprawdz(Ac) > 0)) throw TBlad("Concrete area must be positive");
-    m.H = m.kolo ? 2 * P.r : P.h;
+    m.beton = P.Beton;
+    m.Es = P.Es;
+    m.fyd = P.fyd;
+    m.dC = calki::glebokosc_eps_c2(m.H, m.beton);
 
-    if (Mat.fck <= 0) throw TBlad("fck must be positive");
-    if (Mat.fck > 90) throw TBlad("fck above 90 MPa is outside EN 1992-1-1 Table 3.1");
-    if (Mat.fcd <= 0) throw TBlad("fcd must be positive");
-    if (Mat.fyd <= 0) throw TBlad("fyd must be positive");
-    if (Mat.Es <= 0) throw TBlad("Es must be positive");
-    m.beton = Beton(Mat.fcd, Mat.fck);
-    m.Es = Mat.Es;
-    m.fyd = Mat.fyd;
-    m.dC = glebokosc_eps_c2(m.H, m.beton);
-
-    // Bars of one level merged into a layer; bars of zero area left out.
+    // Bars of one level merged into a layer.
     std::vector<std::pair<double, double>> prety; // Y, As
-    for (std::size_t i = 0; i < liczba; ++i) {
-        const TPret &p = stan.Prety[i];
-        if (p.As < 0) throw TBlad("Bar area must not be negative");
-        if (p.As > 0) prety.emplace_back(p.Y, p.As);
-    }
+    for (const TPret &p : P.Prety)
+        prety.emplace_back(p.Y, p.As);
     std::sort(prety.begin(), prety.end());
     std::vector<std::pair<double, double>> warstwy;
     for (const auto &p : prety) {
@@ -240,56 +152,39 @@ TModel Model(const TStan &stan) {
             warstwy.push_back(p);
     }
 
-    const double yc = stan.Przesuniecie_SC;
+    const double yc = P.yc;
     double As = 0, S_As = 0;
     for (const auto &[Y, A] : warstwy) {
         As += A;
         S_As += A * (Y - yc);
     }
     m.rozciaganie = {rtl::sprawdz(-As * m.fyd * kN_na_MN), rtl::sprawdz(-S_As * m.fyd * kN_na_MN)};
-    m.skala = rtl::sprawdz((m.beton.fcd * Ac + As * m.fyd) * kN_na_MN);
+    m.skala = rtl::sprawdz((m.beton.fcd * P.Ac + As * m.fyd) * kN_na_MN);
 
     for (int k = 0; k < 2; ++k) {
         TStronaModelu &f = m.strony[static_cast<std::size_t>(k)];
         f.s = k == 0 ? 1.0 : -1.0;
         const double y_e = f.s * m.H / 2; // the compressed edge
         f.ramie_krawedzi = y_e - yc;
-        for (const TCzescY &c : czesci) {
-            if (c.y2 <= c.y1 || c.b <= 0) continue;
+        for (const TProstokatZarysu &c : P.Prostokaty) {
+            const double b = c.x2 - c.x1;
+            if (c.y2 <= c.y1 || b <= 0) continue;
             const double d1 = f.s * (y_e - c.y2), d2 = f.s * (y_e - c.y1);
-            f.czesci.push_back({std::min(d1, d2), std::max(d1, d2), c.b});
+            f.czesci.push_back({std::min(d1, d2), std::max(d1, d2), b});
         }
         for (const auto &[Y, A] : warstwy)
             f.warstwy.push_back({f.s * (y_e - Y), A, Y - yc});
     }
-    if (m.kolo) {
-        const TCalkiKola c = Parabola_Kola(
-            m.r, m.beton, {m.dC, m.beton.eps_cu2 / m.H}, -rtl::Pi / 2,
-            std::asin(std::clamp((m.r - std::clamp(m.dC, 0.0, m.H)) / m.r, -1.0, 1.0)));
-        m.I0_obrotu = c.I0;
-        m.I1_obrotu = c.I1;
-    }
+    if (m.kolo) m.kolo_betonu = calki::TKoloBetonu(m.r, m.beton);
     return m;
+}
+
+TModel Model(const TStan &stan) {
+    return Model(Przekroj_Nosnosci(stan));
 }
 
 // ---------------------------------------------------------------------------
 // One strain plane.
-
-// The plane of the sweep parameter 0 < t <= 2, EN 1992-1-1 Fig. 6.1.
-TPlaszczyzna Plaszczyzna(const TModel &m, double t) {
-    const TBeton &b = m.beton;
-    if (t <= 1) {
-        const double x = std::max(t, 1e-15) * m.H; // neutral axis depth, εcu2 at the edge
-        return {glebokosc_eps_c2(x, b), b.eps_cu2 / x};
-    }
-    return {m.dC, (2.0 - t) * b.eps_cu2 / m.H}; // about the pivot εc2
-}
-
-// Resultant of the concrete stresses: force [MN] and its first moment about
-// the compressed edge, in depth [MN·m].
-struct TSila {
-    double F = 0, S = 0;
-};
 
 // A rectangular part [d1, d2] of width b: the constant zone d < d_c2 and the
 // parabola zone d_c2 < d < d_0 in closed form. With z = d − d_c2 and
@@ -312,124 +207,15 @@ void Beton_Czesci(TSila &w, const TCzesc &c, const TBeton &b, const TPlaszczyzna
     w.S += p.d_c2 * F + Sz;
 }
 
-// The Gauss-Legendre rule of 24 points on [−1, 1], as 12 pairs ±x with
-// their common weight.
-struct TWezel {
-    double x = 0, w = 0;
-};
-constexpr int Punkty_Gaussa = 24;
-using TWezly = std::array<TWezel, Punkty_Gaussa / 2>;
-
-TWezly Policz_Wezly() {
-    constexpr int n = Punkty_Gaussa;
-    TWezly wezly{};
-    for (int i = 0; i < n / 2; ++i) {
-        // Newton's method on Pn from the usual first guess
-        double x = std::cos(rtl::Pi * (i + 0.75) / (n + 0.5));
-        double dp = 1;
-        for (int it = 0; it < 100; ++it) {
-            double p0 = 1, p1 = x;
-            for (int j = 2; j <= n; ++j) {
-                const double p2 = ((2 * j - 1) * x * p1 - (j - 1) * p0) / j;
-                p0 = p1;
-                p1 = p2;
-            }
-            dp = n * (x * p1 - p0) / (x * x - 1);
-            const double dx = p1 / dp;
-            x -= dx;
-            if (std::fabs(dx) < 1e-16) break;
-        }
-        wezly[static_cast<std::size_t>(i)] = {x, 2 / ((1 - x * x) * dp * dp)};
-    }
-    return wezly;
-}
-
-const TWezly &Wezly_Gaussa() {
-    static const TWezly wezly = Policz_Wezly();
-    return wezly;
-}
-
-// Circular segment of radius r from the compressed edge to the depth D:
-// area [m²] and its first moment about the centre, towards the edge [m³].
-struct TOdcinek {
-    double A = 0, Q = 0;
-};
-
-TOdcinek Odcinek_Kola(double r, double D) {
-    const double c = r - D;                           // chord's distance from the centre
-    const double w2 = std::max(D * (2 * r - D), 0.0); // half-chord squared
-    const double w = std::sqrt(w2);
-    return {r * r * std::acos(std::clamp(c / r, -1.0, 1.0)) - c * w, 2.0 / 3.0 * w2 * w};
-}
-
-// ∫u^n dA and ∫u^n·η dA over the circle between θ_lo and θ_hi (η = r·sin θ,
-// dA = 2r²·cos²θ dθ, u = (r − η − d_c2)·k/εc2), by Gauss-Legendre in θ.
-// u^n is weakly singular at the level εc2 (θ_hi) when n is not an integer;
-// θ = θ_hi − Δ·ψ(v), ψ(v) = v²·(3 − 2v), v in [0, 1], smooths it out
-// (u^n·dθ ~ v^(2n+1) dv). Since ψ(1 − v) = 1 − ψ(v), the nodes v and 1 − v
-// lie symmetric about the middle θ_m: one sine and one cosine serve both.
-TCalkiKola Parabola_Kola(double r, const TBeton &b, const TPlaszczyzna &p, double th_lo,
-                         double th_hi) {
-    const double delta = th_hi - th_lo, th_m = (th_hi + th_lo) / 2;
-    const double sm = std::sin(th_m), cm = std::cos(th_m);
-    const double kz = p.k / b.eps_c2;
-    const double rr2 = 2 * r * r;
-    TCalkiKola c;
-    auto wezel = [&](double sn, double waga) {
-        const double eta = r * sn;
-        const double u = std::clamp(((r - eta) - p.d_c2) * kz, 0.0, 1.0);
-        const double g = waga * potega_n(u, b.n) * rr2 * (1 - sn) * (1 + sn); // cos²θ
-        c.I0 += g;
-        c.I1 += g * eta;
-    };
-    for (const TWezel &wz : Wezly_Gaussa()) {
-        const double v = (1 + wz.x) / 2;
-        const double psi = v * v * (3 - 2 * v);
-        const double d = delta * (0.5 - psi); // θ − θ_m for v, θ_m − θ for 1 − v
-        const double sd = std::sin(d), cd = std::cos(d);
-        const double waga = wz.w / 2 * delta * 6 * v * (1 - v);
-        wezel(sm * cd + cm * sd, waga);
-        wezel(sm * cd - cm * sd, waga);
-    }
-    return c;
-}
-
-// The circle: the constant zone and fcd over the parabola zone as circular
-// segments in closed form; the term fcd·u^n of the parabola by Gauss-Legendre,
-// or about the pivot (t > 1) from the integrals of t = 1.
-TSila Beton_Kola(const TModel &m, const TPlaszczyzna &p, double d_0, double t) {
-    const double r = m.r, H = 2 * r;
-    const TBeton &b = m.beton;
-    const double Dc = std::clamp(p.d_c2, 0.0, H);
-    const TOdcinek stala = Odcinek_Kola(r, Dc);
-    double F = stala.A, Q = stala.Q; // in units of fcd
-    const double hi = t > 1 ? H : std::min(H, d_0);
-    if (hi > Dc) {
-        const TOdcinek dolny = Odcinek_Kola(r, hi);
-        TCalkiKola c;
-        if (t > 1) {
-            const double skala = potega_n(2 - t, b.n);
-            c = {skala * m.I0_obrotu, skala * m.I1_obrotu};
-        } else {
-            c = Parabola_Kola(r, b, p, std::asin(std::clamp((r - hi) / r, -1.0, 1.0)),
-                              std::asin(std::clamp((r - Dc) / r, -1.0, 1.0)));
-        }
-        F += dolny.A - stala.A - c.I0;
-        Q += dolny.Q - stala.Q - c.I1;
-    }
-    // ∫σ·d dA with d = r − η
-    return {b.fcd * F, b.fcd * (r * F - Q)};
-}
-
 // N [kN] and M [kNm] of the plane t of the face f; t <= 0 is the tension end.
 TPunktNM Punkt(const TModel &m, const TStronaModelu &f, double t) {
     if (t <= 0) return m.rozciaganie;
-    const TPlaszczyzna p = Plaszczyzna(m, t);
+    const TPlaszczyzna p = calki::Plaszczyzna(t, m.H, m.dC, m.beton);
     const TBeton &b = m.beton;
     const double d_0 = p.k > 0 ? p.d_c2 + b.eps_c2 / p.k : std::numeric_limits<double>::infinity();
     TSila c;
     if (m.kolo) {
-        c = Beton_Kola(m, p, d_0, t);
+        c = m.kolo_betonu.Sila(p, d_0, t);
     } else {
         for (const TCzesc &cz : f.czesci)
             Beton_Czesci(c, cz, b, p, d_0);
@@ -919,6 +705,91 @@ std::vector<TPunktNM> Krzywa(const std::array<std::vector<TProbka>, 2> &probki) 
 } // namespace
 
 // ---------------------------------------------------------------------------
+
+TPrzekrojNosnosci Przekroj_Nosnosci(const TStan &stan) {
+    const TPrzekroj &P = stan.Przekroj;
+    const TMaterial &Mat = stan.Material;
+    if (stan.Typ_Przekroju > Kolo) throw TBlad("Unknown section shape");
+    if (stan.Liczba_Pretow < 0 || static_cast<std::size_t>(stan.Liczba_Pretow) > stan.Prety.size())
+        throw TBlad("Bar count does not match the bar table");
+    const auto liczba = static_cast<std::size_t>(stan.Liczba_Pretow);
+
+    // Every dimension of the record, the offset, the materials and the bars
+    // read must be numbers.
+    for (double x : {P.bd1, P.bd2, P.bs, P.h, P.t1, P.t2, P.r, stan.Przesuniecie_SC, Mat.fck,
+                     Mat.fcd, Mat.fyd, Mat.Es})
+        rtl::sprawdz(x);
+    for (std::size_t i = 0; i < liczba; ++i) {
+        rtl::sprawdz(stan.Prety[i].Y);
+        rtl::sprawdz(stan.Prety[i].As);
+    }
+
+    TPrzekrojNosnosci w;
+    w.Typ = stan.Typ_Przekroju;
+    // The rectangular parts from the bottom up, each centred on x = 0.
+    const auto czesc = [](double y1, double y2, double b) {
+        return TProstokatZarysu{-b / 2, b / 2, y1, y2};
+    };
+    switch (stan.Typ_Przekroju) {
+    case Prostokat:
+        if (P.bd1 < 0 || P.h < 0) throw TBlad("Section dimensions must not be negative");
+        if (P.h <= 0) throw TBlad("Section height must be positive");
+        w.Prostokaty = {czesc(-P.h / 2, P.h / 2, P.bd1)};
+        w.Ac = P.bd1 * P.h;
+        break;
+    case Teownik:
+        if (P.bd1 < 0 || P.bs < 0 || P.h < 0 || P.t1 < 0)
+            throw TBlad("Section dimensions must not be negative");
+        if (P.h <= 0) throw TBlad("Section height must be positive");
+        if (rtl::Przekracza(P.t1, P.h)) throw TBlad("Flange thickness exceeds the section height");
+        {
+            // A flange as thick as the section, to the rounding: no web.
+            const double t1 = std::min(P.t1, P.h);
+            w.Prostokaty = {czesc(-P.h / 2, P.h / 2 - t1, P.bs),
+                            czesc(P.h / 2 - t1, P.h / 2, P.bd1)};
+        }
+        w.Ac = P.bd1 * P.t1 + P.bs * (P.h - P.t1);
+        break;
+    case Dwuteownik:
+        if (P.bd1 < 0 || P.bd2 < 0 || P.bs < 0 || P.h < 0 || P.t1 < 0 || P.t2 < 0)
+            throw TBlad("Section dimensions must not be negative");
+        if (P.h <= 0) throw TBlad("Section height must be positive");
+        if (rtl::Przekracza(P.t1 + P.t2, P.h))
+            throw TBlad("Flange thickness exceeds the section height");
+        w.Prostokaty = {czesc(-P.h / 2, -P.h / 2 + P.t2, P.bd2),
+                        czesc(-P.h / 2 + P.t2, P.h / 2 - P.t1, P.bs),
+                        czesc(P.h / 2 - P.t1, P.h / 2, P.bd1)};
+        // Flanges that fill the height, to the rounding of their sum: no web.
+        if (w.Prostokaty[1].y2 < w.Prostokaty[1].y1) w.Prostokaty.erase(w.Prostokaty.begin() + 1);
+        w.Ac = P.bd1 * P.t1 + P.bd2 * P.t2 + P.bs * (P.h - P.t1 - P.t2);
+        break;
+    default: // Kolo
+        if (P.r < 0) throw TBlad("Section dimensions must not be negative");
+        if (P.r <= 0) throw TBlad("Section radius must be positive");
+        w.r = P.r;
+        w.Ac = rtl::Pi * P.r * P.r;
+        break;
+    }
+    if (!(rtl::sprawdz(w.Ac) > 0)) throw TBlad("Concrete area must be positive");
+    w.yc = stan.Przesuniecie_SC;
+
+    if (Mat.fck <= 0) throw TBlad("fck must be positive");
+    if (Mat.fck > 90) throw TBlad("fck above 90 MPa is outside EN 1992-1-1 Table 3.1");
+    if (Mat.fcd <= 0) throw TBlad("fcd must be positive");
+    if (Mat.fyd <= 0) throw TBlad("fyd must be positive");
+    if (Mat.Es <= 0) throw TBlad("Es must be positive");
+    w.Beton = Beton(Mat.fcd, Mat.fck);
+    w.Es = Mat.Es;
+    w.fyd = Mat.fyd;
+
+    // Bars of zero area left out.
+    for (std::size_t i = 0; i < liczba; ++i) {
+        const TPret &p = stan.Prety[i];
+        if (p.As < 0) throw TBlad("Bar area must not be negative");
+        if (p.As > 0) w.Prety.push_back(p);
+    }
+    return w;
+}
 
 TPunktNM Sily_Wewnetrzne(const TStan &stan, TStrona strona, double t) {
     if (!(rtl::sprawdz(t) >= 0 && t <= 2)) throw TBlad("Sweep parameter must lie between 0 and 2");

@@ -62,6 +62,35 @@ double sigma_s(double eps, double Es, double fyd);
 // ---------------------------------------------------------------------------
 // The section.
 
+// An axis-aligned rectangle of the outline [m], in the section's frame
+// (origin at the centre of the bounding box, x to the right, y upwards).
+struct TProstokatZarysu {
+    double x1 = 0, x2 = 0; // left, right
+    double y1 = 0, y2 = 0; // bottom, top
+};
+
+// The section of a design state as the resistance integrates it, checked:
+// the outline as rectangles (the rectangle one, the T two, the double-T three,
+// from the bottom up, each centred on x = 0; a part of zero width or height
+// is kept, as the outline's depth counts it, and integrates to nothing), or
+// the circle of radius r at the origin; the bars of non-zero area, in the
+// order of the table; the materials.
+struct TPrzekrojNosnosci {
+    std::uint8_t Typ = Prostokat;             // the shape, as Typ_Przekroju
+    std::vector<TProstokatZarysu> Prostokaty; // empty for the circle
+    double r = 0;                             // m, the circle's radius; 0 for the others
+    double Ac = 0;                            // m², the gross area by the shape's formula
+    double yc = 0;            // m, Przesuniecie_SC: moments about x are taken about y = yc
+    std::vector<TPret> Prety; // X, Y [m], As [m²] > 0
+    TBeton Beton;
+    double Es = 0;  // GPa
+    double fyd = 0; // MPa
+};
+
+// The section of `stan`, checked. Raises rtl::TBlad with the messages of
+// Nosnosc_Przekroju (below) for invalid input.
+TPrzekrojNosnosci Przekroj_Nosnosci(const TStan &stan);
+
 // The compressed face of a strain plane.
 enum class TStrona : std::uint8_t { Gora, Dol }; // top compressed, bottom compressed
 

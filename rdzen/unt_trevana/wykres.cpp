@@ -7,10 +7,6 @@
 
 namespace trevana {
 
-namespace {
-
-// A step of the grid: 1, 2 or 5 times a power of ten, so that `zakres` takes
-// about `podzialki` steps.
 double Krok_Siatki(double zakres, int podzialki) {
     if (!(zakres > 0)) return 1;
     const double surowy = zakres / podzialki;
@@ -20,7 +16,6 @@ double Krok_Siatki(double zakres, int podzialki) {
     return 10 * potega;
 }
 
-// A tick's value as printed: the decimal comma, no trailing zeros.
 std::string Tekst_Podzialki(double x) {
     char bufor[32];
     std::snprintf(bufor, sizeof bufor, "%.6g", std::fabs(x) < 1e-9 ? 0.0 : x);
@@ -29,6 +24,8 @@ std::string Tekst_Podzialki(double x) {
         if (c == '.') c = ',';
     return t;
 }
+
+namespace {
 
 class TRysownikWykresu {
 public:

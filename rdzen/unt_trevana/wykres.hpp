@@ -8,6 +8,7 @@
 #include "rdzen/unt_trevana/rysunek.hpp"
 
 #include <cstdint>
+#include <string>
 
 namespace trevana {
 
@@ -20,6 +21,12 @@ namespace trevana {
 // are grey.
 TRysunek Rysuj_Wykres(const TWynikNosnosci &wynik, std::uint8_t Jezyk, int szerokosc, int wysokosc,
                       bool nieaktualne = false);
+
+// A step of a diagram's grid: 1, 2 or 5 times a power of ten, so that
+// `zakres` takes about `podzialki` steps.
+double Krok_Siatki(double zakres, int podzialki);
+// A tick's value as printed: the decimal comma, no trailing zeros.
+std::string Tekst_Podzialki(double x);
 
 // Colours of the diagram.
 inline constexpr TKolor Kolor_Krzywej{0, 70, 170};
