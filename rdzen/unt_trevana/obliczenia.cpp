@@ -4,6 +4,7 @@
 #include "rdzen/unt_rtl/rtl.hpp"
 #include "rdzen/unt_trevana/wzory.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <span>
@@ -365,38 +366,88 @@ void Oblicz_MNS(TStan &s, TWynikiMetod &metody, int *kroki) {
     krok(W.Mnoznik, wzory::Mnoznik(W.NB, O.NEd));
     if (W.NB < O.NEd) throw rtl::TBlad("NB < NEd");
 
-    const double M0Ed1 = wzory::M0Ed(O.M01, O.NEd, W.ei);
-    const double M0Ed2 = wzory::M0Ed(O.M02, O.NEd, W.ei);
-    const double M0Ede = wzory::M0Ed(W.M0e, O.NEd, W.ei);
+    const TMomentyMetody m = Momenty_MNS(s, W.ei);
+    metody.MNS_MEd1 = m.MEd1;
+    metody.MNS_MEd2 = m.MEd2;
+    metody.MNS_MEde = m.MEde;
+}
+
+TMomentyMetody Momenty_MNS(const TStan &s, double ei) {
+    const TWyniki &W = s.Wyniki;
+    const TObciazenie &O = s.Obciazenie;
+    const double M0Ed1 = wzory::M0Ed(O.M01, O.NEd, ei);
+    const double M0Ed2 = wzory::M0Ed(O.M02, O.NEd, ei);
+    const double M0Ede = wzory::M0Ed(W.M0e, O.NEd, ei);
     if (s.Usztywniony) {
         // Braced: the end moments are not magnified.
         const double MEde = wzory::MEd_MNS(M0Ede, W.Mnoznik);
-        metody.MNS_MEd1 = M0Ed1;
-        metody.MNS_MEd2 = M0Ed2;
-        metody.MNS_MEde = MEde;
-    } else {
-        const double MEd1 = wzory::MEd_MNS(M0Ed1, W.Mnoznik);
-        const double MEd2 = wzory::MEd_MNS(M0Ed2, W.Mnoznik);
-        metody.MNS_MEd1 = MEd1;
-        metody.MNS_MEd2 = MEd2;
-        metody.MNS_MEde = 0;
+        return {M0Ed1, M0Ed2, MEde};
+    }
+    const double MEd1 = wzory::MEd_MNS(M0Ed1, W.Mnoznik);
+    const double MEd2 = wzory::MEd_MNS(M0Ed2, W.Mnoznik);
+    return {MEd1, MEd2, 0};
+}
+
+double Polowa_Wysokosci(const TStan &s, TOs os) {
+    const TPrzekroj &P = s.Przekroj;
+    // For the circle the section height is the diameter 2·r.
+    if (s.Typ_Przekroju == Kolo) return P.r;
+    if (os == TOs::X) return (R(P.h) / 2).v();
+    switch (s.Typ_Przekroju) {
+    case Teownik:
+        return (R(std::max(P.bd1, P.bs)) / 2).v();
+    case Dwuteownik:
+        return (R(std::max({P.bd1, P.bs, P.bd2})) / 2).v();
+    default:
+        return (R(P.bd1) / 2).v();
     }
 }
 
-double Polowa_Wysokosci(const TStan &s) {
-    // For the circle the section height is the diameter 2·r.
-    return s.Typ_Przekroju == Kolo ? s.Przekroj.r : (R(s.Przekroj.h) / 2).v();
+double Ic_y(const TStan &s) {
+    const TPrzekroj &P = s.Przekroj;
+    auto szescian = [](R x) { return x * x * x; };
+    const R bd1 = P.bd1, bd2 = P.bd2, bs = P.bs, h = P.h, t1 = P.t1, t2 = P.t2, r = P.r;
+    // Every part is centred on x = 0: no parallel-axis terms.
+    switch (s.Typ_Przekroju) {
+    case Prostokat:
+        return (szescian(bd1) * h / 12).v();
+    case Teownik:
+        return (szescian(bd1) * t1 / 12 + szescian(bs) * (h - t1) / 12).v();
+    case Dwuteownik:
+        return (szescian(bd1) * t1 / 12 + szescian(bs) * (h - t1 - t2) / 12 +
+                szescian(bd2) * t2 / 12)
+            .v();
+    case Kolo:
+        return (r * r * r * r * rtl::Pi / 4).v();
+    default:
+        return 0;
+    }
 }
 
-void Oblicz_MNK(TStan &s, TWynikiMetod &metody, int *kroki) {
+double Is_y(const TStan &s) {
+    R Is = 0;
+    const auto liczba =
+        std::min(static_cast<std::size_t>(std::max(s.Liczba_Pretow, 0)), s.Prety.size());
+    for (std::size_t k = 0; k < liczba; ++k) {
+        const R x = s.Prety[k].X;
+        Is = Is + x * x * s.Prety[k].As;
+    }
+    return Is.v();
+}
+
+void Charakterystyki_Osi_Y(TStan &s) {
+    s.Przekroj.Ic = Ic_y(s);
+    s.Przekroj.Is = Is_y(s);
+}
+
+void Oblicz_MNK(TStan &s, TWynikiMetod &metody, int *kroki, TOs os) {
     TWyniki &W = s.Wyniki;
     const TPrzekroj &P = s.Przekroj;
     const TMaterial &M = s.Material;
-    const TObciazenie &O = s.Obciazenie;
     TKroki krok(kroki);
 
     krok(W.i_s, wzory::i_s(P.Is, P.As));
-    krok(W.d, wzory::d(Polowa_Wysokosci(s), W.i_s));
+    krok(W.d, wzory::d(Polowa_Wysokosci(s, os), W.i_s));
     krok(W.omega, wzory::omega(P.As, M.fyd, P.Ac, M.fcd));
     krok(W.n_u, wzory::n_u(W.omega));
     krok(W.n_bal, wzory::n_bal);
@@ -407,23 +458,27 @@ void Oblicz_MNK(TStan &s, TWynikiMetod &metody, int *kroki) {
     krok(W.r_inv, wzory::r_inv(W.Kr, W.K_fi, W.r0_inv));
     krok(W.e2, wzory::e2(W.r_inv, W.l0));
 
+    const TMomentyMetody m = Momenty_MNK(s, W.ei);
+    metody.MNK_MEd1 = m.MEd1;
+    metody.MNK_MEd2 = m.MEd2;
+    metody.MNK_MEde = m.MEde;
+}
+
+TMomentyMetody Momenty_MNK(const TStan &s, double ei) {
+    const TWyniki &W = s.Wyniki;
+    const TObciazenie &O = s.Obciazenie;
     const double M2 = wzory::M2(O.NEd, W.e2);
-    const double M0Ed1 = wzory::M0Ed(O.M01, O.NEd, W.ei);
-    const double M0Ed2 = wzory::M0Ed(O.M02, O.NEd, W.ei);
-    const double M0Ede = wzory::M0Ed(W.M0e, O.NEd, W.ei);
+    const double M0Ed1 = wzory::M0Ed(O.M01, O.NEd, ei);
+    const double M0Ed2 = wzory::M0Ed(O.M02, O.NEd, ei);
+    const double M0Ede = wzory::M0Ed(W.M0e, O.NEd, ei);
     if (s.Usztywniony) {
         // Braced: no second-order part at the ends.
         const double MEde = wzory::MEd_MNK(M0Ede, M2);
-        metody.MNK_MEd1 = M0Ed1;
-        metody.MNK_MEd2 = M0Ed2;
-        metody.MNK_MEde = MEde;
-    } else {
-        const double MEd1 = wzory::MEd_MNK(M0Ed1, M2);
-        const double MEd2 = wzory::MEd_MNK(M0Ed2, M2);
-        metody.MNK_MEd1 = MEd1;
-        metody.MNK_MEd2 = MEd2;
-        metody.MNK_MEde = 0;
+        return {M0Ed1, M0Ed2, MEde};
     }
+    const double MEd1 = wzory::MEd_MNK(M0Ed1, M2);
+    const double MEd2 = wzory::MEd_MNK(M0Ed2, M2);
+    return {MEd1, MEd2, 0};
 }
 
 void Zmiana_Danych(TPanelWynikow &panel) {
@@ -492,12 +547,13 @@ void Wyniki_MNK(TPanelWynikow &panel, const TStan &s, const TWynikiMetod &m) {
 }
 
 TWynikBiegu Oblicz(TProjekt &projekt, const TTekstyWejscia &teksty, IKomunikaty &komunikaty,
-                   const std::vector<TPret> *prety) {
+                   const std::vector<TPret> *prety, TOs os) {
     TStan &s = projekt.Stan;
     TPrzebieg &p = projekt.Przebieg;
     p = TPrzebieg();
     if (!Pobierz_Dane(s, teksty, projekt.Flagi, komunikaty, prety)) return TWynikBiegu::Zatrzymany;
     Charakterystyki_Przekroju(s);
+    if (os == TOs::Y) Charakterystyki_Osi_Y(s);
     Dlugosc_Efektywna(s, projekt.Flagi);
     Smuklosc_Graniczna(s, projekt.Flagi);
     p.Smuklosc = true;
@@ -526,7 +582,7 @@ TWynikBiegu Oblicz(TProjekt &projekt, const TTekstyWejscia &teksty, IKomunikaty 
         }
         p.MNS = TStanMetody::Policzona;
         try {
-            Oblicz_MNK(s, projekt.Metody, &p.Kroki_MNK);
+            Oblicz_MNK(s, projekt.Metody, &p.Kroki_MNK, os);
         } catch (const std::exception &e) {
             return blad(e, p.MNK, p.Blad_MNK);
         }

@@ -158,13 +158,40 @@ TMomentyPierwszegoRzedu Momenty_Pierwszego_Rzedu(const TStan &stan, const TFlagi
 // Kc, Ecd, EI, NB, Mnoznik.
 void Oblicz_MNS(TStan &stan, TWynikiMetod &metody, int *kroki = nullptr);
 
-// Half the section's height [m] in the effective depth d of the nominal
-// curvature method: h/2, for the circle r (its height is the diameter).
-double Polowa_Wysokosci(const TStan &stan);
+// The axis the section bends about: x, the horizontal centroidal axis (the
+// height h, bars' Y), or y, the vertical one through x = 0 (the width, bars'
+// X; every shape is symmetric about it).
+enum class TOs : std::uint8_t { X, Y };
+
+// The design moments of a method that has run [kNm]: at the ends, and in
+// the span (0 unless braced), from the stored quantities with the
+// imperfection ei [m] (the stored one, or 0 for 5.8.9(2)).
+struct TMomentyMetody {
+    double MEd1 = 0, MEd2 = 0, MEde = 0;
+};
+TMomentyMetody Momenty_MNS(const TStan &stan, double ei);
+TMomentyMetody Momenty_MNK(const TStan &stan, double ei);
+
+// Half the section's extent across the axis [m] in the effective depth d of
+// the nominal curvature method: about x h/2, about y half the widest part
+// (b, max(bd, bs), max(bd1, bs, bd2)); for the circle r (its extent is the
+// diameter).
+double Polowa_Wysokosci(const TStan &stan, TOs os = TOs::X);
 
 // Nominal curvature method (5.8.8). `kroki`, when given, counts the TWyniki
 // fields stored: i_s, d, omega, n_u, n_bal, Kr, beta, K_fi, r0_inv, r_inv, e2.
-void Oblicz_MNK(TStan &stan, TWynikiMetod &metody, int *kroki = nullptr);
+void Oblicz_MNK(TStan &stan, TWynikiMetod &metody, int *kroki = nullptr, TOs os = TOs::X);
+
+// The section's properties about y [m⁴]: the concrete's second moment about
+// the vertical centroidal axis (the rectangle b³·h/12, the T bd³·t/12 +
+// bs³·(h − t)/12, the double-T its three parts likewise, the circle π·r⁴/4),
+// and the bars' Σ As·X².
+double Ic_y(const TStan &stan);
+double Is_y(const TStan &stan);
+
+// About y: Ic and Is of the state replaced by Ic_y and Is_y, after
+// Charakterystyki_Przekroju.
+void Charakterystyki_Osi_Y(TStan &stan);
 
 // ---------------------------------------------------------------------------
 // The results group.
@@ -191,8 +218,11 @@ enum class TWynikBiegu {
 // Errors of the steps before the methods propagate as rtl::TBlad, leaving the
 // state and the results group as far as the run got.
 // `prety` as for Pobierz_Dane.
+// `os`: the axis bent about; about y the section's properties are those
+// about y (Charakterystyki_Osi_Y) and the nominal curvature's d uses the
+// width.
 TWynikBiegu Oblicz(TProjekt &projekt, const TTekstyWejscia &teksty, IKomunikaty &komunikaty,
-                   const std::vector<TPret> *prety = nullptr);
+                   const std::vector<TPret> *prety = nullptr, TOs os = TOs::X);
 
 // The prefix of the application-wide error report.
 inline constexpr const char *Prefiks_Bledu = "Podczas działania programu wystąpił błąd: ";

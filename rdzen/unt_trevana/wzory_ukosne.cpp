@@ -2,6 +2,7 @@
 
 #include "rdzen/unt_rtl/rtl.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace trevana::wzory {
@@ -10,6 +11,25 @@ using rtl::modul;
 using rtl::pierwiastek;
 using rtl::potega;
 using rtl::R;
+
+double stosunek_lambda(double lambda_x, double lambda_y) {
+    const R x = lambda_x, y = lambda_y;
+    return std::max((x / y).v(), (y / x).v());
+}
+
+double h_eq(double i) {
+    return (R(i) * pierwiastek(R(12))).v();
+}
+
+double e_wzgledny(double MEd, double NEd, double heq) {
+    return (modul(R(MEd) / NEd) / heq).v();
+}
+
+double stosunek_mimosrodow(double ey_heq, double ex_beq) {
+    const R y = ey_heq, x = ex_beq;
+    if (y.v() == 0 || x.v() == 0) return 0;
+    return std::min((y / x).v(), (x / y).v());
+}
 
 double NRd(double Ac, double fcd, double As, double fyd) {
     return ((R(Ac) * fcd + R(As) * fyd) * 1000).v();

@@ -8,6 +8,39 @@
 
 namespace trevana::wzory {
 
+// ---------------------------------------------------------------------------
+// 5.8.9(3): may the two directions be checked separately?
+
+// λx/λy and λy/λx, the larger [-], EN 1992-1-1 5.8.9(3), (5.38a); λ > 0
+inline constexpr TWzor Wzor_stosunek_lambda{"λx/λy, λy/λx", "max(λx/λy; λy/λx)", "",
+                                            "5.8.9(3), (5.38a)", "≤ 2"};
+inline constexpr double stosunek_lambda_max = 2;
+double stosunek_lambda(double lambda_x, double lambda_y);
+
+// heq, beq [m], the equivalent depth of a section of radius of gyration i,
+// EN 1992-1-1 5.8.9(3): i·√12 (for a rectangle h and b)
+inline constexpr TWzor Wzor_heq{"heq", "ix·√12", "m", "5.8.9(3)", ""};
+inline constexpr TWzor Wzor_beq{"beq", "iy·√12", "m", "5.8.9(3)", ""};
+double h_eq(double i);
+
+// The relative eccentricity [-] of a moment about one axis,
+// EN 1992-1-1 5.8.9(3): e = MEd/NEd over the equivalent depth; NEd, heq ≠ 0
+inline constexpr TWzor Wzor_ey_heq{"ey/heq", "(MEdx/NEd)/heq", "", "5.8.9(3)", ""};
+inline constexpr TWzor Wzor_ex_beq{"ex/beq", "(MEdy/NEd)/beq", "", "5.8.9(3)", ""};
+double e_wzgledny(double MEd, double NEd, double heq);
+
+// The smaller of (ey/heq)/(ex/beq) and (ex/beq)/(ey/heq) [-],
+// EN 1992-1-1 5.8.9(3), (5.38b): 0 when one eccentricity is zero (a moment
+// about one axis only); the relative eccentricities >= 0, not both zero
+inline constexpr TWzor Wzor_stosunek_mimosrodow{"(ey/heq)/(ex/beq), (ex/beq)/(ey/heq)",
+                                                "min((ey/heq)/(ex/beq); (ex/beq)/(ey/heq))", "",
+                                                "5.8.9(3), (5.38b)", "≤ 0,2"};
+inline constexpr double stosunek_mimosrodow_max = 0.2;
+double stosunek_mimosrodow(double ey_heq, double ex_beq);
+
+// ---------------------------------------------------------------------------
+// 5.8.9(4): (5.39).
+
 // NRd [kN], EN 1992-1-1 5.8.9(4): the design axial resistance of the
 // section (10³ kN per MN)
 inline constexpr TWzor Wzor_NRd{"NRd", "10³·(Ac·fcd + As·fyd)", "kN", "5.8.9(4)", ""};
