@@ -289,8 +289,10 @@ TDanePliku Czytaj_Tekst(const QByteArray &bajty) {
 // XML: <trevana-dane wersja="1"> with the two flags and the two options, the
 // twenty input texts as elements named after their fields, and <prety> with
 // one <pret X="" Y="" pole=""/> per bar (pole: area in cm²); after it, when
-// the input set holds them, the creep inputs as <pelzanie RH="" t0="" t=""
-// cement="N" u=""/>. UTF-8.
+// the input set holds them, the inputs of the second bending axis as
+// <os_y> with nine elements (the two flags and the option as at the top, the
+// six texts named after their x-axis fields), and the creep inputs as
+// <pelzanie RH="" t0="" t="" cement="N" u=""/>. UTF-8.
 
 constexpr const char *Korzen = "trevana-dane";
 constexpr const char *Wersja = "1";
@@ -343,6 +345,12 @@ constexpr const char *Atrybuty_Preta[] = {"X", "Y", "pole"};
 constexpr const char *Element_Pelzania = "pelzanie";
 constexpr const char *Atrybuty_Pelzania[] = {"RH", "t0", "t", "cement", "u"};
 
+// The second bending axis: its elements in order.
+constexpr const char *Element_Osi_Y = "os_y";
+constexpr const char *Flagi_Osi_Y[] = {"Usztywniony", "Bez_Obciazenia_Poprzecznego",
+                                       "K1_K2_Uzytkownika"};
+static_assert(std::size(Flagi_Osi_Y) + Pola_Osi_Y.size() == Linie_Osi_Y);
+
 QByteArray Bajty_Xml(const TDanePliku &dane) {
     const TTekstyWejscia &t = dane.Teksty;
     const auto n = static_cast<std::size_t>(Liczba_Pretow_Zapisu(dane));
@@ -372,6 +380,18 @@ QByteArray Bajty_Xml(const TDanePliku &dane) {
             w.writeAttribute(Atrybuty_Preta[j], Tekst_Xml(wiersz[j], Opis_Komorki(i, j)));
     }
     w.writeEndElement();
+    if (const auto &y = dane.Os_Y) {
+        w.writeStartElement(Element_Osi_Y);
+        w.writeTextElement(Flagi_Osi_Y[0], QString::number(y->Usztywniony));
+        w.writeTextElement(Flagi_Osi_Y[1], rtl::Tekst_Logiczny(y->Bez_Obciazenia_Poprzecznego));
+        w.writeTextElement(Flagi_Osi_Y[2], rtl::Tekst_Logiczny(y->K1_K2_Uzytkownika));
+        for (std::size_t k = 0; k < Pola_Osi_Y.size(); ++k) {
+            const std::string_view nazwa = Opis(Pola_Osi_Y[k]).Nazwa;
+            w.writeTextElement(QLatin1String(nazwa),
+                               Tekst_Xml(y->Teksty[k], "y axis " + std::string(nazwa)));
+        }
+        w.writeEndElement();
+    }
     if (const auto &p = dane.Pelzanie) {
         w.writeEmptyElement(Element_Pelzania);
         const std::string *teksty[] = {&p->RH, &p->t0, &p->t, nullptr, &p->u};
@@ -424,7 +444,7 @@ std::size_t Atrybuty_Elementu(std::string_view nazwa) {
     if (nazwa == "pret") return 3;
     if (nazwa == Element_Pelzania) return std::size(Atrybuty_Pelzania);
     for (const char *znany : {"Typ_Przekroju", "Usztywniony", "Bez_Obciazenia_Poprzecznego",
-                              "K1_K2_Uzytkownika", "prety"})
+                              "K1_K2_Uzytkownika", "prety", Element_Osi_Y})
         if (nazwa == znany) return 0;
     for (const TOpisPola &pole : Pola)
         if (nazwa == pole.Nazwa) return 0;
@@ -654,6 +674,8 @@ private:
             Prety(dane.Teksty);
         } else if (nazwa == QLatin1String(Element_Pelzania)) {
             dane.Pelzanie = Pelzanie();
+        } else if (nazwa == QLatin1String(Element_Osi_Y)) {
+            dane.Os_Y = Os_Y();
         } else {
             for (const TOpisPola &pole : Pola) {
                 if (nazwa == QLatin1String(pole.Nazwa)) {
@@ -665,6 +687,54 @@ private:
             }
             Blad("Not a data file: unknown element <" + Cytat(nazwa) + ">");
         }
+    }
+
+    // <os_y>: each of its nine elements once, in any order.
+    TDaneOsiY Os_Y() {
+        TDaneOsiY y;
+        const qint64 linia = r_.lineNumber();
+        const auto calkowita = [](const std::string &s) { return rtl::Calkowita(s); };
+        const auto logiczna = [](const std::string &s) { return rtl::Logiczna(s); };
+        std::set<QString> wczytane;
+        while (Nastepny() != QXmlStreamReader::EndElement) {
+            if (r_.tokenType() != QXmlStreamReader::StartElement)
+                Blad("Unexpected end of the data file");
+            const QString nazwa = r_.name().toString();
+            if (!wczytane.insert(nazwa).second)
+                Blad("Element <" + Cytat(nazwa) + "> appears twice in <" + Element_Osi_Y + ">");
+            if (!r_.attributes().isEmpty())
+                Blad("Not a data file: <" + Cytat(nazwa) + "> has an unknown attribute");
+            if (nazwa == QLatin1String(Flagi_Osi_Y[0])) {
+                y.Usztywniony = Zamien(calkowita);
+            } else if (nazwa == QLatin1String(Flagi_Osi_Y[1])) {
+                y.Bez_Obciazenia_Poprzecznego = Zamien(logiczna);
+            } else if (nazwa == QLatin1String(Flagi_Osi_Y[2])) {
+                y.K1_K2_Uzytkownika = Zamien(logiczna);
+            } else {
+                bool znany = false;
+                for (std::size_t k = 0; k < Pola_Osi_Y.size() && !znany; ++k) {
+                    const std::string_view pole = Opis(Pola_Osi_Y[k]).Nazwa;
+                    if (nazwa != QLatin1String(pole)) continue;
+                    const qint64 l = r_.lineNumber();
+                    y.Teksty[k] = Tekst_Danych(Tekst_Elementu(), "y axis " + std::string(pole), l);
+                    znany = true;
+                }
+                if (!znany)
+                    Blad("Not a data file: unknown element <" + Cytat(nazwa) + "> in <" +
+                         Element_Osi_Y + ">");
+            }
+        }
+        const auto brak = [&](std::string_view n) {
+            if (!wczytane.count(QLatin1String(n)))
+                Blad("Not a data file: element <" + std::string(n) + "> is missing in <" +
+                         Element_Osi_Y + ">",
+                     linia);
+        };
+        for (const char *n : Flagi_Osi_Y)
+            brak(n);
+        for (TPole p : Pola_Osi_Y)
+            brak(Opis(p).Nazwa);
+        return y;
     }
 
     TDanePelzania Pelzanie() {
@@ -804,6 +874,7 @@ TDanePliku Czytaj_Bajty(const QByteArray &bajty, std::optional<TFormatPliku> for
     // boolean instead of what was read, an empty cell the file lacked).
     // Farther from the limit than that, it is not written to see.
     constexpr qint64 Linie_Zapisu = 4 + static_cast<qint64>(Liczba_Pol) + 1 + 3 * Maks_Pretow + 1 +
+                                    static_cast<qint64>(Linie_Osi_Y) + 1 +
                                     static_cast<qint64>(Linie_Pelzania);
     constexpr qint64 Zapas_Tekstu = Linie_Zapisu * (2 + 11);
     if (f == TFormatPliku::Xml || bajty.size() + Zapas_Tekstu > Maks_Rozmiar_Pliku)

@@ -62,6 +62,18 @@ void Porownaj(const TDanePliku &a, const TDanePliku &b) {
     EXPECT_EQ(a.Teksty.lbe_licz_pret_, b.Teksty.lbe_licz_pret_);
     EXPECT_EQ(a.Teksty.edt_pret, b.Teksty.edt_pret);
     EXPECT_EQ(a.Pelzanie, b.Pelzanie);
+    EXPECT_EQ(a.Os_Y, b.Os_Y);
+}
+
+// The second axis's inputs: unbraced, a transverse load, k1, k2 given, the
+// six texts as typed.
+TDaneOsiY Os_Y_Pelna() {
+    TDaneOsiY y;
+    y.Usztywniony = 0;
+    y.Bez_Obciazenia_Poprzecznego = false;
+    y.K1_K2_Uzytkownika = true;
+    y.Teksty = {"5", "-7 ą", "0,2", "0,3", "0,6", "<4&>"};
+    return y;
 }
 
 } // namespace
@@ -412,7 +424,12 @@ TEST(CzytajLiniePliku, BlocksAfterTheBarsAreKnownByTheirHeadersInTheirOrder) {
     EXPECT_EQ(Czytaj_Linie_Pliku(z({Linie(os_y.begin(), os_y.begin() + 4), pelzanie})).Pelzanie,
               std::nullopt);
     // The x axis reads the same with the blocks or without.
-    Porownaj(Czytaj_Linie_Pliku(z({os_y})), TDanePliku{});
+    TDanePliku z_osia = Czytaj_Linie_Pliku(z({os_y}));
+    ASSERT_TRUE(z_osia.Os_Y);
+    EXPECT_EQ(z_osia.Os_Y->Teksty,
+              (std::array<std::string, 6>{"5", "-7", "0,2", "0,3", "0,6", "4"}));
+    z_osia.Os_Y.reset();
+    Porownaj(z_osia, TDanePliku{});
     // No block in a file cut short in the bar rows.
     Linie krotki = z({pelzanie});
     krotki.erase(krotki.begin() + 27);
@@ -803,6 +820,60 @@ TEST_F(PlikNaDysku, CreepInputsAddTheirBlockAndNothingElse) {
         QByteArray("0\r\n1\r\nTRUE\r\nFALSE\r\n50\r\n1,4\r\n0,4\r\n0,6\r\n0,2\r\n0,1\r\n0,4\r\n"
                    "0,1\r\n0,3\r\n10\r\n30\r\n0,1\r\n0,1\r\n5\r\n300\r\n0,7\r\n1,5\r\n0\r\n"
                    "435\r\n200\r\n1\r\n0\r\n0\r\n0\r\n"));
+}
+
+// The second axis: a block of nine lines after the bars (before the creep
+// block) in the text file, one element after <prety> in XML; a file saved
+// with it off has the bytes it always had.
+TEST_F(PlikNaDysku, TheSecondAxisAddsItsBlockAndNothingElse) {
+    TDanePliku d = Pelne_Dane();
+    const QByteArray tekst = Bajty_Pliku(d, TFormatPliku::Tekst);
+    const QByteArray xml = Bajty_Pliku(d, TFormatPliku::Xml);
+    EXPECT_FALSE(xml.contains("os_y"));
+    d.Os_Y = Os_Y_Pelna();
+    EXPECT_EQ(Bajty_Pliku(d, TFormatPliku::Tekst),
+              tekst +
+                  "OS_Y\r\n0\r\nFALSE\r\nTRUE\r\n5\r\n-7 \xB9\r\n0,2\r\n0,3\r\n0,6\r\n<4&>\r\n");
+    QByteArray xml_z = xml;
+    xml_z.replace("  </prety>\n",
+                  "  </prety>\n  <os_y>\n    <Usztywniony>0</Usztywniony>\n"
+                  "    <Bez_Obciazenia_Poprzecznego>FALSE</Bez_Obciazenia_Poprzecznego>\n"
+                  "    <K1_K2_Uzytkownika>TRUE</K1_K2_Uzytkownika>\n"
+                  "    <lbe_M01_>5</lbe_M01_>\n    <lbe_M02_>-7 ą</lbe_M02_>\n"
+                  "    <lbe_Teta1_K1_>0,2</lbe_Teta1_K1_>\n    <lbe_Teta2_K2_>0,3</lbe_Teta2_K2_>\n"
+                  "    <lbe_Md_Mc_>0,6</lbe_Md_Mc_>\n    <lbe_M0e_>&lt;4&amp;&gt;</lbe_M0e_>\n"
+                  "  </os_y>\n");
+    EXPECT_EQ(Bajty_Pliku(d, TFormatPliku::Xml), xml_z);
+    // Both blocks, in their order; round trips of both formats.
+    d.Pelzanie = Pelzanie_80;
+    const QByteArray oba = Bajty_Pliku(d, TFormatPliku::Tekst);
+    EXPECT_LT(oba.indexOf("OS_Y"), oba.indexOf("PELZANIE"));
+    for (const auto f : {TFormatPliku::Tekst, TFormatPliku::Xml}) {
+        Zapisz_Plik(Sciezka("d"), d, f);
+        Porownaj(Wczytaj_Plik(Sciezka("d")), d);
+    }
+}
+
+// A broken block names its line (text) or the element (XML).
+TEST(CzytajLiniePliku, ABrokenSecondAxisBlockNamesItsLine) {
+    const Linie start = Linie_Pliku(TDanePliku{});
+    Linie l = start;
+    for (const char *t : {"OS_Y", "1", "TAK", "FALSE", "1", "2", "3", "4", "5", "6"})
+        l.push_back(t);
+    EXPECT_NE(Blad_Czytania(l).find("(line 31)"), std::string::npos);
+    l[30] = "TRUE";
+    l[29] = "x";
+    EXPECT_EQ(Blad_Czytania(l), "Invalid numeric input (line 30)");
+    l[29] = "0";
+    const TDanePliku d = Czytaj_Linie_Pliku(l);
+    ASSERT_TRUE(d.Os_Y);
+    EXPECT_EQ(d.Os_Y->Usztywniony, 0);
+    EXPECT_EQ(d.Os_Y->Teksty[5], "6");
+    // Cut short: the missing text lines read empty, a missing flag fails.
+    EXPECT_EQ(Czytaj_Linie_Pliku(Linie(l.begin(), l.end() - 2)).Os_Y->Teksty[4], "");
+    EXPECT_NE(
+        Blad_Czytania(Linie(l.begin(), l.begin() + 31)).find("line 32, past the end of the file"),
+        std::string::npos);
 }
 
 TEST_F(PlikNaDysku, XmlCannotHoldControlCharacters) {
@@ -1336,6 +1407,40 @@ TEST(CzytajXml, TheCreepElementIsCheckedLikeTheBars) {
     };
     for (const auto &p : przypadki)
         EXPECT_EQ(Blad_Xml(z(p.element)), p.komunikat) << p.element.left(200).toStdString();
+}
+
+TEST(CzytajXml, TheSecondAxisElementIsCheckedLikeTheTopLevel) {
+    const QByteArray os_y = "<os_y><Usztywniony>0</Usztywniony>"
+                            "<Bez_Obciazenia_Poprzecznego>FALSE</Bez_Obciazenia_Poprzecznego>"
+                            "<K1_K2_Uzytkownika>TRUE</K1_K2_Uzytkownika><lbe_M01_>5</lbe_M01_>"
+                            "<lbe_M02_>-7 ą</lbe_M02_><lbe_Teta1_K1_>0,2</lbe_Teta1_K1_>"
+                            "<lbe_Teta2_K2_>0,3</lbe_Teta2_K2_><lbe_Md_Mc_>0,6</lbe_Md_Mc_>"
+                            "<lbe_M0e_>&lt;4&amp;&gt;</lbe_M0e_></os_y>";
+    const auto z = [&](const QByteArray &element) {
+        return Xml("  </prety>\n", "  </prety>\n  " + element + "\n");
+    };
+    EXPECT_EQ(Czytaj_Bajty(z(os_y)).Os_Y, Os_Y_Pelna());
+    const auto zamien = [&](const char *a, const char *b) {
+        QByteArray e = os_y;
+        return e.replace(a, b);
+    };
+    struct Przypadek {
+        QByteArray element;
+        std::string komunikat;
+    };
+    const Przypadek przypadki[] = {
+        {zamien("<lbe_M0e_>&lt;4&amp;&gt;</lbe_M0e_>", ""),
+         "Not a data file: element <lbe_M0e_> is missing in <os_y> (line 30)"},
+        {zamien("<Usztywniony>0<", "<Usztywniony>x<"),
+         "''x'' is not a valid integer value (line 30)"},
+        {zamien("<lbe_M01_>5</lbe_M01_>", "<lbe_M01_>5</lbe_M01_><lbe_M01_>5</lbe_M01_>"),
+         "Element <lbe_M01_> appears twice in <os_y> (line 30)"},
+        {zamien("<lbe_M01_>", "<lbe_L_>1</lbe_L_><lbe_M01_>"),
+         "Not a data file: unknown element <lbe_L_> in <os_y> (line 30)"},
+        {os_y + os_y, "Element <os_y> appears twice (line 30)"},
+    };
+    for (const auto &p : przypadki)
+        EXPECT_EQ(Blad_Xml(z(p.element)), p.komunikat) << p.element.toStdString();
 }
 
 TEST(CzytajXml, CommentsAndElementOrderDoNotMatter) {

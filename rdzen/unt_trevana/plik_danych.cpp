@@ -128,6 +128,15 @@ std::vector<std::string> Linie_Pliku(const TDanePliku &dane) {
             Dodaj_Linie(linie, i < t.edt_pret.size() ? t.edt_pret[i][j] : std::string());
         }
     }
+    if (const auto &y = dane.Os_Y) {
+        // As lines 2 to 4, then the six texts in their order.
+        linie.emplace_back(Naglowek_Osi_Y);
+        linie.push_back(rtl::Tekst_Calkowitej(y->Usztywniony));
+        linie.emplace_back(rtl::Tekst_Logiczny(y->Bez_Obciazenia_Poprzecznego));
+        linie.emplace_back(rtl::Tekst_Logiczny(y->K1_K2_Uzytkownika));
+        for (const std::string &tekst : y->Teksty)
+            Dodaj_Linie(linie, tekst);
+    }
     if (const auto &p = dane.Pelzanie) {
         linie.emplace_back(Naglowek_Pelzania);
         Dodaj_Linie(linie, p->RH);
@@ -197,9 +206,14 @@ TDanePliku Czytaj_Linie_Pliku(std::span<const std::string_view> linie) {
 
     // The optional blocks, each known by its header line, in their order.
     if (czytnik.Naglowek(Naglowek_Osi_Y)) {
-        // The second bending axis: its lines are passed over here.
-        for (std::size_t k = 0; k < Linie_Osi_Y; ++k)
-            czytnik.Tekst();
+        // The second bending axis, read as lines 2 to 4 and the texts.
+        TDaneOsiY &y = dane.Os_Y.emplace();
+        y.Usztywniony = czytnik.Calkowita();
+        y.Bez_Obciazenia_Poprzecznego =
+            czytnik.Zamien([](const std::string &s) { return rtl::Logiczna(s); });
+        y.K1_K2_Uzytkownika = czytnik.Zamien([](const std::string &s) { return rtl::Logiczna(s); });
+        for (std::string &tekst : y.Teksty)
+            tekst = czytnik.Tekst();
     }
     if (czytnik.Naglowek(Naglowek_Pelzania)) {
         TDanePelzania &p = dane.Pelzanie.emplace();

@@ -12,6 +12,7 @@
 // copy of the program) reads the rest of such a file as before.
 #pragma once
 
+#include "rdzen/unt_trevana/os_y.hpp"
 #include "rdzen/unt_trevana/pelzanie.hpp"
 #include "rdzen/unt_trevana/pola.hpp"
 
@@ -40,6 +41,8 @@ struct TDanePliku {
     // read empty); 0 when the file holds every line.
     std::size_t Brakujaca_Linia = 0;
     std::int32_t Brakujacy_Pret = 0;
+    // The inputs of the second bending axis, when it is switched on.
+    std::optional<TDaneOsiY> Os_Y;
     // The inputs of the creep coefficient (Annex B), when the input set
     // holds them.
     std::optional<TDanePelzania> Pelzanie;
@@ -49,6 +52,7 @@ struct TDanePliku {
 // number of lines that follow each.
 inline constexpr std::string_view Naglowek_Osi_Y = "OS_Y";
 inline constexpr std::size_t Linie_Osi_Y = 9;
+static_assert(Linie_Osi_Y == 3 + Pola_Osi_Y.size());
 inline constexpr std::string_view Naglowek_Pelzania = "PELZANIE";
 inline constexpr std::size_t Linie_Pelzania = 5;
 
