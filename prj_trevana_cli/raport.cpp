@@ -221,6 +221,117 @@ void Pelzanie_Json(TPisarzJson &j, const TDanePelzania &dane, const TMigawka &m,
     j.Koniec_Obiektu();
 }
 
+// "results": the moments of the outcome.
+void Wyniki_Json(TPisarzJson &j, TWynikPliku wynik, const TProjekt &projekt) {
+    j.Klucz("results");
+    j.Poczatek_Obiektu();
+    const TWynikiMetod &metody = projekt.Metody;
+    if (wynik == TWynikPliku::Drugi_Rzad) {
+        j.Pole("MNS_MEd1", metody.MNS_MEd1);
+        j.Pole("MNS_MEd2", metody.MNS_MEd2);
+        j.Pole("MNS_MEde", metody.MNS_MEde);
+        j.Pole("MNK_MEd1", metody.MNK_MEd1);
+        j.Pole("MNK_MEd2", metody.MNK_MEd2);
+        j.Pole("MNK_MEde", metody.MNK_MEde);
+    } else if (wynik == TWynikPliku::Pierwszy_Rzad) {
+        const TMomentyPierwszegoRzedu &p = *projekt.Przebieg.Pierwszy_Rzad;
+        j.Pole("MEd1", p.MEd1);
+        j.Pole("MEd2", p.MEd2);
+        // The span moment, when M0e is given.
+        if (p.MEde) j.Pole("MEde", *p.MEde);
+    }
+    j.Koniec_Obiektu();
+}
+
+// The second axis: "axis_y" (its run), "criteria_5_8_9" and "biaxial".
+void Os_Y_Json(TPisarzJson &j, const TMigawkaOsiY &y, bool krzywa) {
+    j.Klucz("axis_y");
+    j.Poczatek_Obiektu();
+    j.Pole("outcome", Nazwa_Wyniku(y.Wynik));
+    if (!y.Komunikaty.empty() &&
+        (y.Wynik == TWynikPliku::Zatrzymany || y.Wynik == TWynikPliku::Blad ||
+         y.Wynik == TWynikPliku::Blad_Metody))
+        j.Pole("message", y.Komunikaty.back());
+    Rekord(j, "Wyniki", y.Projekt.Stan.Wyniki, Pola_Wynikow);
+    Wyniki_Json(j, y.Wynik, y.Projekt);
+    j.Koniec_Obiektu();
+
+    j.Klucz("criteria_5_8_9");
+    j.Poczatek_Obiektu();
+    for (const TWynikDwuOsi &w : y.Dwie_Osie) {
+        j.Klucz(Nazwa_Klucza(w.Klucz));
+        if (!w.Kryteria) {
+            j.Null();
+            continue;
+        }
+        const TKryteria589 &k = *w.Kryteria;
+        j.Poczatek_Obiektu();
+        j.Pole("MEdx", w.MEdx->z_ei);
+        j.Pole("MEdy", w.MEdy->z_ei);
+        Liczba_Lub_Null(j, "lambda_ratio", k.stosunek_lambda);
+        Liczba_Lub_Null(j, "ecc_ratio", k.stosunek_mimosrodow);
+        j.Pole("separate", k.Osobno);
+        j.Koniec_Obiektu();
+    }
+    j.Koniec_Obiektu();
+
+    if (!y.Ukosne) return;
+    const TZginanieUkosne &u = *y.Ukosne;
+    j.Klucz("biaxial");
+    j.Poczatek_Obiektu();
+    if (!u.Kryterium) {
+        j.Pole("error", u.Blad);
+        j.Koniec_Obiektu();
+        return;
+    }
+    const TKryterium539 &k = *u.Kryterium;
+    for (const TUkosneWyniku &w : u.Wyniki) {
+        j.Klucz(Nazwa_Klucza(w.Klucz));
+        if (!w.Pary) {
+            j.Null();
+            continue;
+        }
+        j.Poczatek_Obiektu();
+        j.Klucz("pairs");
+        j.Poczatek_Tablicy();
+        for (const TParaUkosna &p : *w.Pary) {
+            const TSprawdzenieUkosne &c = p.Sprawdzenie;
+            j.Poczatek_Obiektu();
+            j.Pole("imperfection", std::string(1, p.Imperfekcja));
+            j.Pole("MEdx", c.MEdx);
+            j.Pole("MEdy", c.MEdy);
+            Liczba_Lub_Null(j, "eta", c.eta);
+            j.Klucz("beta");
+            if (c.MRd)
+                j.Liczba(c.beta);
+            else
+                j.Null();
+            Liczba_Lub_Null(j, "MRd", c.MRd ? std::optional<double>(c.MRd->MRd) : std::nullopt);
+            Liczba_Lub_Null(j, "value_539", c.Wartosc_539);
+            j.Pole("a", k.a);
+            j.Pole("NRd", k.NRd);
+            Liczba_Lub_Null(j, "MRdx", k.MRdx);
+            Liczba_Lub_Null(j, "MRdy", k.MRdy);
+            j.Koniec_Obiektu();
+        }
+        j.Koniec_Tablicy();
+        Liczba_Lub_Null(j, "eta", w.eta);
+        j.Koniec_Obiektu();
+    }
+    if (krzywa) {
+        j.Klucz("contour");
+        j.Poczatek_Tablicy();
+        for (const TPunktMM &p : u.Kontur) {
+            j.Poczatek_Obiektu();
+            j.Pole("Mx", p.Mx);
+            j.Pole("My", p.My);
+            j.Koniec_Obiektu();
+        }
+        j.Koniec_Tablicy();
+    }
+    j.Koniec_Obiektu();
+}
+
 } // namespace
 
 void Raport_Json(TPisarzJson &j, const TBiegPliku &bieg, bool krzywa, std::string_view pdf) {
@@ -243,24 +354,7 @@ void Raport_Json(TPisarzJson &j, const TBiegPliku &bieg, bool krzywa, std::strin
     Rekord(j, "Wyniki", s.Wyniki, Pola_Wynikow);
     j.Pole("Przesuniecie_SC", s.Przesuniecie_SC);
 
-    j.Klucz("results");
-    j.Poczatek_Obiektu();
-    const TWynikiMetod &metody = m.Projekt.Metody;
-    if (bieg.Wynik == TWynikPliku::Drugi_Rzad) {
-        j.Pole("MNS_MEd1", metody.MNS_MEd1);
-        j.Pole("MNS_MEd2", metody.MNS_MEd2);
-        j.Pole("MNS_MEde", metody.MNS_MEde);
-        j.Pole("MNK_MEd1", metody.MNK_MEd1);
-        j.Pole("MNK_MEd2", metody.MNK_MEd2);
-        j.Pole("MNK_MEde", metody.MNK_MEde);
-    } else if (bieg.Wynik == TWynikPliku::Pierwszy_Rzad) {
-        const TMomentyPierwszegoRzedu &p = *m.Projekt.Przebieg.Pierwszy_Rzad;
-        j.Pole("MEd1", p.MEd1);
-        j.Pole("MEd2", p.MEd2);
-        // The span moment, when M0e is given.
-        if (p.MEde) j.Pole("MEde", *p.MEde);
-    }
-    j.Koniec_Obiektu();
+    Wyniki_Json(j, bieg.Wynik, m.Projekt);
 
     // The captions, then whether each is shown, in the same order.
     const TPanelWynikow &panel = m.Projekt.Panel;
@@ -299,6 +393,7 @@ void Raport_Json(TPisarzJson &j, const TBiegPliku &bieg, bool krzywa, std::strin
         j.Klucz("creep");
         Pelzanie_Json(j, *pelzanie, m, bieg.Jezyk);
     }
+    if (m.Os_Y) Os_Y_Json(j, *m.Os_Y, krzywa);
 
     TDaneRaportu d;
     d.Migawka = &m;

@@ -34,10 +34,40 @@ public:
         cel_.Pokaz(tekst);
     }
     void Fokus_M0e() override { cel_.Fokus_M0e(); }
+    void Fokus_M0e_Y() override { cel_.Fokus_M0e_Y(); }
 
 private:
     IKomunikaty &cel_;
     std::vector<std::string> &zapis_;
+};
+
+// The second axis's texts of its own.
+constexpr TPara Napis_Os_Y{"Zginanie względem osi y", "Bending about the y axis"};
+constexpr TPara Tytul_Osi_Y{"Oś y", "Axis y"};
+constexpr TPara Przedrostek_Osi_Y{"Oś y: ", "Axis y: "};
+constexpr TPara Ukosnie{"ukośnie", "biaxial"};
+// The captions of the y axis's fields, in Pola_Osi_Y order (θ or k by the
+// option).
+constexpr std::string_view Opisy_Osi_Y[] = {"M01,y [kNm]",   "M02,y [kNm]",      "teta1,y [rad]",
+                                            "teta2,y [rad]", "M0Eqp,y / M0Ed,y", "M0e,y [kNm]"};
+constexpr std::string_view K1_Y = "k1,y [-]", K2_Y = "k2,y [-]";
+
+// The messages of the run about y: kept as they are, shown in the window
+// with the axis named; the focus goes to the y axis's M0e.
+class TZapisOsiY final : public IKomunikaty {
+public:
+    TZapisOsiY(IKomunikaty &cel, std::vector<std::string> &zapis, std::uint8_t jezyk)
+        : cel_(cel), zapis_(zapis), jezyk_(jezyk) {}
+    void Pokaz(const std::string &tekst) override {
+        zapis_.push_back(tekst);
+        cel_.Pokaz(std::string(Wybierz(Przedrostek_Osi_Y, jezyk_)) + tekst);
+    }
+    void Fokus_M0e() override { cel_.Fokus_M0e_Y(); }
+
+private:
+    IKomunikaty &cel_;
+    std::vector<std::string> &zapis_;
+    std::uint8_t jezyk_;
 };
 
 // A utilisation as the status line shows it: "0,87", "> 1" added when the
@@ -112,6 +142,13 @@ TModelOkna::TModelOkna(IKomunikaty &komunikaty, bool rysuj, int szerokosc, int w
     for (TPole p : {TPole::lbe_bs_, TPole::lbe_t1_, TPole::lbe_bd2_, TPole::lbe_t2_, TPole::lbe_r_})
         widok_.Pola[static_cast<std::size_t>(p)].Visible = false;
     widok_.Pola[static_cast<std::size_t>(TPole::lbe_M0e_)].Enabled = false;
+
+    // The second axis: off, braced, no transverse load, rotations.
+    for (std::size_t k = 0; k < Pola_Osi_Y.size(); ++k)
+        widok_.Os_Y.Pola[k].Opis = S(Opisy_Osi_Y[k]);
+    widok_.Os_Y.Pola[*Indeks_Osi_Y(TPole::lbe_M0e_)].Enabled = false;
+    widok_.Os_Y.rdb_Usztywn_.Checked = true;
+    widok_.Os_Y.chb_M0e_.Checked = true;
 
     widok_.pgc_Zakladki_ = Prostokat;
     widok_.rdb_Usztywn_.Checked = true;
@@ -234,6 +271,60 @@ void TModelOkna::chb_M0e_Click(bool zaznaczony) {
     widok_.Pola[static_cast<std::size_t>(TPole::lbe_M0e_)].Enabled = !zaznaczony;
 }
 
+const TWidokPola &TWidokOsiY::operator[](TPole pole) const {
+    const auto k = Indeks_Osi_Y(pole);
+    if (!k) throw rtl::TBlad("not a field of the y axis");
+    return Pola[*k];
+}
+
+void TModelOkna::chb_Os_Y_Click(bool zaznaczony) {
+    if (widok_.Os_Y.chb_Os_Y_.Checked == zaznaczony) return;
+    ++zmiany_;
+    widok_.Os_Y.chb_Os_Y_.Checked = zaznaczony;
+}
+
+void TModelOkna::Wpisz_Y(TPole pole, std::string tekst) {
+    std::string &t = widok_.Os_Y.Dane[pole];
+    if (t == tekst) return;
+    t = std::move(tekst);
+    ++zmiany_;
+}
+
+void TModelOkna::rdb_Usztywn_Y_Click() {
+    ++zmiany_;
+    widok_.Os_Y.rdb_Usztywn_.Checked = true;
+    widok_.Os_Y.rdb_Nieusztywn_.Checked = false;
+    widok_.Os_Y.Dane.Usztywniony = 1;
+}
+
+void TModelOkna::rdb_Nieusztywn_Y_Click() {
+    ++zmiany_;
+    widok_.Os_Y.rdb_Usztywn_.Checked = false;
+    widok_.Os_Y.rdb_Nieusztywn_.Checked = true;
+    widok_.Os_Y.Dane.Usztywniony = 0;
+}
+
+void TModelOkna::chb_K1_K2_Y_Click(bool zaznaczony) {
+    ++zmiany_;
+    TWidokOsiY &y = widok_.Os_Y;
+    y.chb_K1_K2_.Checked = zaznaczony;
+    y.Dane.K1_K2_Uzytkownika = zaznaczony;
+    const std::size_t k1 = *Indeks_Osi_Y(TPole::lbe_Teta1_K1_);
+    const std::size_t k2 = *Indeks_Osi_Y(TPole::lbe_Teta2_K2_);
+    y.Pola[k1].Opis = S(zaznaczony ? K1_Y : Opisy_Osi_Y[k1]);
+    y.Pola[k2].Opis = S(zaznaczony ? K2_Y : Opisy_Osi_Y[k2]);
+    y.Dane.Teksty[k1] = S(Tekst_K);
+    y.Dane.Teksty[k2] = S(Tekst_K);
+}
+
+void TModelOkna::chb_M0e_Y_Click(bool zaznaczony) {
+    ++zmiany_;
+    TWidokOsiY &y = widok_.Os_Y;
+    y.chb_M0e_.Checked = zaznaczony;
+    y.Dane.Bez_Obciazenia_Poprzecznego = zaznaczony;
+    y.Pola[*Indeks_Osi_Y(TPole::lbe_M0e_)].Enabled = !zaznaczony;
+}
+
 bool TModelOkna::upd_licz_pret_Krok(int kierunek) {
     const int pozycja =
         std::clamp(rtl::Calkowita_Lub(widok_.Teksty.lbe_licz_pret_, 1), 1, Maks_Pretow);
@@ -292,8 +383,46 @@ TWynikBiegu TModelOkna::btn_Obliczenia_Click() {
         throw;
     }
     std::optional<TWynikNosnosci> nosnosc = Sprawdz_Nosnosc_Po_Biegu(wynik);
-    Zapisz_Migawke(Wynik_Pliku(wynik), std::move(komunikaty), std::move(nosnosc));
+    std::optional<TMigawkaOsiY> os_y;
+    if (widok_.Os_Y.chb_Os_Y_.Checked) os_y = Uruchom_Os_Y(wynik);
+    Zapisz_Migawke(Wynik_Pliku(wynik), std::move(komunikaty), std::move(nosnosc), std::move(os_y));
     return wynik;
+}
+
+TMigawkaOsiY TModelOkna::Uruchom_Os_Y(TWynikBiegu wynik) {
+    TMigawkaOsiY m;
+    m.Dane = widok_.Os_Y.Dane;
+    // The x axis's run has refreshed the section: its shape, offset and the
+    // bars as the drawing read them.
+    m.Projekt.Stan = projekt_.Stan;
+    m.Projekt.Flagi.Jezyk = widok_.Jezyk;
+    TZapisOsiY zapis(*komunikaty_, m.Komunikaty, widok_.Jezyk);
+    if (wynik == TWynikBiegu::Zatrzymany && !projekt_.Przebieg.Smuklosc &&
+        Blad_Wymiarow(projekt_.Stan.Typ_Przekroju, widok_.Teksty, widok_.Jezyk)) {
+        // The dimensions stopped the x axis: they stop the y axis too.
+        m.Wynik = TWynikPliku::Zatrzymany;
+        return m;
+    }
+    try {
+        const TWynikBiegu wy = Oblicz_Os_Y(m.Projekt, widok_.Teksty, m.Dane, zapis, &prety_);
+        m.Wynik = Wynik_Pliku(wy);
+        m.Dwie_Osie = Wyniki_Dwu_Osi(projekt_, wynik, m.Projekt, wy);
+        if (sprawdzaj_nosnosc_ && !m.Dwie_Osie.empty())
+            m.Ukosne = Zginanie_Ukosne(projekt_.Stan, m.Dwie_Osie, z_krzywa_);
+    } catch (const TBladPrzepelnienia &e) {
+        m.Wynik = TWynikPliku::Blad;
+        std::string tekst = e.Pole && Indeks_Osi_Y(*e.Pole)
+                                ? std::string(e.what()) + " (" + widok_.Os_Y[*e.Pole].Opis + ": '" +
+                                      rtl::Cytat(m.Dane[*e.Pole]) + "')"
+                                : Nazwa_Pola(e);
+        m.Komunikaty.push_back(tekst);
+        komunikaty_->Pokaz(std::string(Wybierz(Przedrostek_Osi_Y, widok_.Jezyk)) + tekst);
+    } catch (const std::exception &e) {
+        m.Wynik = TWynikPliku::Blad;
+        m.Komunikaty.emplace_back(e.what());
+        komunikaty_->Pokaz(std::string(Wybierz(Przedrostek_Osi_Y, widok_.Jezyk)) + e.what());
+    }
+    return m;
 }
 
 TWynikBiegu TModelOkna::Uruchom(IKomunikaty &komunikaty) {
@@ -312,7 +441,8 @@ TWynikBiegu TModelOkna::Uruchom(IKomunikaty &komunikaty) {
 }
 
 void TModelOkna::Zapisz_Migawke(TWynikPliku wynik, std::vector<std::string> komunikaty,
-                                std::optional<TWynikNosnosci> nosnosc) {
+                                std::optional<TWynikNosnosci> nosnosc,
+                                std::optional<TMigawkaOsiY> os_y) {
     if (!migawka_) migawka_.emplace();
     TMigawka &m = *migawka_;
     m.Wynik = wynik;
@@ -328,6 +458,7 @@ void TModelOkna::Zapisz_Migawke(TWynikPliku wynik, std::vector<std::string> komu
     m.Przekroj = widok_.Rysunek;
     m.Nosnosc = std::move(nosnosc);
     m.Pelzanie = widok_.Pelzanie;
+    m.Os_Y = std::move(os_y);
 }
 
 const std::optional<TWynikNosnosci> &TModelOkna::Nosnosc() const {
@@ -361,7 +492,27 @@ TLiniaStanu TModelOkna::Linia_Stanu() const {
     l.Nieaktualna = Nieaktualne();
     l.Tekst = std::string(Napis(TNapis::Wykorzystanie, j)) + ": ";
     const TWynikNosnosci &w = *nosnosc;
-    if (!w.Nosnosc) {
+    const std::optional<TMigawkaOsiY> &y = migawka_->Os_Y;
+    if (y && y->Ukosne && w.Nosnosc) {
+        // Both axes: the governing η of the biaxial check per outcome.
+        const TZginanieUkosne &u = *y->Ukosne;
+        const auto eta = [&](TKluczWyniku klucz) -> std::optional<TWykorzystanie> {
+            for (const TUkosneWyniku &r : u.Wyniki)
+                if (r.Klucz == klucz && r.Pary) return TWykorzystanie{0, r.eta};
+            return std::nullopt;
+        };
+        if (!u.Kryterium) {
+            l.Tekst += u.Blad;
+        } else if (u.Wyniki.size() == 1) {
+            l.Tekst += Tekst_Eta(eta(TKluczWyniku::Pierwszy_Rzad), j, l.Przekroczona) + " (" +
+                       std::string(Napis(TNapis::I_Rzad, j)) + ", " +
+                       std::string(Wybierz(Ukosnie, j)) + ")";
+        } else {
+            l.Tekst += "MNS " + Tekst_Eta(eta(TKluczWyniku::MNS), j, l.Przekroczona) + " · MNK " +
+                       Tekst_Eta(eta(TKluczWyniku::MNK), j, l.Przekroczona) + " (" +
+                       std::string(Wybierz(Ukosnie, j)) + ")";
+        }
+    } else if (!w.Nosnosc) {
         l.Tekst += w.Blad;
     } else if (w.I_Rzad) {
         l.Tekst += Tekst_Eta(w.I_Rzad, j, l.Przekroczona) + " (" +
@@ -484,6 +635,12 @@ void TModelOkna::Ustaw_Jezyk(std::uint8_t j) {
               n(TNapis::mnu_Obliczenia_), n(TNapis::act_Oblicz_),   n(TNapis::act_Raport_),
               n(TNapis::act_Nosnosc_),    n(TNapis::act_Rozmiesc_), n(TNapis::mnu_Pomoc_),
               n(TNapis::act_O_Programie_)};
+    w.Os_Y.chb_Os_Y_.Caption = S(Wybierz(Napis_Os_Y, j));
+    w.Os_Y.Tytul = S(Wybierz(Tytul_Osi_Y, j));
+    w.Os_Y.rdb_Usztywn_.Caption = w.rdb_Usztywn_.Caption;
+    w.Os_Y.rdb_Nieusztywn_.Caption = w.rdb_Nieusztywn_.Caption;
+    w.Os_Y.chb_K1_K2_.Caption = w.chb_K1_K2_.Caption;
+    w.Os_Y.chb_M0e_.Caption = w.chb_M0e_.Caption;
     // The bold panel titles differ in width between the languages.
     w.lbl_Beton_Left = j == 0 ? 39 : 30;
     w.lbl_Stal_Left = j == 0 ? 119 : 116;
@@ -513,6 +670,20 @@ void TModelOkna::Wczytaj(const TDanePliku &d) {
         for (std::size_t i = 0; i < static_cast<std::size_t>(n); ++i)
             widok_.Teksty.edt_pret[i] = d.Teksty.edt_pret[i];
         widok_.Pelzanie = d.Pelzanie;
+        // The second axis as the x axis: its options by their handlers.
+        chb_Os_Y_Click(d.Os_Y.has_value());
+        if (d.Os_Y) {
+            const TDaneOsiY &y = *d.Os_Y;
+            TWidokOsiY &w = widok_.Os_Y;
+            if (y.Usztywniony == 0 && !w.rdb_Nieusztywn_.Checked)
+                rdb_Nieusztywn_Y_Click();
+            else if (y.Usztywniony == 1 && !w.rdb_Usztywn_.Checked)
+                rdb_Usztywn_Y_Click();
+            if (w.chb_M0e_.Checked != y.Bez_Obciazenia_Poprzecznego)
+                chb_M0e_Y_Click(y.Bez_Obciazenia_Poprzecznego);
+            if (w.chb_K1_K2_.Checked != y.K1_K2_Uzytkownika) chb_K1_K2_Y_Click(y.K1_K2_Uzytkownika);
+            w.Dane.Teksty = y.Teksty;
+        }
     }
     // A file cut short in the bar rows loads, and says where it ends.
     if (const auto ostrzezenie = Ostrzezenie_Wczytania(d)) komunikaty_->Pokaz(*ostrzezenie);
@@ -533,6 +704,7 @@ TDanePliku TModelOkna::Dane_Pliku() const {
     const int n = std::clamp(rtl::Calkowita_Lub(widok_.Teksty.lbe_licz_pret_, 0), 0, Maks_Pretow);
     d.Teksty.edt_pret.assign(widok_.Teksty.edt_pret.begin(), widok_.Teksty.edt_pret.begin() + n);
     d.Pelzanie = widok_.Pelzanie;
+    if (widok_.Os_Y.chb_Os_Y_.Checked) d.Os_Y = widok_.Os_Y.Dane;
     return d;
 }
 

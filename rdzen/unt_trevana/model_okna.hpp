@@ -12,9 +12,11 @@
 
 #include "rdzen/unt_trevana/nosnosc.hpp"
 #include "rdzen/unt_trevana/obliczenia.hpp"
+#include "rdzen/unt_trevana/os_y.hpp"
 #include "rdzen/unt_trevana/plik_danych.hpp"
 #include "rdzen/unt_trevana/pola.hpp"
 #include "rdzen/unt_trevana/rysunek.hpp"
+#include "rdzen/unt_trevana/zginanie_ukosne.hpp"
 
 #include <array>
 #include <cstdint>
@@ -41,6 +43,20 @@ struct TMenu {
     std::string mnu_Plik_, act_Wczytaj_, act_Zapisz_, act_Pdf_, act_Drukuj_, act_Zakoncz_;
     std::string mnu_Obliczenia_, act_Oblicz_, act_Raport_, act_Nosnosc_, act_Rozmiesc_;
     std::string mnu_Pomoc_, act_O_Programie_;
+};
+
+// The second bending axis in the window: its switch, its inputs and the
+// captions and state of its controls (a page of its own beside the x axis's
+// inputs, shown while the switch is on).
+struct TWidokOsiY {
+    TPrzelacznik chb_Os_Y_; // the switch: bending about y too
+    std::string Tytul;      // the page's title
+    TDaneOsiY Dane;         // texts, bracing and options
+    // The six fields in Pola_Osi_Y order: captions and state.
+    std::array<TWidokPola, Pola_Osi_Y.size()> Pola;
+    TPrzelacznik rdb_Usztywn_, rdb_Nieusztywn_, chb_K1_K2_, chb_M0e_;
+
+    const TWidokPola &operator[](TPole pole) const;
 };
 
 // Everything the main window shows besides the results group, which is
@@ -79,6 +95,8 @@ struct TWidok {
 
     TMenu Menu;
 
+    TWidokOsiY Os_Y; // the second bending axis
+
     const TWidokPola &operator[](TPole pole) const { return Pola[static_cast<std::size_t>(pole)]; }
 };
 
@@ -96,6 +114,17 @@ enum class TWynikPliku {
 const char *Nazwa_Wyniku(TWynikPliku wynik);
 TWynikPliku Wynik_Pliku(TWynikBiegu wynik);
 
+// What the run about the second axis gave, with the checks of both axes
+// together.
+struct TMigawkaOsiY {
+    TDaneOsiY Dane;                        // the inputs it read
+    TWynikPliku Wynik = TWynikPliku::Blad; // how it ended
+    std::vector<std::string> Komunikaty;   // the messages it showed, in order
+    TProjekt Projekt;                      // its state (properties about y), results, course
+    std::vector<TWynikDwuOsi> Dwie_Osie;   // the outcomes of both axes: 5.8.9(3)
+    std::optional<TZginanieUkosne> Ukosne; // the biaxial check, when the resistance is checked
+};
+
 // What one "Obliczenia" ran on and gave: a report is built from it alone,
 // never from what the window shows later.
 struct TMigawka {
@@ -106,6 +135,7 @@ struct TMigawka {
     TRysunek Przekroj;                     // the section as its refresh drew it
     std::optional<TWynikNosnosci> Nosnosc; // the resistance, when checked
     std::optional<TDanePelzania> Pelzanie; // the inputs of the creep coefficient, when kept
+    std::optional<TMigawkaOsiY> Os_Y;      // the second axis, when switched on
 };
 
 // The status line under the window: the utilisation after "Obliczenia".
@@ -211,6 +241,15 @@ public:
     // more; the creep field keeps its text.
     void Usun_Pelzanie();
 
+    // The second bending axis: the switch, typing into one of its fields
+    // (one of Pola_Osi_Y), its bracing and options, as for the x axis.
+    void chb_Os_Y_Click(bool zaznaczony);
+    void Wpisz_Y(TPole pole, std::string tekst);
+    void rdb_Usztywn_Y_Click();
+    void rdb_Nieusztywn_Y_Click();
+    void chb_K1_K2_Y_Click(bool zaznaczony);
+    void chb_M0e_Y_Click(bool zaznaczony);
+
 private:
     void Ustaw_Jezyk(std::uint8_t jezyk);
     void Przelacz_Zakladke(int indeks);
@@ -242,9 +281,12 @@ private:
     // The run itself: its outcome, or the error it raises.
     TWynikBiegu Uruchom(IKomunikaty &komunikaty);
     std::optional<TWynikNosnosci> Sprawdz_Nosnosc_Po_Biegu(TWynikBiegu wynik) const;
+    // The run about y after that about x (which gave `wynik`).
+    TMigawkaOsiY Uruchom_Os_Y(TWynikBiegu wynik);
     // The snapshot of the run just ended, its buffers reused.
     void Zapisz_Migawke(TWynikPliku wynik, std::vector<std::string> komunikaty,
-                        std::optional<TWynikNosnosci> nosnosc);
+                        std::optional<TWynikNosnosci> nosnosc,
+                        std::optional<TMigawkaOsiY> os_y = std::nullopt);
     // The overflow of a field's text, with the field named as the window
     // labels it (or the bar cell) and its text quoted.
     std::string Nazwa_Pola(const TBladPrzepelnienia &blad) const;

@@ -87,6 +87,8 @@ public:
     virtual ~IKomunikaty() = default;
     virtual void Pokaz(const std::string &tekst) = 0;
     virtual void Fokus_M0e() = 0; // focus to lbe_M0e_
+    // Focus to the second axis's M0e field (a window that has it).
+    virtual void Fokus_M0e_Y() {}
 };
 
 // Everything the calculation owns, in one object handed down by its owner.

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <stdexcept>
 #include <utility>
 
 namespace trevana {
@@ -26,7 +25,7 @@ std::array<std::string, Pola_Osi_Y.size()> TDaneOsiY::Teksty_Startowe() {
 
 const std::string &TDaneOsiY::operator[](TPole pole) const {
     const auto k = Indeks_Osi_Y(pole);
-    if (!k) throw std::out_of_range("not a field of the y axis");
+    if (!k) throw rtl::TBlad("not a field of the y axis");
     return Teksty[*k];
 }
 
