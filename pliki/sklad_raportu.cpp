@@ -199,6 +199,8 @@ void TSkladRaportu::Uloz(const TRaportObliczen &r) {
             akapit(z, Tekst(), 0);
         if (s.Rysunek == TRysunekSekcji::Wykres)
             rysunek(r.Wykres, r.Wykres_Szerokosc, r.Wykres_Wysokosc, 820);
+        if (s.Rysunek == TRysunekSekcji::Kontur)
+            rysunek(r.Kontur, r.Kontur_Szerokosc, r.Kontur_Wysokosc, 820);
     }
 
     if (!r.Uwagi.empty()) {

@@ -4,7 +4,9 @@
 #include "rdzen/unt_language/teksty.hpp"
 #include "rdzen/unt_rtl/rtl.hpp"
 #include "rdzen/unt_trevana/wykres.hpp"
+#include "rdzen/unt_trevana/wykres_ukosny.hpp"
 #include "rdzen/unt_trevana/wzory_pelzanie.hpp"
+#include "rdzen/unt_trevana/wzory_ukosne.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -87,6 +89,7 @@ public:
             Nosnosc();
             Uwagi_Nosnosci();
             Uwagi_Normy();
+            if (m.Os_Y) Druga_Os(*m.Os_Y);
         } else {
             Przyczyna_Bledu();
         }
@@ -103,8 +106,13 @@ private:
     const TTekstyWejscia *t_ = nullptr;
     const TFlagi *flagi_ = nullptr;
     const TPrzebieg *p_ = nullptr;
+    const TWynikiMetod *metody_ = nullptr;
     bool tylko_uwagi_ = false;
     TSekcjaRaportu zrzut_; // the rows not kept when only the notes are built
+    // While the second axis's sections are built: after their titles, and
+    // before their warnings and notes.
+    std::string przyrostek_, przedrostek_;
+    bool os_y_ = false;
 
     void Poczatek(const TMigawka &m) {
         m_ = &m;
@@ -112,6 +120,18 @@ private:
         t_ = &m.Teksty;
         flagi_ = &m.Projekt.Flagi;
         p_ = &m.Projekt.Przebieg;
+        metody_ = &m.Projekt.Metody;
+    }
+    // The sections that follow are those of the run about y.
+    void Os_Y(const TMigawkaOsiY &y) {
+        s_ = &y.Projekt.Stan;
+        flagi_ = &y.Projekt.Flagi;
+        p_ = &y.Projekt.Przebieg;
+        metody_ = &y.Projekt.Metody;
+        wynik_ = y.Wynik;
+        os_y_ = true;
+        przyrostek_ = J(" — oś y", " — axis y");
+        przedrostek_ = J("Oś y: ", "Axis y: ");
     }
     // Acquisition and the section properties succeeded, and the slenderness.
     bool Policzone() const {
@@ -124,7 +144,7 @@ private:
 
     TSekcjaRaportu &Sekcja(const std::string &tytul) {
         if (tylko_uwagi_) return zrzut_;
-        r_.Sekcje.push_back({tytul, {}, {}, TRysunekSekcji::Brak});
+        r_.Sekcje.push_back({tytul + przyrostek_, {}, {}, TRysunekSekcji::Brak});
         return r_.Sekcje.back();
     }
 
@@ -151,11 +171,11 @@ private:
         return {symbol, "", Tekst_Liczby(wartosc, cyfry), jednostka, "", "", opis};
     }
     TNotaRaportu &Uwaga(const char *kod, const char *klauzula, const std::string &tekst) {
-        r_.Uwagi.push_back({kod, klauzula, tekst, std::nullopt, std::nullopt});
+        r_.Uwagi.push_back({kod, klauzula, przedrostek_ + tekst, std::nullopt, std::nullopt});
         return r_.Uwagi.back();
     }
     void Ostrzezenie(const std::string &tekst) {
-        if (!tylko_uwagi_) r_.Ostrzezenia.push_back(tekst);
+        if (!tylko_uwagi_) r_.Ostrzezenia.push_back(przedrostek_ + tekst);
     }
 
     std::string Podsumowanie() const {
@@ -510,8 +530,10 @@ private:
         const int k = p_->Kroki_MNK;
         if (k >= 1) s.Wiersze.push_back(Wiersz(wzory::Wzor_i_s, w.i_s));
         if (k >= 2)
-            s.Wiersze.push_back(
-                Wiersz(s_->Typ_Przekroju == Kolo ? wzory::Wzor_d_kola : wzory::Wzor_d, w.d));
+            s.Wiersze.push_back(Wiersz(s_->Typ_Przekroju == Kolo ? wzory::Wzor_d_kola
+                                       : os_y_                   ? wzory::Wzor_d_y
+                                                                 : wzory::Wzor_d,
+                                       w.d));
         if (k >= 3) s.Wiersze.push_back(Wiersz(wzory::Wzor_omega, w.omega));
         if (k >= 4) s.Wiersze.push_back(Wiersz(wzory::Wzor_n_u, w.n_u));
         if (k >= 5) s.Wiersze.push_back(Wiersz(wzory::Wzor_n_bal, w.n_bal));
@@ -554,7 +576,7 @@ private:
     // The design moments of a method, each with its formula: an end moment of
     // a braced column is the first-order moment with the imperfection.
     void Momenty_Metody(TSekcjaRaportu &s, bool mns) {
-        const TWynikiMetod &m = m_->Projekt.Metody;
+        const TWynikiMetod &m = *metody_;
         const TWzor &metoda = mns ? wzory::Wzor_MEd_MNS : wzory::Wzor_MEd_MNK;
         const std::string czynnik = j_ == 0 ? "mnożnik" : "factor";
         const auto dodaj = [&](const char *symbol, const TWzor &w0, double MEd, bool drugi_rzad) {
@@ -582,7 +604,7 @@ private:
             s.Zdania.push_back(zdanie);
             return;
         }
-        const TWynikiMetod &m = m_->Projekt.Metody;
+        const TWynikiMetod &m = *metody_;
         const auto metoda = [&](TTekst naglowek, bool policzona, double MEd1, double MEd2,
                                 double MEde) {
             std::string zdanie = std::string(Tekst(naglowek, j_)) + ": ";
@@ -598,6 +620,270 @@ private:
                m.MNS_MEde);
         metoda(TTekst::lbl_tekst_MNK_, p_->MNK == TStanMetody::Policzona, m.MNK_MEd1, m.MNK_MEd2,
                m.MNK_MEde);
+    }
+
+    // ------------------------------------------------------------------
+    // The second bending axis: its inputs, its calculation as for x, the
+    // criteria of 5.8.9(3) and the biaxial check.
+
+    void Druga_Os(const TMigawkaOsiY &y) {
+        const TWynikPliku wynik_x = wynik_;
+        const std::vector<TWynikDwuOsi> &dwie = y.Dwie_Osie;
+        Os_Y(y);
+        Dane_Osi_Y(y);
+        if (Policzone()) {
+            Dlugosc();
+            Smuklosc();
+            if (wynik_ == TWynikPliku::Pierwszy_Rzad) {
+                Pierwszy_Rzad();
+            } else {
+                MNS();
+                MNK();
+            }
+            Momenty();
+        } else {
+            TSekcjaRaportu &s = Sekcja(J("Przerwanie obliczeń", "Why the calculation stopped"));
+            for (const std::string &k : y.Komunikaty)
+                s.Zdania.push_back(k);
+            Ostrzezenie(J("obliczenia przerwane", "the calculation stopped") +
+                        (y.Komunikaty.empty() ? std::string() : ": " + y.Komunikaty.back()));
+        }
+        Poczatek(*m_);
+        wynik_ = wynik_x;
+        os_y_ = false;
+        przyrostek_.clear();
+        przedrostek_.clear();
+        if (!dwie.empty()) Kryteria_589(dwie);
+        if (y.Ukosne) Ukosne(*y.Ukosne);
+    }
+
+    void Dane_Osi_Y(const TMigawkaOsiY &y) {
+        TSekcjaRaportu &s = Sekcja(J("Dane wejściowe", "Input data"));
+        s.Zdania.push_back((y.Dane.Usztywniony != 0 ? J("Słup usztywniony", "Braced column")
+                                                    : J("Słup nieusztywniony", "Unbraced column")) +
+                           (y.Dane.K1_K2_Uzytkownika
+                                ? J("; k1, k2 podane", "; k1, k2 given")
+                                : J("; k1, k2 z obrotów końców", "; k1, k2 from the end "
+                                                                 "rotations")) +
+                           (y.Dane.Bez_Obciazenia_Poprzecznego
+                                ? J("; bez obciążenia poprzecznego.", "; no transverse load.")
+                                : J("; z obciążeniem poprzecznym (M0e podany).",
+                                    "; with a transverse load (M0e given).")));
+        const auto pole = [&](TPole p, const char *symbol) {
+            const std::string &tekst = y.Dane[p];
+            std::optional<double> w;
+            try {
+                w = rtl::Sprobuj_Liczbe(tekst);
+            } catch (const rtl::TBlad &) {
+            }
+            const TOpisPola &o = Opis(p);
+            const bool k = y.Dane.K1_K2_Uzytkownika &&
+                           (p == TPole::lbe_Teta1_K1_ || p == TPole::lbe_Teta2_K2_);
+            const std::string jednostka = o.Jednostka == "-" || k ? "" : std::string(o.Jednostka);
+            if (w)
+                s.Wiersze.push_back(Wartosc(symbol, *w, jednostka));
+            else
+                s.Wiersze.push_back({symbol, "", "'" + rtl::Cytat(tekst) + "'", jednostka, "", "",
+                                     J("nie jest liczbą", "not a number")});
+        };
+        using enum TPole;
+        pole(lbe_M01_, "M01,y");
+        pole(lbe_M02_, "M02,y");
+        pole(lbe_Teta1_K1_, y.Dane.K1_K2_Uzytkownika ? "k1,y" : "θ1,y");
+        pole(lbe_Teta2_K2_, y.Dane.K1_K2_Uzytkownika ? "k2,y" : "θ2,y");
+        pole(lbe_Md_Mc_, "M0Eqp,y/M0Ed,y");
+        if (!y.Dane.Bez_Obciazenia_Poprzecznego) pole(lbe_M0e_, "M0e,y");
+        if (!tylko_uwagi_ && !y.Projekt.Przebieg.Smuklosc) return;
+        const TPrzekroj &P = y.Projekt.Stan.Przekroj;
+        TWierszRaportu ic = Wartosc("Ic,y", P.Ic, "m⁴");
+        ic.Opis = J("moment bezwładności betonu względem osi pionowej",
+                    "the concrete's second moment about the vertical axis");
+        s.Wiersze.push_back(ic);
+        TWierszRaportu is = Wartosc("Is,y", P.Is, "m⁴");
+        is.Wzor = "Σ As·X²";
+        s.Wiersze.push_back(is);
+    }
+
+    std::string Nazwa_Wyniku_Osi(TKluczWyniku k) const {
+        switch (k) {
+        case TKluczWyniku::Pierwszy_Rzad:
+            return J("pierwszy rząd", "first order");
+        case TKluczWyniku::MNS:
+            return std::string(Tekst(TTekst::lbl_tekst_MNS_, j_));
+        default:
+            return std::string(Tekst(TTekst::lbl_tekst_MNK_, j_));
+        }
+    }
+
+    void Kryteria_589(const std::vector<TWynikDwuOsi> &dwie) {
+        TSekcjaRaportu &s =
+            Sekcja(J("Zginanie w dwóch kierunkach: osobne sprawdzenie (EN 1992-1-1 5.8.9(3))",
+                     "Bending in two directions: separate checks (EN 1992-1-1 5.8.9(3))"));
+        bool pierwszy = true;
+        for (const TWynikDwuOsi &w : dwie) {
+            const std::string nazwa = Nazwa_Wyniku_Osi(w.Klucz);
+            if (!w.Kryteria) {
+                s.Zdania.push_back(nazwa + ": " + J("nie obliczono", "not computed"));
+                continue;
+            }
+            const TKryteria589 &k = *w.Kryteria;
+            if (pierwszy) {
+                s.Wiersze.push_back(Wiersz(wzory::Wzor_heq, k.heq));
+                s.Wiersze.push_back(Wiersz(wzory::Wzor_beq, k.beq));
+                TWierszRaportu l = {
+                    "λx, λy", "", Tekst_Liczby(k.lambda_x) + "; " + Tekst_Liczby(k.lambda_y),
+                    "",       "", "",
+                    ""};
+                s.Wiersze.push_back(l);
+                if (k.stosunek_lambda) {
+                    s.Wiersze.push_back(Wiersz(wzory::Wzor_stosunek_lambda, *k.stosunek_lambda));
+                    if (*k.stosunek_lambda > wzory::stosunek_lambda_max)
+                        s.Wiersze.back().Granica = "> 2";
+                }
+                pierwszy = false;
+            }
+            s.Wiersze.push_back({nazwa + ":", "",
+                                 "MEdx = " + Tekst_Liczby(w.MEdx->z_ei) +
+                                     " kNm, MEdy = " + Tekst_Liczby(w.MEdy->z_ei) + " kNm",
+                                 "", "", "", ""});
+            s.Wiersze.push_back(Wiersz(wzory::Wzor_ey_heq, k.ey_heq));
+            s.Wiersze.push_back(Wiersz(wzory::Wzor_ex_beq, k.ex_beq));
+            if (k.stosunek_mimosrodow) {
+                s.Wiersze.push_back(
+                    Wiersz(wzory::Wzor_stosunek_mimosrodow, *k.stosunek_mimosrodow));
+                if (*k.stosunek_mimosrodow > wzory::stosunek_mimosrodow_max)
+                    s.Wiersze.back().Granica = "> 0,2";
+            }
+            s.Zdania.push_back(
+                nazwa + ": " +
+                (k.Osobno ? J("(5.38a) i (5.38b) spełnione: kierunki można sprawdzać osobno.",
+                              "(5.38a) and (5.38b) hold: the directions may be checked "
+                              "separately.")
+                          : J("kryteria (5.38) niespełnione: potrzebne sprawdzenie ukośne "
+                              "(5.8.9(4)).",
+                              "the criteria (5.38) do not hold: the biaxial check is needed "
+                              "(5.8.9(4)).")));
+        }
+    }
+
+    void Ukosne(const TZginanieUkosne &u) {
+        TSekcjaRaportu &s = Sekcja(J("Zginanie ukośne (EN 1992-1-1 5.8.9)", "Biaxial bending "
+                                                                            "(EN 1992-1-1 5.8.9)"));
+        if (!u.Kryterium) {
+            s.Zdania.push_back(J("Nie sprawdzono: ", "Not checked: ") + u.Blad);
+            Ostrzezenie(J("Zginanie ukośne nie sprawdzone: ", "Biaxial bending not checked: ") +
+                        u.Blad);
+            return;
+        }
+        const TKryterium539 &k = *u.Kryterium;
+        s.Wiersze.push_back(Wiersz(wzory::Wzor_NRd, k.NRd));
+        const std::uint8_t typ = s_->Typ_Przekroju;
+        TWierszRaportu a = Wiersz(typ == Prostokat ? wzory::Wzor_a_prostokata
+                                  : typ == Kolo    ? wzory::Wzor_a_kola
+                                                   : wzory::Wzor_a_teownika,
+                                  k.a);
+        a.Opis = typ == Prostokat ? J("tablica dla przekroju prostokątnego, NEd/NRd = ",
+                                      "the table for a rectangular section, NEd/NRd = ") +
+                                        Tekst_Liczby(u.NEd / k.NRd, 4)
+                 : typ == Kolo
+                     ? J("przekrój kołowy", "circular section")
+                     : J("EN 1992-1-1 daje tablicę a tylko dla prostokątów; z nią (5.39) "
+                         "zawyża tu nośność o 12–18 %, przyjęto a = 1",
+                         "EN 1992-1-1 gives its table of a for rectangles only; with it (5.39) "
+                         "overstates the resistance here by 12–18 %, so a = 1");
+        s.Wiersze.push_back(a);
+        const auto opcja = [](const std::optional<double> &x) {
+            return x ? Tekst_Liczby(*x) : std::string("—");
+        };
+        s.Wiersze.push_back(
+            {"MRdx", "min(MRd(0°); MRd(180°))", opcja(k.MRdx), "kNm", "", "5.8.9(4)", ""});
+        s.Wiersze.push_back(
+            {"MRdy", "min(MRd(90°); MRd(270°))", opcja(k.MRdy), "kNm", "", "5.8.9(4)", ""});
+        for (const TUkosneWyniku &w : u.Wyniki) {
+            const std::string nazwa = Nazwa_Wyniku_Osi(w.Klucz);
+            if (!w.Pary) {
+                s.Zdania.push_back(nazwa + ": " + J("nie obliczono", "not computed"));
+                continue;
+            }
+            for (const TParaUkosna &p : *w.Pary) {
+                const TSprawdzenieUkosne &c = p.Sprawdzenie;
+                const std::string para =
+                    nazwa + (p.Imperfekcja == 'x' ? J(", imperfekcja w x", ", imperfection in x")
+                                                  : J(", imperfekcja w y", ", imperfection in y"));
+                s.Wiersze.push_back({para + ":", "",
+                                     "MEdx = " + Tekst_Liczby(c.MEdx) +
+                                         " kNm, MEdy = " + Tekst_Liczby(c.MEdy) + " kNm",
+                                     "", "", "5.8.9(2)", ""});
+                if (c.MRd && c.eta) {
+                    s.Wiersze.push_back({"β", "", Tekst_Liczby(c.beta, 4), "°", "", "", ""});
+                    s.Wiersze.push_back(
+                        {"MRd(β)", "", Tekst_Liczby(c.MRd->MRd), "kNm", "", "6.1", ""});
+                    s.Wiersze.push_back(Wiersz(wzory::Wzor_eta_ukosne, *c.eta, 4));
+                    if (*c.eta > 1) s.Wiersze.back().Granica = "> 1";
+                } else {
+                    s.Wiersze.push_back(
+                        {"η", "", "—", "", "", "",
+                         J("przekrój nie przenosi NEd", "the section does not carry NEd")});
+                }
+                if (c.Wartosc_539) {
+                    s.Wiersze.push_back(Wiersz(wzory::Wzor_539, *c.Wartosc_539, 4));
+                    if (*c.Wartosc_539 > 1) s.Wiersze.back().Granica = "> 1";
+                }
+            }
+            if (w.eta) {
+                const bool przekroczone = *w.eta > 1;
+                s.Zdania.push_back(nazwa + ": η = " + Tekst_Liczby(*w.eta, 3) + " " +
+                                   (przekroczone ? J("> 1: przekrój nie przenosi obciążenia",
+                                                     "> 1: the section does not hold")
+                                                 : J("≤ 1: przekrój przenosi obciążenie",
+                                                     "≤ 1: the section holds")) +
+                                   ".");
+                if (przekroczone)
+                    Ostrzezenie(J("Zginanie ukośne, ", "Biaxial bending, ") + nazwa +
+                                ": η = " + Tekst_Liczby(*w.eta, 3) + " > 1.");
+            } else {
+                Ostrzezenie(J("Zginanie ukośne, ", "Biaxial bending, ") + nazwa + ": " +
+                            J("przekrój nie przenosi NEd", "the section does not carry NEd") + ".");
+            }
+        }
+        s.Zdania.push_back(J("Sprawdzenie dokładne: para (MEdx, MEdy) przy NEd wewnątrz "
+                             "powierzchni nośności (płaszczyzny odkształceń pod dowolnym kątem); "
+                             "(5.39) podane dla porównania.",
+                             "The exact check: the pair (MEdx, MEdy) at NEd inside the "
+                             "resistance surface (strain planes at any angle); (5.39) given "
+                             "for comparison."));
+        if (!u.Kontur.empty() || !u.Petle.empty()) {
+            s.Rysunek = TRysunekSekcji::Kontur;
+            TWykresMM w;
+            w.NEd = u.NEd;
+            w.Kontur = u.Kontur;
+            w.Petle = u.Petle;
+            for (const TUkosneWyniku &r : u.Wyniki) {
+                if (!r.Pary) continue;
+                for (const TParaUkosna &p : *r.Pary) {
+                    TPunktWykresuMM pt;
+                    // In the governing quadrant, on its ray.
+                    const double b = p.Sprawdzenie.beta * rtl::Pi / 180;
+                    pt.MEdx = p.Sprawdzenie.MEd * std::cos(b);
+                    pt.MEdy = p.Sprawdzenie.MEd * std::sin(b);
+                    pt.Nazwa = std::string(r.Klucz == TKluczWyniku::MNK   ? "NC"
+                                           : r.Klucz == TKluczWyniku::MNS ? "NS"
+                                                                          : "I") +
+                               "/" + p.Imperfekcja;
+                    pt.Kolor = r.Klucz == TKluczWyniku::MNK   ? Kolor_MNK
+                               : r.Klucz == TKluczWyniku::MNS ? Kolor_MNS
+                                                              : Kolor_I_Rzedu;
+                    if (p.Sprawdzenie.MRd) {
+                        pt.Na_Konturze = TPunktMM{p.Sprawdzenie.MRd->MRd * std::cos(b),
+                                                  p.Sprawdzenie.MRd->MRd * std::sin(b)};
+                    }
+                    w.Punkty.push_back(pt);
+                }
+            }
+            r_.Kontur_Szerokosc = Szerokosc_Wykresu;
+            r_.Kontur_Wysokosc = Wysokosc_Wykresu;
+            r_.Kontur = Rysuj_Wykres_MM(w, j_, Szerokosc_Wykresu, Wysokosc_Wykresu);
+        }
     }
 
     // ------------------------------------------------------------------
@@ -860,7 +1146,7 @@ private:
         const auto dodaj = [&](double M) {
             M_najwiekszy = std::max(M_najwiekszy.value_or(0.0), std::fabs(M));
         };
-        const TWynikiMetod &m = m_->Projekt.Metody;
+        const TWynikiMetod &m = *metody_;
         if (wynik_ == TWynikPliku::Pierwszy_Rzad && p_->Pierwszy_Rzad) {
             dodaj(p_->Pierwszy_Rzad->MEd1);
             dodaj(p_->Pierwszy_Rzad->MEd2);

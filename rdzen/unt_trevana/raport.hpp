@@ -32,7 +32,7 @@ struct TWierszRaportu {
 };
 
 // What a section shows besides its rows.
-enum class TRysunekSekcji : std::uint8_t { Brak, Przekroj, Wykres };
+enum class TRysunekSekcji : std::uint8_t { Brak, Przekroj, Wykres, Kontur };
 
 struct TSekcjaRaportu {
     std::string Tytul;
@@ -70,6 +70,8 @@ struct TRaportObliczen {
     int Przekroj_Szerokosc = Szerokosc_Obrazu, Przekroj_Wysokosc = Wysokosc_Obrazu;
     TRysunek Wykres;
     int Wykres_Szerokosc = 0, Wykres_Wysokosc = 0;
+    TRysunek Kontur; // the Mx–My contour at NEd of the biaxial check
+    int Kontur_Szerokosc = 0, Kontur_Wysokosc = 0;
 };
 
 // What a report is built from.

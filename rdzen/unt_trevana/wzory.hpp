@@ -209,6 +209,8 @@ double i_s(double Is, double As);
 // r + is (its height is the diameter 2r)
 inline constexpr TWzor Wzor_d{"d", "h/2 + is", "m", "5.8.8.3(2), (5.35)", ""};
 inline constexpr TWzor Wzor_d_kola{"d", "r + is", "m", "5.8.8.3(2), (5.35)", ""};
+// About the vertical axis: half the widest part of the section
+inline constexpr TWzor Wzor_d_y{"d", "bmax/2 + is", "m", "5.8.8.3(2), (5.35)", ""};
 double d(double polowa_wysokosci, double i_s);
 
 // ω [-], EN 1992-1-1 5.8.8.3(3)
