@@ -31,6 +31,7 @@
 #include <QScrollArea>
 #include <QSignalBlocker>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTabWidget>
 
 #include <algorithm>
@@ -304,6 +305,52 @@ void Tfrm_Trevana::Utworz_Kontrolki() {
     btn_Pelzanie_ = Przycisk(gbx_Dane_, "btn_Pelzanie_", QStringLiteral("…"), 376, 104, 21, 21);
     btn_Pelzanie_->setToolTip(Q(w.btn_Pelzanie_Hint));
 
+    // The second axis, after every control of the x axis in the tab order:
+    // the switch between the two options of the data group, the page choice
+    // on the group's title line (shown while the switch is on), and the
+    // y axis's controls where their x counterparts stand.
+    const TWidokOsiY &y = w.Os_Y;
+    chb_Os_Y_ = new QCheckBox(Q(y.chb_Os_Y_.Caption), gbx_Dane_);
+    chb_Os_Y_->setObjectName(QStringLiteral("chb_Os_Y_"));
+    Przelacznik(chb_Os_Y_);
+    chb_Os_Y_->setGeometry(240, 20, 150, 17);
+    tbr_Osie_ = new QTabBar(gbx_Dane_);
+    tbr_Osie_->setObjectName(QStringLiteral("tbr_Osie_"));
+    tbr_Osie_->setDrawBase(false);
+    tbr_Osie_->setExpanding(false);
+    tbr_Osie_->setFont(Czcionka(10));
+    tbr_Osie_->addTab(Q(y.Tytul_X));
+    tbr_Osie_->addTab(Q(y.Tytul));
+    tbr_Osie_->setGeometry(70, 0, 140, 20);
+    tbr_Osie_->setVisible(false);
+    chb_K1_K2_Y_ = new QCheckBox(Q(y.chb_K1_K2_.Caption), gbx_Dane_);
+    chb_K1_K2_Y_->setObjectName(QStringLiteral("chb_K1_K2_Y_"));
+    Przelacznik(chb_K1_K2_Y_);
+    chb_K1_K2_Y_->setGeometry(chb_K1_K2_->geometry());
+    chb_M0e_Y_ = new QCheckBox(Q(y.chb_M0e_.Caption), gbx_Dane_);
+    chb_M0e_Y_->setObjectName(QStringLiteral("chb_M0e_Y_"));
+    Przelacznik(chb_M0e_Y_);
+    chb_M0e_Y_->setGeometry(chb_M0e_->geometry());
+    for (std::size_t k = 0; k < Pola_Osi_Y.size(); ++k) {
+        const TEdycjaOpisana *x = Pole(Pola_Osi_Y[k]);
+        lbe_Y_[k] =
+            new TEdycjaOpisana(gbx_Dane_, Q(Opis(Pola_Osi_Y[k]).Nazwa) + QStringLiteral("Y"),
+                               Q(y.Pola[k].Opis), Q(y.Dane.Teksty[k]), x->x(), x->y());
+        lbe_Y_[k]->setVisible(false);
+    }
+    rdb_Usztywn_Y_ = new QRadioButton(Q(y.rdb_Usztywn_.Caption), gbx_Dane_);
+    rdb_Usztywn_Y_->setObjectName(QStringLiteral("rdb_Usztywn_Y_"));
+    Przelacznik(rdb_Usztywn_Y_);
+    rdb_Usztywn_Y_->setGeometry(383, 62, 96, 17);
+    rdb_Nieusztywn_Y_ = new QRadioButton(Q(y.rdb_Nieusztywn_.Caption), gbx_Dane_);
+    rdb_Nieusztywn_Y_->setObjectName(QStringLiteral("rdb_Nieusztywn_Y_"));
+    Przelacznik(rdb_Nieusztywn_Y_);
+    rdb_Nieusztywn_Y_->setGeometry(383, 82, 96, 17);
+    for (QWidget *k :
+         {static_cast<QWidget *>(chb_K1_K2_Y_), static_cast<QWidget *>(chb_M0e_Y_),
+          static_cast<QWidget *>(rdb_Usztywn_Y_), static_cast<QWidget *>(rdb_Nieusztywn_Y_)})
+        k->setVisible(false);
+
     // The window's own tab order: page control, data group, drawing panel,
     // the flags, the logo, the results group, the creep dialog's button
     // (creation order, above).
@@ -410,6 +457,30 @@ void Tfrm_Trevana::Polacz() {
             [this](bool z) { Obsluz([this, z] { model_.chb_K1_K2_Click(z); }); });
     connect(chb_M0e_, &QCheckBox::toggled, this,
             [this](bool z) { Obsluz([this, z] { model_.chb_M0e_Click(z); }); });
+    // The second axis.
+    connect(chb_Os_Y_, &QCheckBox::toggled, this, [this](bool z) {
+        Obsluz([this, z] { model_.chb_Os_Y_Click(z); });
+        Wybierz_Strone_Osi(z ? 1 : 0);
+    });
+    connect(tbr_Osie_, &QTabBar::currentChanged, this,
+            [this](int strona) { Wybierz_Strone_Osi(strona); });
+    for (std::size_t k = 0; k < Pola_Osi_Y.size(); ++k) {
+        connect(lbe_Y_[k], &QLineEdit::textChanged, this, [this, k](const QString &t) {
+            model_.Wpisz_Y(Pola_Osi_Y[k], S(t));
+            Pokaz_Aktualnosc();
+        });
+        lbe_Y_[k]->installEventFilter(this);
+    }
+    connect(rdb_Usztywn_Y_, &QRadioButton::toggled, this, [this](bool zaznaczony) {
+        if (zaznaczony) Obsluz([this] { model_.rdb_Usztywn_Y_Click(); });
+    });
+    connect(rdb_Nieusztywn_Y_, &QRadioButton::toggled, this, [this](bool zaznaczony) {
+        if (zaznaczony) Obsluz([this] { model_.rdb_Nieusztywn_Y_Click(); });
+    });
+    connect(chb_K1_K2_Y_, &QCheckBox::toggled, this,
+            [this](bool z) { Obsluz([this, z] { model_.chb_K1_K2_Y_Click(z); }); });
+    connect(chb_M0e_Y_, &QCheckBox::toggled, this,
+            [this](bool z) { Obsluz([this, z] { model_.chb_M0e_Y_Click(z); }); });
     connect(upd_licz_pret_, &TUpDown::Krok, this, [this](int k) {
         if (!Obsluz([this, k] { model_.upd_licz_pret_Krok(k); })) upd_licz_pret_->Puszczony();
     });
@@ -473,6 +544,7 @@ void Tfrm_Trevana::Pokaz_Widok() {
         chb_K1_K2_->setText(Q(w.chb_K1_K2_.Caption));
         chb_M0e_->setText(Q(w.chb_M0e_.Caption));
         btn_Pelzanie_->setToolTip(Q(w.btn_Pelzanie_Hint));
+
         Napis(lbl_tekst_MNS_, Q(w.lbl_tekst_MNS_));
         Napis(lbl_tekst_MNK_, Q(w.lbl_tekst_MNK_));
         for (int i = 0; i < 4; ++i)
@@ -544,6 +616,8 @@ void Tfrm_Trevana::Pokaz_Widok() {
         if (e->isEnabled() != v.Enabled) e->setEnabled(v.Enabled);
     }
 
+    Pokaz_Os_Y();
+
     // The bar table.
     Tekst(lbe_licz_pret_, w.Teksty.lbe_licz_pret_);
     if (w.Wiersze > utworzone_wiersze_) Utworz_Wiersze(w.Wiersze);
@@ -570,8 +644,12 @@ void Tfrm_Trevana::Pokaz_Widok() {
 
     img_Przekroj_->Pokaz(w.Rysunek);
 
-    // The results group.
-    const TPanelWynikow &p = model_.Projekt().Panel;
+    // The results group: of the x axis, or of the y axis on its page.
+    const TPanelWynikow *panel_y = model_.Panel_Osi_Y();
+    const TPanelWynikow &p = strona_osi_ == 1 && panel_y ? *panel_y : model_.Projekt().Panel;
+    gbx_Wyniki_->setTitle(strona_osi_ == 1
+                              ? Q(w.gbx_Wyniki_) + QStringLiteral(" — ") + Q(w.Os_Y.Tytul)
+                              : Q(w.gbx_Wyniki_));
     Napis(lbl_nierownosc_, Q(p.lbl_nierownosc_));
     lbl_tekst_MNS_->setVisible(p.lbl_tekst_MNS_);
     lbl_tekst_MNK_->setVisible(p.lbl_tekst_MNK_);
@@ -614,7 +692,65 @@ void Tfrm_Trevana::Pokaz(const std::string &tekst) {
 }
 
 void Tfrm_Trevana::Fokus_M0e() {
+    Wybierz_Strone_Osi(0);
     Pole(TPole::lbe_M0e_)->setFocus();
+}
+
+void Tfrm_Trevana::Fokus_M0e_Y() {
+    Wybierz_Strone_Osi(1);
+    lbe_Y_[*Indeks_Osi_Y(TPole::lbe_M0e_)]->setFocus();
+}
+
+void Tfrm_Trevana::Wybierz_Strone_Osi(int strona) {
+    if (!model_.Widok().Os_Y.chb_Os_Y_.Checked) strona = 0;
+    if (strona_osi_ == strona) return;
+    strona_osi_ = strona;
+    Pokaz_Widok();
+}
+
+void Tfrm_Trevana::Pokaz_Os_Y() {
+    const TWidok &w = model_.Widok();
+    const TWidokOsiY &y = w.Os_Y;
+    if (!y.chb_Os_Y_.Checked) strona_osi_ = 0;
+    const bool strona_y = strona_osi_ == 1;
+    {
+        const QSignalBlocker cisza(chb_Os_Y_);
+        chb_Os_Y_->setChecked(y.chb_Os_Y_.Checked);
+        chb_Os_Y_->setText(Q(y.chb_Os_Y_.Caption));
+    }
+    {
+        const QSignalBlocker cisza(tbr_Osie_);
+        tbr_Osie_->setTabText(0, Q(y.Tytul_X));
+        tbr_Osie_->setTabText(1, Q(y.Tytul));
+        tbr_Osie_->setCurrentIndex(strona_osi_);
+        tbr_Osie_->setVisible(y.chb_Os_Y_.Checked);
+    }
+    // The page: the x axis's own controls or the y axis's at their places.
+    for (TPole p : Pola_Osi_Y)
+        if (strona_y) Pole(p)->setVisible(false);
+    for (QWidget *k : {static_cast<QWidget *>(chb_K1_K2_), static_cast<QWidget *>(chb_M0e_)})
+        k->setVisible(!strona_y);
+    for (std::size_t k = 0; k < Pola_Osi_Y.size(); ++k) {
+        TEdycjaOpisana *e = lbe_Y_[k];
+        const TWidokPola &v = y.Pola[k];
+        {
+            const QSignalBlocker cisza(e);
+            Tekst(e, y.Dane.Teksty[k]);
+        }
+        if (e->Etykieta()->text() != Q(v.Opis)) e->Ustaw_Opis(Q(v.Opis));
+        e->setVisible(strona_y);
+        e->setEnabled(v.Enabled);
+    }
+    for (const auto &[przycisk, stan] :
+         {std::pair<QAbstractButton *, const TPrzelacznik *>{rdb_Usztywn_Y_, &y.rdb_Usztywn_},
+          {rdb_Nieusztywn_Y_, &y.rdb_Nieusztywn_},
+          {chb_K1_K2_Y_, &y.chb_K1_K2_},
+          {chb_M0e_Y_, &y.chb_M0e_}}) {
+        const QSignalBlocker cisza(przycisk);
+        przycisk->setText(Q(stan->Caption));
+        przycisk->setChecked(stan->Checked);
+        przycisk->setVisible(strona_y);
+    }
 }
 
 // ---------------------------------------------------------------------------

@@ -27,6 +27,7 @@ class QLabel;
 class QPushButton;
 class QRadioButton;
 class QScrollArea;
+class QTabBar;
 class QTabWidget;
 
 namespace trevana {
@@ -80,6 +81,7 @@ private:
     // IKomunikaty: the messages of the model.
     void Pokaz(const std::string &tekst) override;
     void Fokus_M0e() override;
+    void Fokus_M0e_Y() override;
 
     // Runs a handler and shows what the model then holds; an error leaving
     // the handler goes to the application-wide report (and false returns).
@@ -95,6 +97,11 @@ private:
     void FormPaint();
     // Copies the model's state onto the controls.
     void Pokaz_Widok();
+    // The second axis: its switch, the page choice of the data and results
+    // groups and the y axis's controls, as the model holds them.
+    void Pokaz_Os_Y();
+    // The page of the data and results groups: 0 the x axis, 1 the y axis.
+    void Wybierz_Strone_Osi(int strona);
     // Whether the results are outdated, on the status line and in the report
     // and resistance windows.
     void Pokaz_Aktualnosc();
@@ -157,6 +164,16 @@ private:
     QCheckBox *chb_K1_K2_ = nullptr, *chb_M0e_ = nullptr;
     QPushButton *btn_Obliczenia_ = nullptr;
     QPushButton *btn_Pelzanie_ = nullptr; // the creep dialog, beside lbe_pelz_
+
+    // The second bending axis: the switch, the page choice (x, y) of the data
+    // and results groups, and the y axis's own controls at the places of
+    // their x counterparts.
+    QCheckBox *chb_Os_Y_ = nullptr;
+    QTabBar *tbr_Osie_ = nullptr;
+    std::array<TEdycjaOpisana *, Pola_Osi_Y.size()> lbe_Y_{};
+    QCheckBox *chb_K1_K2_Y_ = nullptr, *chb_M0e_Y_ = nullptr;
+    QRadioButton *rdb_Usztywn_Y_ = nullptr, *rdb_Nieusztywn_Y_ = nullptr;
+    int strona_osi_ = 0;
 
     QFrame *pnl_Przekroj_ = nullptr;
     TObraz *img_Przekroj_ = nullptr;

@@ -44,6 +44,9 @@ private:
 // The second axis's texts of its own.
 constexpr TPara Napis_Os_Y{"Zginanie względem osi y", "Bending about the y axis"};
 constexpr TPara Tytul_Osi_Y{"Oś y", "Axis y"};
+constexpr TPara Tytul_Osi_X{"Oś x", "Axis x"};
+constexpr TPara Usztywniony_Y{"usztywniony", "braced"};
+constexpr TPara Nieusztywniony_Y{"nieusztywniony", "unbraced"};
 constexpr TPara Przedrostek_Osi_Y{"Oś y: ", "Axis y: "};
 constexpr TPara Ukosnie{"ukośnie", "biaxial"};
 // The captions of the y axis's fields, in Pola_Osi_Y order (θ or k by the
@@ -275,6 +278,10 @@ const TWidokPola &TWidokOsiY::operator[](TPole pole) const {
     const auto k = Indeks_Osi_Y(pole);
     if (!k) throw rtl::TBlad("not a field of the y axis");
     return Pola[*k];
+}
+
+const TPanelWynikow *TModelOkna::Panel_Osi_Y() const {
+    return migawka_ && migawka_->Os_Y ? &migawka_->Os_Y->Projekt.Panel : nullptr;
 }
 
 void TModelOkna::chb_Os_Y_Click(bool zaznaczony) {
@@ -637,8 +644,9 @@ void TModelOkna::Ustaw_Jezyk(std::uint8_t j) {
               n(TNapis::act_O_Programie_)};
     w.Os_Y.chb_Os_Y_.Caption = S(Wybierz(Napis_Os_Y, j));
     w.Os_Y.Tytul = S(Wybierz(Tytul_Osi_Y, j));
-    w.Os_Y.rdb_Usztywn_.Caption = w.rdb_Usztywn_.Caption;
-    w.Os_Y.rdb_Nieusztywn_.Caption = w.rdb_Nieusztywn_.Caption;
+    w.Os_Y.Tytul_X = S(Wybierz(Tytul_Osi_X, j));
+    w.Os_Y.rdb_Usztywn_.Caption = S(Wybierz(Usztywniony_Y, j));
+    w.Os_Y.rdb_Nieusztywn_.Caption = S(Wybierz(Nieusztywniony_Y, j));
     w.Os_Y.chb_K1_K2_.Caption = w.chb_K1_K2_.Caption;
     w.Os_Y.chb_M0e_.Caption = w.chb_M0e_.Caption;
     // The bold panel titles differ in width between the languages.

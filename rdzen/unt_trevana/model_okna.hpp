@@ -51,6 +51,7 @@ struct TMenu {
 struct TWidokOsiY {
     TPrzelacznik chb_Os_Y_; // the switch: bending about y too
     std::string Tytul;      // the page's title
+    std::string Tytul_X;    // the title of the x axis's page beside it
     TDaneOsiY Dane;         // texts, bracing and options
     // The six fields in Pola_Osi_Y order: captions and state.
     std::array<TWidokPola, Pola_Osi_Y.size()> Pola;
@@ -249,6 +250,9 @@ public:
     void rdb_Nieusztywn_Y_Click();
     void chb_K1_K2_Y_Click(bool zaznaczony);
     void chb_M0e_Y_Click(bool zaznaczony);
+    // The results group of the last run about y (its λ and moments); none
+    // before one.
+    const TPanelWynikow *Panel_Osi_Y() const;
 
 private:
     void Ustaw_Jezyk(std::uint8_t jezyk);
