@@ -4,10 +4,13 @@
 #include "pliki/malowanie.hpp"
 #include "rdzen/unt_language/napisy.hpp"
 #include "rdzen/unt_trevana/wykres.hpp"
+#include "rdzen/unt_trevana/wykres_ukosny.hpp"
 
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace trevana {
@@ -49,12 +52,54 @@ void TWykres::paintEvent(QPaintEvent *) {
     Maluj_Rysunek(p, rysunek_);
 }
 
+TWykresMMOkna::TWykresMMOkna(QWidget *rodzic) : QWidget(rodzic) {
+    setObjectName(QStringLiteral("img_Kontur_"));
+    setMinimumSize(360, 280);
+}
+
+void TWykresMMOkna::Pokaz(const std::optional<TZginanieUkosne> &ukosne, std::uint8_t jezyk) {
+    ukosne_ = ukosne;
+    jezyk_ = jezyk;
+    Rysuj();
+}
+
+void TWykresMMOkna::Rysuj() {
+    rysunek_.clear();
+    if (ukosne_ && ukosne_->Kryterium)
+        rysunek_ = Rysuj_Wykres_MM(Wykres_MM(*ukosne_), jezyk_, width(), height());
+    update();
+}
+
+void TWykresMMOkna::resizeEvent(QResizeEvent *) {
+    Rysuj();
+}
+
+void TWykresMMOkna::paintEvent(QPaintEvent *) {
+    QPainter p(this);
+    p.fillRect(rect(), Qt::white);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setFont(Czcionka(11));
+    Maluj_Rysunek(p, rysunek_);
+}
+
+namespace {
+constexpr TPara Strona_Konturu{"Mx–My przy NEd", "Mx–My at NEd"};
+} // namespace
+
 Tfrm_Nosnosc::Tfrm_Nosnosc(QWidget *rodzic) : QWidget(rodzic, Qt::Window) {
     setObjectName(QStringLiteral("frm_Nosnosc"));
     resize(640, 560);
     auto *uklad = new QVBoxLayout(this);
-    img_Wykres_ = new TWykres(this);
-    uklad->addWidget(img_Wykres_, 1);
+    // The pages: N–M, and with both axes the contour at NEd.
+    pgc_Wykresy_ = new QTabWidget(this);
+    pgc_Wykresy_->setObjectName(QStringLiteral("pgc_Wykresy_"));
+    pgc_Wykresy_->setDocumentMode(true);
+    img_Wykres_ = new TWykres(pgc_Wykresy_);
+    img_Kontur_ = new TWykresMMOkna(pgc_Wykresy_);
+    pgc_Wykresy_->addTab(img_Wykres_, QStringLiteral("N–M"));
+    pgc_Wykresy_->addTab(img_Kontur_, QString());
+    pgc_Wykresy_->tabBar()->setVisible(false);
+    uklad->addWidget(pgc_Wykresy_, 1);
     lbl_Opis_ = new QLabel(this);
     lbl_Opis_->setObjectName(QStringLiteral("lbl_Opis_"));
     lbl_Opis_->setWordWrap(true);
@@ -63,9 +108,15 @@ Tfrm_Nosnosc::Tfrm_Nosnosc(QWidget *rodzic) : QWidget(rodzic, Qt::Window) {
 }
 
 void Tfrm_Nosnosc::Pokaz(const std::optional<TWynikNosnosci> &wynik, const QString &opis,
-                         std::uint8_t jezyk, bool nieaktualny) {
+                         std::uint8_t jezyk, bool nieaktualny,
+                         const std::optional<TZginanieUkosne> &ukosne) {
     setWindowTitle(Q(Napis(TNapis::Tytul_Nosnosci, jezyk)));
     img_Wykres_->Pokaz(wynik, jezyk, nieaktualny);
+    img_Kontur_->Pokaz(ukosne, jezyk);
+    pgc_Wykresy_->setTabText(1, Q(Wybierz(Strona_Konturu, jezyk)));
+    const bool dwie_strony = ukosne.has_value();
+    pgc_Wykresy_->tabBar()->setVisible(dwie_strony);
+    if (!dwie_strony) pgc_Wykresy_->setCurrentIndex(0);
     lbl_Opis_->setText(opis);
     lbl_Opis_->setEnabled(!nieaktualny);
 }

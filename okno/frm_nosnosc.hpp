@@ -5,12 +5,14 @@
 
 #include "rdzen/unt_trevana/nosnosc.hpp"
 #include "rdzen/unt_trevana/rysunek.hpp"
+#include "rdzen/unt_trevana/zginanie_ukosne.hpp"
 
 #include <QWidget>
 
 #include <optional>
 
 class QLabel;
+class QTabWidget;
 
 namespace trevana {
 
@@ -36,14 +38,36 @@ private:
     TRysunek rysunek_;
 };
 
+// The Mx–My contour at NEd of the biaxial check with its design points,
+// drawn anew for its size.
+class TWykresMMOkna : public QWidget {
+    Q_OBJECT
+public:
+    explicit TWykresMMOkna(QWidget *rodzic);
+    void Pokaz(const std::optional<TZginanieUkosne> &ukosne, std::uint8_t jezyk);
+    const TRysunek &Rysunek() const { return rysunek_; }
+
+protected:
+    void paintEvent(QPaintEvent *zdarzenie) override;
+    void resizeEvent(QResizeEvent *zdarzenie) override;
+
+private:
+    void Rysuj();
+    std::optional<TZginanieUkosne> ukosne_;
+    std::uint8_t jezyk_ = 0;
+    TRysunek rysunek_;
+};
+
 class Tfrm_Nosnosc : public QWidget {
     Q_OBJECT
 public:
     explicit Tfrm_Nosnosc(QWidget *rodzic);
     // The resistance of the last run (none: not checked yet, `brak` said),
     // the language, and whether the input changed since.
+    // With both axes, `ukosne` is the biaxial check: a page "Mx–My at NEd"
+    // shows its contour beside the N–M diagram.
     void Pokaz(const std::optional<TWynikNosnosci> &wynik, const QString &opis, std::uint8_t jezyk,
-               bool nieaktualny);
+               bool nieaktualny, const std::optional<TZginanieUkosne> &ukosne = std::nullopt);
     // The input changed since the calculation (or not any more).
     void Oznacz_Nieaktualny(bool nieaktualny);
 
@@ -51,7 +75,9 @@ protected:
     void keyPressEvent(QKeyEvent *zdarzenie) override;
 
 private:
+    QTabWidget *pgc_Wykresy_ = nullptr;
     TWykres *img_Wykres_ = nullptr;
+    TWykresMMOkna *img_Kontur_ = nullptr;
     QLabel *lbl_Opis_ = nullptr;
 };
 

@@ -955,7 +955,11 @@ void Tfrm_Trevana::Odswiez_Okna() {
     const bool nieaktualne = model_.Nieaktualne();
     if (frm_Raport_)
         frm_Raport_->Pokaz(Raport(), Q(Napis(TNapis::Brak_Obliczen, j)), j, nieaktualne);
-    if (frm_Nosnosc_) frm_Nosnosc_->Pokaz(model_.Nosnosc(), Opis_Nosnosci(), j, nieaktualne);
+    if (frm_Nosnosc_) {
+        const auto &m = model_.Migawka();
+        frm_Nosnosc_->Pokaz(model_.Nosnosc(), Opis_Nosnosci(), j, nieaktualne,
+                            m && m->Os_Y ? m->Os_Y->Ukosne : std::nullopt);
+    }
 }
 
 QString Tfrm_Trevana::Opis_Nosnosci() const {

@@ -854,32 +854,7 @@ private:
                              "for comparison."));
         if (!u.Kontur.empty() || !u.Petle.empty()) {
             s.Rysunek = TRysunekSekcji::Kontur;
-            TWykresMM w;
-            w.NEd = u.NEd;
-            w.Kontur = u.Kontur;
-            w.Petle = u.Petle;
-            for (const TUkosneWyniku &r : u.Wyniki) {
-                if (!r.Pary) continue;
-                for (const TParaUkosna &p : *r.Pary) {
-                    TPunktWykresuMM pt;
-                    // In the governing quadrant, on its ray.
-                    const double b = p.Sprawdzenie.beta * rtl::Pi / 180;
-                    pt.MEdx = p.Sprawdzenie.MEd * std::cos(b);
-                    pt.MEdy = p.Sprawdzenie.MEd * std::sin(b);
-                    pt.Nazwa = std::string(r.Klucz == TKluczWyniku::MNK   ? "NC"
-                                           : r.Klucz == TKluczWyniku::MNS ? "NS"
-                                                                          : "I") +
-                               "/" + p.Imperfekcja;
-                    pt.Kolor = r.Klucz == TKluczWyniku::MNK   ? Kolor_MNK
-                               : r.Klucz == TKluczWyniku::MNS ? Kolor_MNS
-                                                              : Kolor_I_Rzedu;
-                    if (p.Sprawdzenie.MRd) {
-                        pt.Na_Konturze = TPunktMM{p.Sprawdzenie.MRd->MRd * std::cos(b),
-                                                  p.Sprawdzenie.MRd->MRd * std::sin(b)};
-                    }
-                    w.Punkty.push_back(pt);
-                }
-            }
+            const TWykresMM w = Wykres_MM(u);
             r_.Kontur_Szerokosc = Szerokosc_Wykresu;
             r_.Kontur_Wysokosc = Wysokosc_Wykresu;
             r_.Kontur = Rysuj_Wykres_MM(w, j_, Szerokosc_Wykresu, Wysokosc_Wykresu);

@@ -186,4 +186,33 @@ TRysunek Rysuj_Wykres_MM(const TWykresMM &w, std::uint8_t Jezyk, int szerokosc, 
     return TRysownikMM(w, Jezyk, szerokosc, wysokosc).Rysuj();
 }
 
+TWykresMM Wykres_MM(const TZginanieUkosne &u) {
+    TWykresMM w;
+    w.NEd = u.NEd;
+    w.Kontur = u.Kontur;
+    w.Petle = u.Petle;
+    for (const TUkosneWyniku &r : u.Wyniki) {
+        if (!r.Pary) continue;
+        for (const TParaUkosna &p : *r.Pary) {
+            const TSprawdzenieUkosne &c = p.Sprawdzenie;
+            TPunktWykresuMM pt;
+            // In the governing quadrant, on its ray.
+            const double b = c.beta * rtl::Pi / 180;
+            pt.MEdx = c.MEd * std::cos(b);
+            pt.MEdy = c.MEd * std::sin(b);
+            pt.Nazwa = std::string(r.Klucz == TKluczWyniku::MNK   ? "NC"
+                                   : r.Klucz == TKluczWyniku::MNS ? "NS"
+                                                                  : "I") +
+                       "/" + p.Imperfekcja;
+            pt.Kolor = r.Klucz == TKluczWyniku::MNK   ? Kolor_MNK
+                       : r.Klucz == TKluczWyniku::MNS ? Kolor_MNS
+                                                      : Kolor_I_Rzedu;
+            if (c.MRd)
+                pt.Na_Konturze = TPunktMM{c.MRd->MRd * std::cos(b), c.MRd->MRd * std::sin(b)};
+            w.Punkty.push_back(pt);
+        }
+    }
+    return w;
+}
+
 } // namespace trevana

@@ -7,6 +7,7 @@
 #include "rdzen/unt_trevana/nosnosc_ukosna.hpp"
 #include "rdzen/unt_trevana/rysunek.hpp"
 #include "rdzen/unt_trevana/wykres.hpp" // the colours
+#include "rdzen/unt_trevana/zginanie_ukosne.hpp"
 
 #include <cstdint>
 #include <optional>
@@ -33,6 +34,12 @@ struct TWykresMM {
     std::vector<std::vector<TPunktMM>> Petle;
     std::vector<TPunktWykresuMM> Punkty;
 };
+
+// The drawing's data of a biaxial check: its contour and traced curves, and
+// each design pair as a point in its governing quadrant ("NS/x": the nominal
+// stiffness method's pair with the imperfection in x; "NC", "I" likewise),
+// with its ray to the contour.
+TWykresMM Wykres_MM(const TZginanieUkosne &u);
 
 // The drawing of `w` for an image of szerokosc x wysokosc pixels: white
 // background, grid with labelled ticks (one step for both axes), the axes

@@ -6,7 +6,10 @@
 //
 // With TREVANA_ZRZUTY=<folder> set, Zrzut also writes <folder>/os_y.png
 // (the picture of docs/).
+#include "okno/frm_nosnosc.hpp"
 #include "tests/okno/pomocnicze_okna.hpp"
+
+#include <QAction>
 
 using namespace trevana;
 using namespace testy;
@@ -103,6 +106,30 @@ private slots:
         // A change of a y input makes the results outdated.
         E(QStringLiteral("lbe_M02_Y"))->setText(QStringLiteral("26"));
         QVERIFY(okno_->Model().Nieaktualne());
+    }
+
+    // The resistance window gains the page of the contour at NEd, with the
+    // design points; without the second axis it has the N–M page alone.
+    void Okno_Nosnosci() {
+        Obie_Osie();
+        Oblicz();
+        okno_->findChild<QAction *>(QStringLiteral("act_Nosnosc_"))->trigger();
+        auto *nosnosc = okno_->findChild<Tfrm_Nosnosc *>(QStringLiteral("frm_Nosnosc"));
+        QVERIFY(nosnosc);
+        auto *strony = nosnosc->findChild<QTabWidget *>(QStringLiteral("pgc_Wykresy_"));
+        QVERIFY(strony->tabBar()->isVisible());
+        QCOMPARE(strony->tabText(1), QStringLiteral("Mx–My przy NEd"));
+        strony->setCurrentIndex(1);
+        QCoreApplication::processEvents();
+        const auto *kontur = nosnosc->findChild<TWykresMMOkna *>(QStringLiteral("img_Kontur_"));
+        QVERIFY(!kontur->Rysunek().empty());
+        const QString zrzuty = QString::fromLocal8Bit(qgetenv("TREVANA_ZRZUTY"));
+        if (!zrzuty.isEmpty()) nosnosc->grab().save(zrzuty + QStringLiteral("/kontur.png"));
+        // Off: one page.
+        Klik(QStringLiteral("chb_Os_Y_"));
+        Oblicz();
+        QVERIFY(!strony->tabBar()->isVisible());
+        QCOMPARE(strony->currentIndex(), 0);
     }
 
     // A message of the run about y names its axis and takes the focus to
