@@ -400,6 +400,74 @@ TEST(TrevanaCli, CreepByAnnexBWhenTheFileHoldsItsInputs) {
     EXPECT_EQ(j[2]["outcome"], "first_order");
 }
 
+// The second axis: "axis_y" with the keys of the x axis, the criteria of
+// 5.8.9(3) and the biaxial check per outcome (its contour with --curve); a
+// file without the block has none of them. On the square sample with
+// symmetric bars the y axis gives what the x axis gives for the same inputs.
+TEST(TrevanaCli, BothAxesAddTheirMembersAndAFileWithoutTheBlockHasNone) {
+    const TKatalog k;
+    const std::string obie = Przyklady + "/dwie_osie.txt";
+    const json j = Json({"--curve", obie, Przyklady + "/przyklad_usztywniony.txt"}, 0);
+    ASSERT_EQ(j.size(), 2u);
+    for (const char *klucz : {"axis_y", "criteria_5_8_9", "biaxial"})
+        EXPECT_FALSE(j[1].contains(klucz)) << klucz;
+    const json &y = j[0].at("axis_y");
+    EXPECT_EQ(y["outcome"], "first_order");
+    EXPECT_EQ(y["results"].size(), 2u);
+    for (const auto &[klucz, wartosc] : j[0]["Wyniki"].items())
+        EXPECT_TRUE(y["Wyniki"].contains(klucz)) << klucz;
+
+    // The y axis's inputs as the x axis's of a file of their own.
+    const std::string jako_x = Plik(k, "jako_x.txt",
+                                    {{4, "TRUE"},
+                                     {5, "30"},
+                                     {6, "1,5"},
+                                     {7, "0,3"},
+                                     {8, "0,3"},
+                                     {14, "5"},
+                                     {15, "25"},
+                                     {16, "1"},
+                                     {17, "1"},
+                                     {18, "3,5"},
+                                     {19, "1620"},
+                                     {21, "2"}},
+                                    {"-0,1", "0,1", "4,91", "0,1", "0,1", "4,91", "-0,1", "-0,1",
+                                     "4,91", "0,1", "-0,1", "4,91"});
+    const json x = Json({jako_x}, 0);
+    EXPECT_EQ(x[0]["Wyniki"], y["Wyniki"]);
+    EXPECT_EQ(x[0]["results"], y["results"]);
+
+    const json &kryteria = j[0].at("criteria_5_8_9");
+    for (const char *metoda : {"nominal_stiffness", "nominal_curvature"}) {
+        const json &c = kryteria.at(metoda);
+        EXPECT_EQ(c["separate"], false);
+        EXPECT_EQ(c["lambda_ratio"], 1.0);
+        EXPECT_GT(c["ecc_ratio"].get<double>(), 0.2);
+        const json &b = j[0].at("biaxial").at(metoda);
+        ASSERT_EQ(b["pairs"].size(), 2u);
+        EXPECT_EQ(b["pairs"][0]["imperfection"], "x");
+        EXPECT_EQ(b["pairs"][1]["imperfection"], "y");
+        EXPECT_EQ(b["eta"],
+                  std::max(b["pairs"][0]["eta"].get<double>(), b["pairs"][1]["eta"].get<double>()));
+        // The pair with the imperfection in x takes the larger moment about x.
+        EXPECT_EQ(b["pairs"][0]["MEdx"], c["MEdx"]);
+        EXPECT_LT(b["pairs"][1]["MEdx"].get<double>(), c["MEdx"].get<double>());
+        EXPECT_EQ(b["pairs"][1]["MEdy"], c["MEdy"]);
+        // Square, symmetric bars: MRd about x and about y alike.
+        EXPECT_DOUBLE_EQ(b["pairs"][0]["MRdx"].get<double>(), b["pairs"][0]["MRdy"].get<double>());
+    }
+    EXPECT_GE(j[0]["biaxial"]["contour"].size(), 72u);
+    EXPECT_FALSE(Json({obie}, 0)[0]["biaxial"].contains("contour"));
+
+    // A broken block: the file's load error names its line.
+    const std::string zly = Plik(k, "zly.txt", {});
+    std::ofstream(zly, std::ios::binary | std::ios::app) << "OS_Y\r\n1\r\nTAK\r\n";
+    const json z = Json({zly}, 1);
+    EXPECT_EQ(z[0]["outcome"], "load_error");
+    EXPECT_NE(z[0]["message"].get<std::string>().find("(line 31)"), std::string::npos)
+        << z[0]["message"];
+}
+
 // The section resistance of a run: MRd at NEd on both faces and each
 // method's design moment against it; null where NEd is outside the axial
 // range or a method gave no moment; left out with --no-resistance; the

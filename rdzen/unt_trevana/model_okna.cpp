@@ -399,9 +399,11 @@ TWynikBiegu TModelOkna::btn_Obliczenia_Click() {
 TMigawkaOsiY TModelOkna::Uruchom_Os_Y(TWynikBiegu wynik) {
     TMigawkaOsiY m;
     m.Dane = widok_.Os_Y.Dane;
-    // The x axis's run has refreshed the section: its shape, offset and the
-    // bars as the drawing read them.
-    m.Projekt.Stan = projekt_.Stan;
+    // A state of its own (no value of the x axis's run left in it); the x
+    // axis's run has refreshed the section: its shape and centroid offset,
+    // and the bars as the drawing read them.
+    m.Projekt.Stan.Typ_Przekroju = projekt_.Stan.Typ_Przekroju;
+    m.Projekt.Stan.Przesuniecie_SC = projekt_.Stan.Przesuniecie_SC;
     m.Projekt.Flagi.Jezyk = widok_.Jezyk;
     TZapisOsiY zapis(*komunikaty_, m.Komunikaty, widok_.Jezyk);
     if (wynik == TWynikBiegu::Zatrzymany && !projekt_.Przebieg.Smuklosc &&
