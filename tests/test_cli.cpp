@@ -760,6 +760,41 @@ TEST(TrevanaCli, TheReportShowsTheQuantitiesWithTheDecimalComma) {
     EXPECT_EQ(en.wyjscie.find("Nominal stiffness"), std::string::npos);
 }
 
+// A report speaks its own language throughout: an English one holds no
+// Polish letter, no Polish error prefix and no Polish short names of the
+// methods; a Polish one no English words. Every sample file, and runs that
+// stop with an error, that fail to load and that leave a note.
+TEST(TrevanaCli, AReportSpeaksOneLanguage) {
+    const TKatalog k;
+    std::vector<std::string> pliki = {
+        Plik(k, "dzielenie.txt", {{19, "0"}}),
+        Plik(k, "m01_zero.txt", {{14, "0"}}),
+        Plik(k, "momenty_zero.txt", {{14, "0"}, {15, "0"}}),
+        Plik(k, "pret.txt", {}, {"0", "abc", "0"}),
+        Plik(k, "typ.txt", {{1, "5"}}),
+        Plik(k, "wyboczenie.txt", {{4, "TRUE"}, {16, "0"}, {17, "0"}, {18, "20"}, {19, "9000"}},
+             {"0,1", "0,25", "5", "0,1", "-0,25", "5"})};
+    for (const auto &p : std::filesystem::directory_iterator(Przyklady))
+        if (p.path().extension() == ".txt" || p.path().extension() == ".xml")
+            pliki.push_back(p.path().string());
+    const std::vector<std::string> polskie = {
+        "ą", "ć", "ę", "ł", "ń", "ó", "ś",       "ź",   "ż",   "Ą",       "Ć",   "Ę",
+        "Ł", "Ń", "Ó", "Ś", "Ź", "Ż", "Podczas", "MNS", "MNK", "Tablica", "rząd"};
+    const std::vector<std::string> angielskie = {"Table", " the ", "An error", " NS ",
+                                                 " NC ",  "given", "factor",   "Notes"};
+    for (const std::string &plik : pliki) {
+        SCOPED_TRACE(plik);
+        const TWynik en = Uruchom({"--lang=en", plik});
+        const TWynik pl = Uruchom({plik});
+        ASSERT_FALSE(en.wyjscie.empty());
+        ASSERT_FALSE(pl.wyjscie.empty());
+        for (const std::string &slowo : polskie)
+            EXPECT_EQ(en.wyjscie.find(slowo), std::string::npos) << slowo << "\n" << en.wyjscie;
+        for (const std::string &slowo : angielskie)
+            EXPECT_EQ(pl.wyjscie.find(slowo), std::string::npos) << slowo << "\n" << pl.wyjscie;
+    }
+}
+
 // The text report holds what a data file holds, but no control character
 // reaches the terminal; a message the window breaks with CR LF goes on
 // indented lines.

@@ -25,6 +25,26 @@ std::string Tekst_Sily(double x) {
     return rtl::Tekst_Miejsc(x, 2);
 }
 
+// A clause as a report in language `jezyk` writes it: "Table 3.1" is
+// "Tablica 3.1" in Polish.
+std::string Klauzula_W_Jezyku(std::string klauzula, std::uint8_t jezyk) {
+    if (jezyk != 0) return klauzula;
+    static constexpr std::string_view Tabela = "Table ", Tablica = "Tablica ";
+    for (std::size_t i = klauzula.find(Tabela); i != std::string::npos;
+         i = klauzula.find(Tabela, i + Tablica.size()))
+        klauzula.replace(i, Tabela.size(), Tablica);
+    return klauzula;
+}
+
+// A message of the window as a report in language `jezyk` writes it: the
+// fixed prefix of the error report in the report's language.
+std::string Komunikat_W_Jezyku(const std::string &komunikat, std::uint8_t jezyk) {
+    const std::string_view prefiks = Prefiks_Bledu;
+    if (jezyk == 0 || !komunikat.starts_with(prefiks)) return komunikat;
+    return std::string(Napis(TNapis::Prefiks_Bledu_Raportu, jezyk)) +
+           komunikat.substr(prefiks.size());
+}
+
 // The size of the N–M diagram in the report [px of its drawing].
 constexpr int Szerokosc_Wykresu = 520, Wysokosc_Wykresu = 400;
 
@@ -61,12 +81,14 @@ public:
         r_.Nieaktualny = d_.Nieaktualny;
         r_.Podsumowanie = Podsumowanie();
         if (!d_.Migawka) {
-            r_.Komunikaty = d_.Komunikaty;
+            for (const std::string &k : d_.Komunikaty)
+                r_.Komunikaty.push_back(Komunikat_W_Jezyku(k, j_));
             return std::move(r_);
         }
 
         const TMigawka &m = *d_.Migawka;
-        r_.Komunikaty = m.Komunikaty;
+        for (const std::string &k : m.Komunikaty)
+            r_.Komunikaty.push_back(Komunikat_W_Jezyku(k, j_));
         Poczatek(m);
         r_.Przekroj = m.Przekroj;
         r_.Przekroj_Szerokosc = Szerokosc_Obrazu;
@@ -93,6 +115,9 @@ public:
         } else {
             Przyczyna_Bledu();
         }
+        for (TSekcjaRaportu &s : r_.Sekcje)
+            for (TWierszRaportu &w : s.Wiersze)
+                w.Klauzula = Klauzula_W_Jezyku(std::move(w.Klauzula), j_);
         return std::move(r_);
     }
 
@@ -952,8 +977,8 @@ private:
                 Ostrzezenie("η " + nazwa + " = " + Tekst_Liczby(*w->eta, 3) + ": " + werdykt + ".");
         };
         metoda(J("(I rząd)", "(first order)"), wynik->I_Rzad);
-        metoda("MNS", wynik->MNS);
-        metoda("MNK", wynik->MNK);
+        metoda(std::string(Napis(TNapis::Skrot_MNS, j_)), wynik->MNS);
+        metoda(std::string(Napis(TNapis::Skrot_MNK, j_)), wynik->MNK);
         if (!wynik->Krzywa.empty()) {
             s.Rysunek = TRysunekSekcji::Wykres;
             r_.Wykres_Szerokosc = Szerokosc_Wykresu;
@@ -1237,7 +1262,7 @@ private:
     void Przyczyna_Bledu() {
         TSekcjaRaportu &s = Sekcja(J("Przerwanie obliczeń", "Why the calculation stopped"));
         for (const std::string &k : m_->Komunikaty)
-            s.Zdania.push_back(k);
+            s.Zdania.push_back(Komunikat_W_Jezyku(k, j_));
         // A bar cell that is not a number: the cell, which has no default.
         if (wynik_ == TWynikPliku::Blad && !tylko_uwagi_)
             if (const auto komorka = Komorka_Bez_Liczby()) s.Zdania.push_back(*komorka);
@@ -1260,7 +1285,8 @@ private:
                         "or a transverse load."));
             else
                 Uwaga("zero_end_moment", "5.8.3.2(3)",
-                      J("Moment końcowy M01 równy zeru: stosunek rm = M01/M02 = 0 jest poprawny, "
+                      J("Moment końcowy M01 jest równy zeru: stosunek rm = M01/M02 = 0 jest "
+                        "poprawny, "
                         "lecz podatności k = θ/|M|·EI/l tego końca nie da się policzyć przy "
                         "zerowym momencie. Należy podać k1 i k2 bezpośrednio (opcja „k1, k2 "
                         "podawane przez użytkownika”).",
@@ -1304,11 +1330,12 @@ std::vector<TWierszRaportu> Wiersze_Pelzania(const TPelzanie &p, std::uint8_t je
     const auto J = [jezyk](const char *pl, const char *en) {
         return std::string(jezyk == 0 ? pl : en);
     };
-    const auto wiersz = [](const wzory::TWzor &w, double x, std::string opis = "") {
-        return TWierszRaportu{std::string(w.Symbol),  std::string(w.Wzor),
-                              Tekst_Liczby(x),        std::string(w.Jednostka),
-                              std::string(w.Granica), std::string(w.Klauzula),
-                              std::move(opis)};
+    const auto wiersz = [jezyk](const wzory::TWzor &w, double x, std::string opis = "") {
+        return TWierszRaportu{
+            std::string(w.Symbol),  std::string(w.Wzor),
+            Tekst_Liczby(x),        std::string(w.Jednostka),
+            std::string(w.Granica), Klauzula_W_Jezyku(std::string(w.Klauzula), jezyk),
+            std::move(opis)};
     };
     const auto dana = [](const char *symbol, std::string wartosc, const char *jednostka,
                          std::string opis) {
