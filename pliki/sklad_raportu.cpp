@@ -17,6 +17,7 @@
 #include <QPdfWriter>
 
 #include <algorithm>
+#include <cmath>
 
 namespace trevana {
 
@@ -177,11 +178,28 @@ void TSkladRaportu::Uloz(const TRaportObliczen &r) {
     for (const TSekcjaRaportu &s : r.Sekcje) {
         // The heading stays with the first rows (or the drawing) of its
         // section: never alone at the foot of a page.
-        const int bloki_sekcji = static_cast<int>(s.Wiersze.size() + s.Zdania.size()) +
-                                 (s.Rysunek == TRysunekSekcji::Przekroj ? 1 : 0);
+        const int bloki_sekcji =
+            static_cast<int>(s.Wiersze.size() + s.Zdania.size() + s.Tabela.size()) +
+            (s.Rysunek == TRysunekSekcji::Przekroj ? 1 : 0) + (s.Kolumny.empty() ? 0 : 1);
         naglowek(s.Tytul, std::min(bloki_sekcji, 2));
-        if (s.Rysunek == TRysunekSekcji::Przekroj)
-            rysunek(r.Przekroj, r.Przekroj_Szerokosc, r.Przekroj_Wysokosc, 520);
+        if (s.Rysunek == TRysunekSekcji::Przekroj) {
+            const bool w_skali = r.Przekroj_Skala > 0 && r.Przekroj_Szerokosc > 0;
+            rysunek(r.Przekroj, r.Przekroj_Szerokosc, r.Przekroj_Wysokosc, 520, w_skali ? 1 : 0);
+            if (w_skali) {
+                // The scale on the page: ½ pt is 25,4/144 mm.
+                const double mm_na_m = r.Przekroj_Skala * 520 / r.Przekroj_Szerokosc * 25.4 / 144;
+                const double mianownik = 1000 / mm_na_m;
+                const double rzad = std::pow(10.0, std::floor(std::log10(mianownik)) - 1);
+                const long long skala = std::llround(std::round(mianownik / rzad) * rzad);
+                akapit(J("Rysunek w skali ok. 1:", "Drawn to a scale of about 1:") +
+                           std::to_string(skala) +
+                           J(" (strona A4); wymiary całkowite w m; ⊕ środek ciężkości przekroju "
+                             "betonu; numery prętów jak w tabeli prętów.",
+                             " (A4 page); overall dimensions in m; ⊕ the centroid of the "
+                             "concrete section; the bars numbered as in the table of bars."),
+                       Maly(), 0, QColor(60, 60, 60));
+            }
+        }
         int nr = 0;
         for (const TWierszRaportu &w : s.Wiersze) {
             std::string wzor = w.Wzor;
@@ -225,6 +243,57 @@ void TSkladRaportu::Uloz(const TRaportObliczen &r) {
                     Napis(p, Maly(), QRectF(Kol_Wzor, y + h_w, szer - 150, h_o + 2), q_opis,
                           Qt::AlignLeft | Qt::AlignTop, QColor(60, 60, 60));
             });
+        }
+        if (!s.Kolumny.empty()) {
+            // A table: cells right-aligned in columns of equal width; a page
+            // that opens inside it repeats the heading and the column row.
+            const double kolumna = 150;
+            const auto komorki = [=](QPainter &p, double y, const std::vector<QString> &k,
+                                     const QFont &f) {
+                for (std::size_t i = 0; i < k.size(); ++i)
+                    Napis(p, f,
+                          QRectF(Lewy + kolumna * static_cast<double>(i), y, kolumna - 20,
+                                 QFontMetricsF(f).height() + 2),
+                          k[i], Qt::AlignRight | Qt::AlignTop);
+            };
+            const auto q = [](const std::vector<std::string> &w) {
+                std::vector<QString> k;
+                for (const std::string &t : w)
+                    k.push_back(Q(t));
+                return k;
+            };
+            const QFont pogrubiona = Czcionka(17, true);
+            const double h = QFontMetricsF(Tekst()).height() + Odstep;
+            const std::vector<QString> kolumny = q(s.Kolumny);
+            const auto glowka = [=](QPainter &p, double y) {
+                komorki(p, y, kolumny, pogrubiona);
+                p.setPen(QPen(QColor(120, 120, 120), 1));
+                p.drawLine(
+                    QPointF(Lewy, y + h - 2),
+                    QPointF(Lewy + kolumna * static_cast<double>(kolumny.size()), y + h - 2));
+            };
+            if (ciag >= 0) {
+                TBlok &powtorzony = bloki_[static_cast<std::size_t>(ciag)];
+                const double h_tytulu = powtorzony.Wysokosc;
+                powtorzony.Maluj = [=, tytul = std::move(powtorzony.Maluj)](QPainter &p, double y) {
+                    tytul(p, y);
+                    glowka(p, y + h_tytulu);
+                };
+                powtorzony.Wysokosc += h;
+            }
+            dodaj(h, glowka, std::min<int>(static_cast<int>(s.Tabela.size()), 1));
+            int n = 0;
+            for (const auto &w : s.Tabela) {
+                const std::vector<QString> k = q(w);
+                const bool tlo = n++ % 2 == 1;
+                dodaj(h, [=](QPainter &p, double y) {
+                    if (tlo)
+                        p.fillRect(
+                            QRectF(Lewy - 4, y - 2, kolumna * static_cast<double>(k.size()) + 8, h),
+                            QColor(244, 244, 244));
+                    komorki(p, y, k, Tekst());
+                });
+            }
         }
         for (const std::string &z : s.Zdania)
             akapit(z, Tekst(), 0);

@@ -459,8 +459,9 @@ TEST(Raport, CreepSectionOfTheJrcDeck) {
     for (const TSekcjaRaportu &s : r.Sekcje)
         if (s.Tytul == "Współczynnik pełzania (EN 1992-1-1 Załącznik B)") sekcja = &s;
     ASSERT_NE(sekcja, nullptr);
-    // Right after the input data.
-    EXPECT_EQ(&r.Sekcje[1], sekcja);
+    // Right after the input data and its table of bars.
+    EXPECT_TRUE(r.Sekcje[1].Tytul.starts_with("Pręty ("));
+    EXPECT_EQ(&r.Sekcje[2], sekcja);
     const struct {
         const char *symbol;
         double wartosc;
