@@ -234,9 +234,10 @@ private slots:
         auto *nieaktualny = Raport()->findChild<QLabel *>("lbl_Nieaktualny_");
         auto *opis =
             okno_->findChild<Tfrm_Nosnosc *>("frm_Nosnosc")->findChild<QLabel *>("lbl_Opis_");
+        // Current: not grey (red when the new input makes the column buckle).
         const auto aktualne = [&] {
-            return Kolor(stan) == okno_->palette().color(QPalette::WindowText) &&
-                   !nieaktualny->isVisible() && opis->isEnabled();
+            return Kolor(stan) != Kolor_Nieaktualnych && !nieaktualny->isVisible() &&
+                   opis->isEnabled();
         };
         QVERIFY(aktualne());
         const auto sprawdz = [&](const char *co, const std::function<void()> &zmiana) {
@@ -387,7 +388,7 @@ private slots:
         QCOMPARE(stan->text(), QStringLiteral("Wykorzystanie nośności: MNS 0,34 · MNK 0,53"));
         QCOMPARE(Kolor(stan), okno_->palette().color(QPalette::WindowText));
         QTest::mouseClick(L("img_English_"), Qt::LeftButton);
-        QCOMPARE(stan->text(), QStringLiteral("Utilisation: MNS 0,34 · MNK 0,53"));
+        QCOMPARE(stan->text(), QStringLiteral("Utilisation: NS 0,34 · NC 0,53"));
         // Fewer bars: the curvature method's moment exceeds the resistance.
         for (int i = 1; i <= 8; ++i)
             E(Komorka(i, 3))->setText(QStringLiteral("1"));
