@@ -517,7 +517,9 @@ TLiniaStanu TModelOkna::Linia_Stanu() const {
                        std::string(Napis(TNapis::I_Rzad, j)) + ", " +
                        std::string(Wybierz(Ukosnie, j)) + ")";
         } else {
-            l.Tekst += "MNS " + Tekst_Eta(eta(TKluczWyniku::MNS), j, l.Przekroczona) + " · MNK " +
+            l.Tekst += std::string(Napis(TNapis::Skrot_MNS, j)) + " " +
+                       Tekst_Eta(eta(TKluczWyniku::MNS), j, l.Przekroczona) + " · " +
+                       std::string(Napis(TNapis::Skrot_MNK, j)) + " " +
                        Tekst_Eta(eta(TKluczWyniku::MNK), j, l.Przekroczona) + " (" +
                        std::string(Wybierz(Ukosnie, j)) + ")";
         }
