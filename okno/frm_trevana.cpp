@@ -40,11 +40,34 @@
 
 #include <algorithm>
 #include <functional>
+#include <string_view>
 #include <utility>
 
 namespace trevana {
 
 namespace {
+
+// Qt's translations for its dialogs and controls alone (the file and print
+// dialogs, the buttons, an edit's context menu): the texts of its errors,
+// which the program's own messages quote, stay as the program gives them.
+class TTlumaczDialogowQt final : public QTranslator {
+public:
+    QString translate(const char *kontekst, const char *tekst, const char *rozroznienie,
+                      int n) const override {
+        static constexpr std::string_view Dialogi[] = {
+            "QFileDialog",    "QFileSystemModel", "QSidebar",
+            "QPrint",         "QPageSetup",       "QPageSize",
+            "QUnixPrint",     "QCupsJobWidget",   "QPPD",
+            "QPlatformTheme", "QGnomeTheme",      "QDialogButtonBox",
+            "QMessageBox",    "QLineEdit",        "QWidgetTextControl",
+            "QShortcut",      "QAbstractSpinBox", "QColorDialog",
+            "QInputDialog",   "QFontDialog"};
+        const std::string_view k = kontekst ? kontekst : "";
+        for (std::string_view d : Dialogi)
+            if (k.starts_with(d)) return QTranslator::translate(kontekst, tekst, rozroznienie, n);
+        return {};
+    }
+};
 
 // A value label of the results group stands at x = 30; a caption too long
 // for that (a moment of 10⁸ kNm and more) moves left, and only if it is still
@@ -543,11 +566,12 @@ void Tfrm_Trevana::Pokaz_Widok() {
         pokazany_jezyk_ = w.Jezyk;
         // Qt's own dialogs and buttons (file, print) speak the language too,
         // when Qt's translations are installed.
-        QCoreApplication::removeTranslator(&tlumacz_qt_);
-        if (w.Jezyk == 0 && tlumacz_qt_.load(QLocale(QLocale::Polish, QLocale::Poland),
-                                             QStringLiteral("qtbase"), QStringLiteral("_"),
-                                             QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-            QCoreApplication::installTranslator(&tlumacz_qt_);
+        if (!tlumacz_qt_) tlumacz_qt_ = std::make_unique<TTlumaczDialogowQt>();
+        QCoreApplication::removeTranslator(tlumacz_qt_.get());
+        if (w.Jezyk == 0 && tlumacz_qt_->load(QLocale(QLocale::Polish, QLocale::Poland),
+                                              QStringLiteral("qtbase"), QStringLiteral("_"),
+                                              QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            QCoreApplication::installTranslator(tlumacz_qt_.get());
         // The application's title, which the message boxes take as theirs.
         // (A display name would be appended to the title of every window.)
         QCoreApplication::setApplicationName(Q(w.Tytul_Aplikacji));

@@ -197,7 +197,8 @@ private:
     int pokazane_wiersze_ = -1; // bar rows the controls show
     int utworzone_wiersze_ = 0; // bar rows made so far
     std::uint8_t pokazany_jezyk_ = 0xFF;
-    QTranslator tlumacz_qt_; // Qt's own texts in Polish (qtbase_pl)
+    // Qt's own texts of its dialogs in Polish (from qtbase_pl).
+    std::unique_ptr<QTranslator> tlumacz_qt_;
 
     TEdycjaOpisana *Pole(TPole pole) const { return lbe_[static_cast<std::size_t>(pole)]; }
 };
