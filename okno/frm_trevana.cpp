@@ -981,8 +981,16 @@ void Tfrm_Trevana::btn_Wczytaj_Click() {
         format = TFormatPliku::Tekst;
     else if (wybor->Typ == 2)
         format = TFormatPliku::Xml;
-    // The whole file is read and checked before anything in the window changes.
-    model_.Wczytaj(Wczytaj_Plik(wybor->Sciezka, format));
+    // The whole file is read and checked before anything in the window
+    // changes; a refusal names the file, as one opened from the list does.
+    const TDanePliku dane = [&] {
+        try {
+            return Wczytaj_Plik(wybor->Sciezka, format);
+        } catch (const rtl::TBlad &e) {
+            throw rtl::TBlad(S(QDir::toNativeSeparators(wybor->Sciezka)) + ": " + e.what());
+        }
+    }();
+    model_.Wczytaj(dane);
     Plik_Uzyty(wybor->Sciezka);
 }
 
