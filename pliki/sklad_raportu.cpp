@@ -178,9 +178,10 @@ void TSkladRaportu::Uloz(const TRaportObliczen &r) {
     for (const TSekcjaRaportu &s : r.Sekcje) {
         // The heading stays with the first rows (or the drawing) of its
         // section: never alone at the foot of a page.
-        const int bloki_sekcji =
-            static_cast<int>(s.Wiersze.size() + s.Zdania.size() + s.Tabela.size()) +
-            (s.Rysunek == TRysunekSekcji::Przekroj ? 1 : 0) + (s.Kolumny.empty() ? 0 : 1);
+        const int bloki_sekcji = static_cast<int>(s.Zalozenia.size() + s.Wiersze.size() +
+                                                  s.Zdania.size() + s.Tabela.size()) +
+                                 (s.Rysunek == TRysunekSekcji::Przekroj ? 1 : 0) +
+                                 (s.Kolumny.empty() ? 0 : 1);
         naglowek(s.Tytul, std::min(bloki_sekcji, 2));
         if (s.Rysunek == TRysunekSekcji::Przekroj) {
             const bool w_skali = r.Przekroj_Skala > 0 && r.Przekroj_Szerokosc > 0;
@@ -200,6 +201,8 @@ void TSkladRaportu::Uloz(const TRaportObliczen &r) {
                        Maly(), 0, QColor(60, 60, 60));
             }
         }
+        for (const std::string &z : s.Zalozenia)
+            akapit(z, Tekst(), 0);
         int nr = 0;
         for (const TWierszRaportu &w : s.Wiersze) {
             std::string wzor = w.Wzor;

@@ -247,7 +247,7 @@ private:
 
     TSekcjaRaportu &Sekcja(const std::string &tytul) {
         if (tylko_uwagi_) return zrzut_;
-        r_.Sekcje.push_back({tytul + przyrostek_, {}, {}, TRysunekSekcji::Brak, {}, {}});
+        r_.Sekcje.push_back({tytul + przyrostek_, {}, {}, TRysunekSekcji::Brak, {}, {}, {}});
         return r_.Sekcje.back();
     }
 
@@ -982,7 +982,7 @@ private:
         const TNosnosc &n = *wynik->Nosnosc;
         const TMaterial &M = s_->Material;
         const TBeton b = Beton(M.fcd, M.fck);
-        s.Zdania.push_back(
+        s.Zalozenia.push_back(
             J("Beton: parabola-prostokąt (EN 1992-1-1 3.1.7(1)), bez wytrzymałości na rozciąganie; "
               "stal: dwuliniowa z poziomą gałęzią na fyd (3.2.7(2)b), bez granicy odkształceń; "
               "płaszczyzny odkształceń według rys. 6.1, momenty względem osi poziomej przez "
@@ -1482,6 +1482,8 @@ std::string Raport_Tekstowy(const TRaportObliczen &r) {
             wcieta(k);
     for (const TSekcjaRaportu &s : r.Sekcje) {
         o << "\n" << s.Tytul << ":\n";
+        for (const std::string &z : s.Zalozenia)
+            wcieta(z);
         for (const TWierszRaportu &w : s.Wiersze) {
             // A symbol that ends in a colon names what follows.
             o << "  " << w.Symbol << (w.Symbol.ends_with(':') ? " " : " = ");

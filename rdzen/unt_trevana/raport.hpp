@@ -42,6 +42,9 @@ struct TSekcjaRaportu {
     // A table after the rows (the bars): its column headings and its rows.
     std::vector<std::string> Kolumny;
     std::vector<std::vector<std::string>> Tabela;
+    // Sentences before the rows: the model's assumptions that the results
+    // depend on.
+    std::vector<std::string> Zalozenia;
 };
 
 // A note where EN 1992-1-1 says more than the program computes.
