@@ -749,7 +749,9 @@ private:
             for (const std::string &k : y.Komunikaty)
                 s.Zdania.push_back(Komunikat_W_Jezyku(k, j_));
             Ostrzezenie(J("obliczenia przerwane", "the calculation stopped") +
-                        (y.Komunikaty.empty() ? std::string() : ": " + y.Komunikaty.back()));
+                        (y.Komunikaty.empty()
+                             ? std::string()
+                             : ": " + Komunikat_W_Jezyku(y.Komunikaty.back(), j_)));
         }
         Poczatek(*m_);
         wynik_ = wynik_x;
@@ -957,7 +959,7 @@ private:
                              "for comparison."));
         if (!u.Kontur.empty() || !u.Petle.empty()) {
             s.Rysunek = TRysunekSekcji::Kontur;
-            const TWykresMM w = Wykres_MM(u);
+            const TWykresMM w = Wykres_MM(u, j_);
             r_.Kontur_Szerokosc = Szerokosc_Wykresu;
             r_.Kontur_Wysokosc = Wysokosc_Wykresu;
             r_.Kontur = Rysuj_Wykres_MM(w, j_, Szerokosc_Wykresu, Wysokosc_Wykresu);
