@@ -66,7 +66,7 @@ void TWykresMMOkna::Pokaz(const std::optional<TZginanieUkosne> &ukosne, std::uin
 void TWykresMMOkna::Rysuj() {
     rysunek_.clear();
     if (ukosne_ && ukosne_->Kryterium)
-        rysunek_ = Rysuj_Wykres_MM(Wykres_MM(*ukosne_), jezyk_, width(), height());
+        rysunek_ = Rysuj_Wykres_MM(Wykres_MM(*ukosne_, jezyk_), jezyk_, width(), height());
     update();
 }
 

@@ -12,6 +12,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -22,6 +23,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPrinter>
@@ -33,14 +36,38 @@
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTranslator>
 
 #include <algorithm>
 #include <functional>
+#include <string_view>
 #include <utility>
 
 namespace trevana {
 
 namespace {
+
+// Qt's translations for its dialogs and controls alone (the file and print
+// dialogs, the buttons, an edit's context menu): the texts of its errors,
+// which the program's own messages quote, stay as the program gives them.
+class TTlumaczDialogowQt final : public QTranslator {
+public:
+    QString translate(const char *kontekst, const char *tekst, const char *rozroznienie,
+                      int n) const override {
+        static constexpr std::string_view Dialogi[] = {
+            "QFileDialog",    "QFileSystemModel", "QSidebar",
+            "QPrint",         "QPageSetup",       "QPageSize",
+            "QUnixPrint",     "QCupsJobWidget",   "QPPD",
+            "QPlatformTheme", "QGnomeTheme",      "QDialogButtonBox",
+            "QMessageBox",    "QLineEdit",        "QWidgetTextControl",
+            "QShortcut",      "QAbstractSpinBox", "QColorDialog",
+            "QInputDialog",   "QFontDialog"};
+        const std::string_view k = kontekst ? kontekst : "";
+        for (std::string_view d : Dialogi)
+            if (k.starts_with(d)) return QTranslator::translate(kontekst, tekst, rozroznienie, n);
+        return {};
+    }
+};
 
 // A value label of the results group stands at x = 30; a caption too long
 // for that (a moment of 10⁸ kNm and more) moves left, and only if it is still
@@ -388,6 +415,16 @@ void Tfrm_Trevana::Utworz_Menu() {
     akcja(mnu_Obliczenia_, act_Nosnosc_, "act_Nosnosc_", QKeySequence());
     mnu_Obliczenia_->addSeparator();
     akcja(mnu_Obliczenia_, act_Rozmiesc_, "act_Rozmiesc_", QKeySequence());
+    // The language, from the menu and so from the keyboard (Alt+J, P or E)
+    // as well as by the flags.
+    menu(mnu_Jezyk_, "mnu_Jezyk_");
+    akcja(mnu_Jezyk_, act_Polski_, "act_Polski_", QKeySequence());
+    akcja(mnu_Jezyk_, act_Angielski_, "act_Angielski_", QKeySequence());
+    auto *jezyki = new QActionGroup(this);
+    for (QAction *a : {act_Polski_, act_Angielski_}) {
+        a->setCheckable(true);
+        jezyki->addAction(a);
+    }
     menu(mnu_Pomoc_, "mnu_Pomoc_");
     akcja(mnu_Pomoc_, act_O_Programie_, "act_O_Programie_", QKeySequence());
 }
@@ -510,6 +547,8 @@ void Tfrm_Trevana::Polacz() {
             [this] { Obsluz([this] { act_Nosnosc_Click(); }); });
     connect(act_Rozmiesc_, &QAction::triggered, this,
             [this] { Obsluz([this] { act_Rozmiesc_Click(); }); });
+    connect(act_Polski_, &QAction::triggered, this, [this] { Wybierz_Jezyk(0); });
+    connect(act_Angielski_, &QAction::triggered, this, [this] { Wybierz_Jezyk(1); });
     connect(act_O_Programie_, &QAction::triggered, this,
             [this] { Obsluz([this] { act_O_Programie_Click(); }); });
     connect(img_Przekroj_, &TObraz::Nowy_Rozmiar, this,
@@ -525,6 +564,14 @@ void Tfrm_Trevana::Pokaz_Widok() {
     // Language.
     if (pokazany_jezyk_ != w.Jezyk) {
         pokazany_jezyk_ = w.Jezyk;
+        // Qt's own dialogs and buttons (file, print) speak the language too,
+        // when Qt's translations are installed.
+        if (!tlumacz_qt_) tlumacz_qt_ = std::make_unique<TTlumaczDialogowQt>();
+        QCoreApplication::removeTranslator(tlumacz_qt_.get());
+        if (w.Jezyk == 0 && tlumacz_qt_->load(QLocale(QLocale::Polish, QLocale::Poland),
+                                              QStringLiteral("qtbase"), QStringLiteral("_"),
+                                              QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            QCoreApplication::installTranslator(tlumacz_qt_.get());
         // The application's title, which the message boxes take as theirs.
         // (A display name would be appended to the title of every window.)
         QCoreApplication::setApplicationName(Q(w.Tytul_Aplikacji));
@@ -565,6 +612,11 @@ void Tfrm_Trevana::Pokaz_Widok() {
         act_Rozmiesc_->setText(Q(m.act_Rozmiesc_));
         mnu_Pomoc_->setTitle(Q(m.mnu_Pomoc_));
         act_O_Programie_->setText(Q(m.act_O_Programie_));
+        const std::uint8_t j = w.Jezyk;
+        mnu_Jezyk_->setTitle(Q(Napis(TNapis::mnu_Jezyk_, j)));
+        act_Polski_->setText(Q(Napis(TNapis::act_Polski_, j)));
+        act_Angielski_->setText(Q(Napis(TNapis::act_Angielski_, j)));
+        (j == 0 ? act_Polski_ : act_Angielski_)->setChecked(true);
         Pokaz_Ostatnie();
         Odswiez_Okna();
     }
@@ -929,8 +981,16 @@ void Tfrm_Trevana::btn_Wczytaj_Click() {
         format = TFormatPliku::Tekst;
     else if (wybor->Typ == 2)
         format = TFormatPliku::Xml;
-    // The whole file is read and checked before anything in the window changes.
-    model_.Wczytaj(Wczytaj_Plik(wybor->Sciezka, format));
+    // The whole file is read and checked before anything in the window
+    // changes; a refusal names the file, as one opened from the list does.
+    const TDanePliku dane = [&] {
+        try {
+            return Wczytaj_Plik(wybor->Sciezka, format);
+        } catch (const rtl::TBlad &e) {
+            throw rtl::TBlad(S(QDir::toNativeSeparators(wybor->Sciezka)) + ": " + e.what());
+        }
+    }();
+    model_.Wczytaj(dane);
     Plik_Uzyty(wybor->Sciezka);
 }
 
@@ -964,7 +1024,7 @@ void Tfrm_Trevana::Odswiez_Okna() {
 
 QString Tfrm_Trevana::Opis_Nosnosci() const {
     const std::uint8_t j = model_.Widok().Jezyk;
-    if (!model_.Nosnosc()) return Q(Napis(TNapis::Brak_Obliczen, j));
+    if (!model_.Nosnosc()) return Q(Napis(TNapis::Brak_Nosnosci, j));
     return Q(Opis_Nosnosci_Tekst(*model_.Nosnosc(), j)) + QStringLiteral("\n") +
            Q(model_.Linia_Stanu().Tekst);
 }

@@ -13,6 +13,7 @@
 
 #include <QColor>
 #include <QMainWindow>
+#include <QTranslator>
 
 #include <array>
 #include <cstdint>
@@ -136,7 +137,8 @@ private:
 
     QWidget *obszar_ = nullptr; // the client area
     QMenu *mnu_Plik_ = nullptr, *mnu_Obliczenia_ = nullptr, *mnu_Pomoc_ = nullptr,
-          *mnu_Ostatnie_ = nullptr;
+          *mnu_Ostatnie_ = nullptr, *mnu_Jezyk_ = nullptr;
+    QAction *act_Polski_ = nullptr, *act_Angielski_ = nullptr;
     QAction *act_Wczytaj_ = nullptr, *act_Zapisz_ = nullptr, *act_Pdf_ = nullptr,
             *act_Drukuj_ = nullptr, *act_Zakoncz_ = nullptr, *act_Oblicz_ = nullptr,
             *act_Raport_ = nullptr, *act_Nosnosc_ = nullptr, *act_Rozmiesc_ = nullptr,
@@ -195,6 +197,8 @@ private:
     int pokazane_wiersze_ = -1; // bar rows the controls show
     int utworzone_wiersze_ = 0; // bar rows made so far
     std::uint8_t pokazany_jezyk_ = 0xFF;
+    // Qt's own texts of its dialogs in Polish (from qtbase_pl).
+    std::unique_ptr<QTranslator> tlumacz_qt_;
 
     TEdycjaOpisana *Pole(TPole pole) const { return lbe_[static_cast<std::size_t>(pole)]; }
 };

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOption>
+#include <QStylePainter>
 #include <QTimer>
 
 namespace trevana {
@@ -59,9 +60,33 @@ QFrame *Panel(QWidget *rodzic, const char *nazwa, int x, int y, int w, int h) {
     return p;
 }
 
+namespace {
+
+// A push button that shows its keyboard focus when it is the default button
+// too: the Fusion style draws the default button's frame in place of the
+// focus frame, so the two looked the same.
+class TPrzycisk final : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent *zdarzenie) override {
+        QPushButton::paintEvent(zdarzenie);
+        if (!isDefault() || !hasFocus()) return;
+        QStylePainter p(this);
+        QStyleOptionFocusRect o;
+        o.initFrom(this);
+        o.rect = rect().adjusted(3, 3, -3, -3);
+        o.backgroundColor = palette().color(QPalette::Button);
+        p.drawPrimitive(QStyle::PE_FrameFocusRect, o);
+    }
+};
+
+} // namespace
+
 QPushButton *Przycisk(QWidget *rodzic, const char *nazwa, const QString &tekst, int x, int y, int w,
                       int h) {
-    auto *b = new QPushButton(tekst, rodzic);
+    auto *b = new TPrzycisk(tekst, rodzic);
     b->setObjectName(QString::fromLatin1(nazwa));
     // The platform may give buttons a font of their own: the window's.
     b->setFont(Czcionka(11));

@@ -17,6 +17,7 @@
 #include <QPdfWriter>
 
 #include <algorithm>
+#include <cmath>
 
 namespace trevana {
 
@@ -90,9 +91,11 @@ TSkladRaportu::TSkladRaportu(const TRaportObliczen &raport) : raport_(raport) {
 
 void TSkladRaportu::Uloz(const TRaportObliczen &r) {
     const double szer = Prawy - Lewy;
+    // The heading that a page opened inside the current section repeats.
+    int ciag = -1;
     const auto dodaj = [&](double wysokosc, std::function<void(QPainter &, double)> maluj,
-                           bool z_nastepnym = false) {
-        bloki_.push_back({wysokosc, z_nastepnym, std::move(maluj)});
+                           int z_nastepnymi = 0) {
+        bloki_.push_back({wysokosc, z_nastepnymi, std::move(maluj), ciag, false});
     };
     const auto akapit = [&](const std::string &tekst, const QFont &f, double wciecie = 0,
                             QColor kolor = Qt::black) {
@@ -103,32 +106,57 @@ void TSkladRaportu::Uloz(const TRaportObliczen &r) {
                   Qt::AlignLeft | Qt::AlignTop, kolor);
         });
     };
-    // A heading, kept with the first block after it.
-    const auto naglowek = [&](const std::string &tekst) {
-        const QString tytul = Q(tekst);
+    // A heading, kept with the first `z_nastepnymi` blocks after it; a page
+    // that opens later in its section repeats it with " (cd.)".
+    const auto naglowek = [&](const std::string &tekst, int z_nastepnymi) {
         const QFont f = Czcionka(22, true);
+        const auto blok = [&](const QString &tytul, int z) {
+            const double h = Wysokosc_Tekstu(f, szer, tytul);
+            dodaj(
+                h + 3 * Odstep,
+                [=](QPainter &p, double y) {
+                    Napis(p, f, QRectF(Lewy, y + 2 * Odstep, szer, h + 2), tytul);
+                },
+                z);
+        };
+        ciag = -1;
+        blok(Q(tekst + (r.Jezyk == 0 ? " (cd.)" : " (cont.)")), 0);
+        bloki_.back().Ciag_Dalszy = true;
+        const int powtorzony = static_cast<int>(bloki_.size()) - 1;
+        blok(Q(tekst), z_nastepnymi);
+        ciag = powtorzony;
+    };
+    // A heading of its own for a drawing: no page repeats it.
+    const auto podtytul = [&](const std::string &tekst, int z_nastepnymi) {
+        ciag = -1;
+        const QString tytul = Q(tekst);
+        const QFont f = Czcionka(19, true);
         const double h = Wysokosc_Tekstu(f, szer, tytul);
         dodaj(
-            h + 3 * Odstep,
+            h + 2 * Odstep,
             [=](QPainter &p, double y) {
-                Napis(p, f, QRectF(Lewy, y + 2 * Odstep, szer, h + 2), tytul);
+                Napis(p, f, QRectF(Lewy, y + Odstep, szer, h + 2), tytul);
             },
-            true);
+            z_nastepnymi);
     };
-    const auto rysunek = [&](const TRysunek &rys, int w, int h, double szerokosc) {
+    const auto rysunek = [&](const TRysunek &rys, int w, int h, double szerokosc,
+                             int z_nastepnymi = 0) {
         if (rys.empty() || w <= 0 || h <= 0) return;
         const double skala = szerokosc / w;
         const double wys = h * skala;
-        dodaj(wys + 2 * Odstep, [=](QPainter &p, double y) {
-            p.save();
-            p.translate(Lewy + (szer - szerokosc) / 2, y + Odstep);
-            p.scale(skala, skala);
-            QFont f = Czcionka(11);
-            p.setFont(f);
-            p.setRenderHint(QPainter::Antialiasing, true);
-            Maluj_Rysunek(p, rys);
-            p.restore();
-        });
+        dodaj(
+            wys + 2 * Odstep,
+            [=](QPainter &p, double y) {
+                p.save();
+                p.translate(Lewy + (szer - szerokosc) / 2, y + Odstep);
+                p.scale(skala, skala);
+                QFont f = Czcionka(11);
+                p.setFont(f);
+                p.setRenderHint(QPainter::Antialiasing, true);
+                Maluj_Rysunek(p, rys);
+                p.restore();
+            },
+            z_nastepnymi);
     };
 
     // The title block.
@@ -148,9 +176,33 @@ void TSkladRaportu::Uloz(const TRaportObliczen &r) {
             akapit(k, Tekst(), 20);
 
     for (const TSekcjaRaportu &s : r.Sekcje) {
-        naglowek(s.Tytul);
-        if (s.Rysunek == TRysunekSekcji::Przekroj)
-            rysunek(r.Przekroj, r.Przekroj_Szerokosc, r.Przekroj_Wysokosc, 520);
+        // The heading stays with the first rows (or the drawing) of its
+        // section: never alone at the foot of a page.
+        const int bloki_sekcji = static_cast<int>(s.Zalozenia.size() + s.Wiersze.size() +
+                                                  s.Zdania.size() + s.Tabela.size()) +
+                                 (s.Rysunek == TRysunekSekcji::Przekroj ? 1 : 0) +
+                                 (s.Kolumny.empty() ? 0 : 1);
+        naglowek(s.Tytul, std::min(bloki_sekcji, 2));
+        if (s.Rysunek == TRysunekSekcji::Przekroj) {
+            const bool w_skali = r.Przekroj_Skala > 0 && r.Przekroj_Szerokosc > 0;
+            rysunek(r.Przekroj, r.Przekroj_Szerokosc, r.Przekroj_Wysokosc, 520, w_skali ? 1 : 0);
+            if (w_skali) {
+                // The scale on the page: ½ pt is 25,4/144 mm.
+                const double mm_na_m = r.Przekroj_Skala * 520 / r.Przekroj_Szerokosc * 25.4 / 144;
+                const double mianownik = 1000 / mm_na_m;
+                const double rzad = std::pow(10.0, std::floor(std::log10(mianownik)) - 1);
+                const long long skala = std::llround(std::round(mianownik / rzad) * rzad);
+                akapit(J("Rysunek w skali ok. 1:", "Drawn to a scale of about 1:") +
+                           std::to_string(skala) +
+                           J(" (strona A4); wymiary całkowite w m; ⊕ środek ciężkości przekroju "
+                             "betonu; numery prętów jak w tabeli prętów.",
+                             " (A4 page); overall dimensions in m; ⊕ the centroid of the "
+                             "concrete section; the bars numbered as in the table of bars."),
+                       Maly(), 0, QColor(60, 60, 60));
+            }
+        }
+        for (const std::string &z : s.Zalozenia)
+            akapit(z, Tekst(), 0);
         int nr = 0;
         for (const TWierszRaportu &w : s.Wiersze) {
             std::string wzor = w.Wzor;
@@ -195,35 +247,120 @@ void TSkladRaportu::Uloz(const TRaportObliczen &r) {
                           Qt::AlignLeft | Qt::AlignTop, QColor(60, 60, 60));
             });
         }
+        if (!s.Kolumny.empty()) {
+            // A table: cells right-aligned in columns of equal width; a page
+            // that opens inside it repeats the heading and the column row.
+            const double kolumna = 150;
+            const auto komorki = [=](QPainter &p, double y, const std::vector<QString> &k,
+                                     const QFont &f) {
+                for (std::size_t i = 0; i < k.size(); ++i)
+                    Napis(p, f,
+                          QRectF(Lewy + kolumna * static_cast<double>(i), y, kolumna - 20,
+                                 QFontMetricsF(f).height() + 2),
+                          k[i], Qt::AlignRight | Qt::AlignTop);
+            };
+            const auto q = [](const std::vector<std::string> &w) {
+                std::vector<QString> k;
+                for (const std::string &t : w)
+                    k.push_back(Q(t));
+                return k;
+            };
+            const QFont pogrubiona = Czcionka(17, true);
+            const double h = QFontMetricsF(Tekst()).height() + Odstep;
+            const std::vector<QString> kolumny = q(s.Kolumny);
+            const auto glowka = [=](QPainter &p, double y) {
+                komorki(p, y, kolumny, pogrubiona);
+                p.setPen(QPen(QColor(120, 120, 120), 1));
+                p.drawLine(
+                    QPointF(Lewy, y + h - 2),
+                    QPointF(Lewy + kolumna * static_cast<double>(kolumny.size()), y + h - 2));
+            };
+            if (ciag >= 0) {
+                TBlok &powtorzony = bloki_[static_cast<std::size_t>(ciag)];
+                const double h_tytulu = powtorzony.Wysokosc;
+                powtorzony.Maluj = [=, tytul = std::move(powtorzony.Maluj)](QPainter &p, double y) {
+                    tytul(p, y);
+                    glowka(p, y + h_tytulu);
+                };
+                powtorzony.Wysokosc += h;
+            }
+            dodaj(h, glowka, std::min<int>(static_cast<int>(s.Tabela.size()), 1));
+            int n = 0;
+            for (const auto &w : s.Tabela) {
+                const std::vector<QString> k = q(w);
+                const bool tlo = n++ % 2 == 1;
+                dodaj(h, [=](QPainter &p, double y) {
+                    if (tlo)
+                        p.fillRect(
+                            QRectF(Lewy - 4, y - 2, kolumna * static_cast<double>(k.size()) + 8, h),
+                            QColor(244, 244, 244));
+                    komorki(p, y, k, Tekst());
+                });
+            }
+        }
         for (const std::string &z : s.Zdania)
             akapit(z, Tekst(), 0);
-        if (s.Rysunek == TRysunekSekcji::Wykres)
-            rysunek(r.Wykres, r.Wykres_Szerokosc, r.Wykres_Wysokosc, 820);
-        if (s.Rysunek == TRysunekSekcji::Kontur)
-            rysunek(r.Kontur, r.Kontur_Szerokosc, r.Kontur_Wysokosc, 820);
+        if (s.Rysunek == TRysunekSekcji::Wykres && !r.Wykres.empty()) {
+            // The diagram with its heading and its caption, on one page.
+            podtytul(J("Wykres interakcji N–M", "N–M interaction diagram"), 2);
+            rysunek(r.Wykres, r.Wykres_Szerokosc, r.Wykres_Wysokosc, 820, 1);
+            akapit(J("Krzywa interakcji N–M przekroju (EN 1992-1-1 6.1), linia siły NEd i punkty "
+                     "(|MEd|, NEd) metod; M > 0 przy ściskanych włóknach górnych.",
+                     "The section's N–M interaction curve (EN 1992-1-1 6.1), the line of the force "
+                     "NEd and the points (|MEd|, NEd) of the methods; M > 0 with the top fibres "
+                     "compressed."),
+                   Maly(), 0, QColor(60, 60, 60));
+        }
+        if (s.Rysunek == TRysunekSekcji::Kontur && !r.Kontur.empty()) {
+            // The contour the same way.
+            podtytul(J("Kontur Mx–My przy NEd", "Mx–My contour at NEd"), 2);
+            rysunek(r.Kontur, r.Kontur_Szerokosc, r.Kontur_Wysokosc, 820, 1);
+            akapit(
+                J("Kontur nośności przekroju Mx–My przy NEd (EN 1992-1-1 6.1) i punkty "
+                  "obliczeniowe (MEdx, MEdy) metod, każdy z promieniem do konturu.",
+                  "The section's Mx–My resistance contour at NEd (EN 1992-1-1 6.1) and the "
+                  "design points (MEdx, MEdy) of the methods, each with its ray to the contour."),
+                Maly(), 0, QColor(60, 60, 60));
+        }
     }
 
     if (!r.Uwagi.empty()) {
-        naglowek(J("Uwagi", "Notes"));
+        naglowek(J("Uwagi", "Notes"), static_cast<int>(std::min<std::size_t>(r.Uwagi.size(), 2)));
         for (const TNotaRaportu &u : r.Uwagi)
             akapit("– " + u.Tekst + (u.Klauzula.empty() ? "" : " [EN 1992-1-1 " + u.Klauzula + "]"),
                    Tekst(), 20);
     }
 
     // Onto the pages: a block that does not fit what is left of a page
-    // starts the next; a heading goes with the block after it.
+    // (with the blocks it keeps) starts the next, which opens with its
+    // section's heading repeated.
     strony_.emplace_back();
     const double gora = Gora_Tresci + (r.Nieaktualny ? Wysokosc_Banera : 0);
     double y = gora;
-    for (std::size_t i = 0; i < bloki_.size(); ++i) {
-        double potrzeba = bloki_[i].Wysokosc;
-        if (bloki_[i].Z_Nastepnym && i + 1 < bloki_.size()) potrzeba += bloki_[i + 1].Wysokosc;
+    // The blocks of the run, without the repeated headings.
+    std::vector<std::size_t> bieg;
+    for (std::size_t i = 0; i < bloki_.size(); ++i)
+        if (!bloki_[i].Ciag_Dalszy) bieg.push_back(i);
+    for (std::size_t k = 0; k < bieg.size(); ++k) {
+        const TBlok &blok = bloki_[bieg[k]];
+        // What must go on this page: the block and those it keeps, and
+        // those these keep in turn.
+        double potrzeba = 0;
+        for (std::size_t j = k, koniec = k; j <= koniec && j < bieg.size(); ++j) {
+            potrzeba += bloki_[bieg[j]].Wysokosc;
+            koniec = std::max(koniec, j + static_cast<std::size_t>(bloki_[bieg[j]].Z_Nastepnymi));
+        }
         if (y + potrzeba > Dol_Tresci && y > gora) {
             strony_.emplace_back();
             y = gora;
+            if (blok.Naglowek_Ciagu >= 0) {
+                const TBlok &naglowek_ciagu = bloki_[static_cast<std::size_t>(blok.Naglowek_Ciagu)];
+                strony_.back().push_back({&naglowek_ciagu, y});
+                y += naglowek_ciagu.Wysokosc;
+            }
         }
-        strony_.back().push_back({&bloki_[i], y});
-        y += bloki_[i].Wysokosc;
+        strony_.back().push_back({&blok, y});
+        y += blok.Wysokosc;
     }
 }
 

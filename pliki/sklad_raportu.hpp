@@ -37,8 +37,16 @@ public:
 private:
     struct TBlok {
         double Wysokosc = 0;
-        bool Z_Nastepnym = false; // a heading stays with what follows it
+        // How many of the blocks after it stay on its page: a heading with
+        // the first rows of its section, a diagram's heading with the
+        // diagram and its caption.
+        int Z_Nastepnymi = 0;
         std::function<void(QPainter &, double y)> Maluj;
+        // The heading that opens a page this block starts, its section's
+        // title with " (cd.)"; -1: none. A heading of that kind is never
+        // laid out in the run of blocks (Ciag_Dalszy).
+        int Naglowek_Ciagu = -1;
+        bool Ciag_Dalszy = false;
     };
     struct TUmieszczenie {
         const TBlok *Blok;

@@ -760,6 +760,41 @@ TEST(TrevanaCli, TheReportShowsTheQuantitiesWithTheDecimalComma) {
     EXPECT_EQ(en.wyjscie.find("Nominal stiffness"), std::string::npos);
 }
 
+// A report speaks its own language throughout: an English one holds no
+// Polish letter, no Polish error prefix and no Polish short names of the
+// methods; a Polish one no English words. Every sample file, and runs that
+// stop with an error, that fail to load and that leave a note.
+TEST(TrevanaCli, AReportSpeaksOneLanguage) {
+    const TKatalog k;
+    std::vector<std::string> pliki = {
+        Plik(k, "dzielenie.txt", {{19, "0"}}),
+        Plik(k, "m01_zero.txt", {{14, "0"}}),
+        Plik(k, "momenty_zero.txt", {{14, "0"}, {15, "0"}}),
+        Plik(k, "pret.txt", {}, {"0", "abc", "0"}),
+        Plik(k, "typ.txt", {{1, "5"}}),
+        Plik(k, "wyboczenie.txt", {{4, "TRUE"}, {16, "0"}, {17, "0"}, {18, "20"}, {19, "9000"}},
+             {"0,1", "0,25", "5", "0,1", "-0,25", "5"})};
+    for (const auto &p : std::filesystem::directory_iterator(Przyklady))
+        if (p.path().extension() == ".txt" || p.path().extension() == ".xml")
+            pliki.push_back(p.path().string());
+    const std::vector<std::string> polskie = {
+        "ą", "ć", "ę", "ł", "ń", "ó", "ś",       "ź",   "ż",   "Ą",       "Ć",   "Ę",
+        "Ł", "Ń", "Ó", "Ś", "Ź", "Ż", "Podczas", "MNS", "MNK", "Tablica", "rząd"};
+    const std::vector<std::string> angielskie = {"Table", " the ", "An error", " NS ",
+                                                 " NC ",  "given", "factor",   "Notes"};
+    for (const std::string &plik : pliki) {
+        SCOPED_TRACE(plik);
+        const TWynik en = Uruchom({"--lang=en", plik});
+        const TWynik pl = Uruchom({plik});
+        ASSERT_FALSE(en.wyjscie.empty());
+        ASSERT_FALSE(pl.wyjscie.empty());
+        for (const std::string &slowo : polskie)
+            EXPECT_EQ(en.wyjscie.find(slowo), std::string::npos) << slowo << "\n" << en.wyjscie;
+        for (const std::string &slowo : angielskie)
+            EXPECT_EQ(pl.wyjscie.find(slowo), std::string::npos) << slowo << "\n" << pl.wyjscie;
+    }
+}
+
 // The text report holds what a data file holds, but no control character
 // reaches the terminal; a message the window breaks with CR LF goes on
 // indented lines.
@@ -990,6 +1025,69 @@ TEST(TrevanaCli, PdfReportsComeFromTheModuleBesideTheProgram) {
         const std::string polecenie = "pdftotext '" + k / "raporty/kolo.pdf" + "' '" + tekst + "'";
         ASSERT_EQ(std::system(polecenie.c_str()), 0);
         EXPECT_NE(Czytaj(tekst).find("Wpływ smukłości — raport obliczeń"), std::string::npos);
+    }
+}
+
+// The pages of a PDF as text (pdftotext of poppler-utils), split at the
+// page breaks; none without pdftotext.
+std::vector<std::string> Strony_Pdf(const TKatalog &k, const std::string &pdf) {
+    if (std::system("pdftotext -v > /dev/null 2>&1") != 0) return {};
+    const std::string tekst = k / "strony.txt";
+    EXPECT_EQ(std::system(("pdftotext '" + pdf + "' '" + tekst + "'").c_str()), 0);
+    std::vector<std::string> strony;
+    std::istringstream s(Czytaj(tekst));
+    for (std::string strona; std::getline(s, strona, '\f');)
+        strony.push_back(strona);
+    return strony;
+}
+
+// A long report on paper: fifty bars make the table of bars cross a page,
+// which opens with the table's heading and column row again; the N–M
+// diagram stands on one page with its heading and its caption.
+TEST(TrevanaCli, APageOpenedInsideATableRepeatsItsHeading) {
+    const TKatalog k;
+    std::vector<std::string> prety;
+    for (int i = 0; i < 50; ++i) {
+        prety.push_back(i % 2 ? "0,15" : "-0,15");
+        char y[16];
+        std::snprintf(y, sizeof y, "%.2f", -0.25 + 0.01 * i);
+        std::string t = y;
+        std::replace(t.begin(), t.end(), '.', ',');
+        prety.push_back(t);
+        prety.push_back("2,01");
+    }
+    const std::string plik = Plik(k, "piecdziesiat.txt", {{3, "FALSE"}, {22, "5"}}, prety);
+    struct TJezyk {
+        const char *flaga, *ciag, *kolumny, *wykres, *podpis;
+    };
+    for (const TJezyk &j : {TJezyk{"--lang=pl", "Pręty (50) (cd.)", "Nr X [m] Y [m] As [cm²]",
+                                   "Wykres interakcji N–M", "Krzywa interakcji N–M"},
+                            TJezyk{"--lang=en", "Bars (50) (cont.)", "No. X [m] Y [m] As [cm²]",
+                                   "N–M interaction diagram", "The section's N–M interaction"}}) {
+        SCOPED_TRACE(j.flaga);
+        const TWynik w = Uruchom({j.flaga, "--pdf", k / j.flaga, plik});
+        ASSERT_EQ(w.kod, 0) << w.bledy;
+        const std::vector<std::string> strony = Strony_Pdf(k, k / j.flaga + "/piecdziesiat.pdf");
+        if (strony.empty()) GTEST_SKIP() << "no pdftotext";
+        // pdftotext sets a table row's cells one a line: the column row as
+        // words.
+        const auto slowa = [](const std::string &t) {
+            std::istringstream s(t);
+            std::string wynik, slowo;
+            while (s >> slowo)
+                wynik += (wynik.empty() ? "" : " ") + slowo;
+            return wynik;
+        };
+        int z_ciagiem = -1, z_wykresem = -1;
+        for (std::size_t i = 0; i < strony.size(); ++i) {
+            if (strony[i].find(j.ciag) != std::string::npos) z_ciagiem = static_cast<int>(i);
+            if (strony[i].find(j.wykres) != std::string::npos) z_wykresem = static_cast<int>(i);
+        }
+        ASSERT_GT(z_ciagiem, 0);
+        const std::string &strona = strony[static_cast<std::size_t>(z_ciagiem)];
+        EXPECT_NE(slowa(strona).find(j.kolumny), std::string::npos) << strona;
+        ASSERT_GE(z_wykresem, 0);
+        EXPECT_NE(strony[static_cast<std::size_t>(z_wykresem)].find(j.podpis), std::string::npos);
     }
 }
 

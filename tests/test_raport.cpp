@@ -115,7 +115,7 @@ TEST(Raport, WorkedExampleBracedRowByRow) {
     ASSERT_EQ(b.wynik, TWynikPliku::Drugi_Rzad);
     Sprawdz_Wiersze(b.Raport(), {
         {"Materiały", "fcd", "21,4286", "3.1.6(1)"},
-        {"Materiały", "Ecm", "32,8366", "3.1.3, Table 3.1"},
+        {"Materiały", "Ecm", "32,8366", "3.1.3, Tablica 3.1"},
         {"Długość", "l0", "10", "5.8.3.2(3), (5.15)"},
         {"Długość", "ei", "0,025", "5.2(7), (5.2)"},
         {"Smukłość", "φef", "1,4", "5.8.4(2), (5.19)"},
@@ -459,8 +459,9 @@ TEST(Raport, CreepSectionOfTheJrcDeck) {
     for (const TSekcjaRaportu &s : r.Sekcje)
         if (s.Tytul == "Współczynnik pełzania (EN 1992-1-1 Załącznik B)") sekcja = &s;
     ASSERT_NE(sekcja, nullptr);
-    // Right after the input data.
-    EXPECT_EQ(&r.Sekcje[1], sekcja);
+    // Right after the input data and its table of bars.
+    EXPECT_TRUE(r.Sekcje[1].Tytul.starts_with("Pręty ("));
+    EXPECT_EQ(&r.Sekcje[2], sekcja);
     const struct {
         const char *symbol;
         double wartosc;
@@ -469,7 +470,7 @@ TEST(Raport, CreepSectionOfTheJrcDeck) {
     } wiersze[] = {{"RH", 80, 0, ""},
                    {"Ac", 3.9, 2, ""},
                    {"u", 11.6, 2, ""},
-                   {"fcm", 43, 0, "3.1.2, Table 3.1"},
+                   {"fcm", 43, 0, "3.1.2, Tablica 3.1"},
                    {"α1", 0.87, 2, "B.1(1), (B.8c)"},
                    {"α2", 0.96, 2, "B.1(1), (B.8c)"},
                    {"α3", 0.90, 2, "B.1(1), (B.8c)"},

@@ -4,7 +4,7 @@
 set -euo pipefail
 packages=(
     cmake g++ make pkg-config git clang-format
-    qt6-base-dev qt6-base-dev-tools
+    qt6-base-dev qt6-base-dev-tools qt6-translations-l10n
     libgtest-dev libbenchmark-dev nlohmann-json3-dev
     clang libclang-rt-14-dev
     xvfb xauth fonts-dejavu-core

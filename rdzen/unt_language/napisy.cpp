@@ -45,6 +45,15 @@ const std::array<std::array<std::string_view, 2>, Liczba_Napisow> Napisy = {{
     {"&Wyczyść listę", "&Clear the list"},
     {"Współczynnik pełzania z Załącznika B EN 1992-1-1…",
      "Creep coefficient by EN 1992-1-1 Annex B…"},
+    {"MNS", "NS"},
+    {"MNK", "NC"},
+    {"wyboczenie (NB < NEd)", "buckling (NB < NEd)"},
+    {"Nośność przekroju pokazuje się po obliczeniach: naciśnij „Obliczenia”.",
+     "The section resistance comes with a calculation: press \"Calculate\"."},
+    {"Podczas działania programu wystąpił błąd: ", "An error occurred while the program ran: "},
+    {"&Język", "&Language"},
+    {"&Polski", "&Polski"},
+    {"&English", "&English"},
 }};
 // clang-format on
 

@@ -41,6 +41,14 @@ enum class TNapis : std::uint8_t {
     mnu_Ostatnie_,         // "Ostatnio otwierane"
     act_Wyczysc_Ostatnie_, // "Wyczyść listę"
     Przycisk_Pelzania,     // hint of the creep dialog's button beside the creep field
+    Skrot_MNS,             // the nominal stiffness method in short: "MNS" / "NS"
+    Skrot_MNK,             // the nominal curvature method in short: "MNK" / "NC"
+    Wyboczenie,            // "wyboczenie (NB < NEd)": a column that buckles
+    Brak_Nosnosci,         // the resistance window before the first run
+    Prefiks_Bledu_Raportu, // the error report's prefix as a report in the language writes it
+    mnu_Jezyk_,            // "Język"
+    act_Polski_,           // "Polski"
+    act_Angielski_,        // "English"
 };
 
 // A caption or message of one place of its own (a dialog's caption, a
@@ -54,7 +62,7 @@ inline std::string_view Wybierz(const TPara &para, std::uint8_t Jezyk) {
     return Jezyk == 0 ? para.pl : para.en;
 }
 
-inline constexpr int Liczba_Napisow = 30;
+inline constexpr int Liczba_Napisow = 38;
 extern const std::array<std::array<std::string_view, 2>, Liczba_Napisow> Napisy;
 
 inline std::string_view Napis(TNapis napis, std::uint8_t Jezyk) {

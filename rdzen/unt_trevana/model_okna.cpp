@@ -517,7 +517,9 @@ TLiniaStanu TModelOkna::Linia_Stanu() const {
                        std::string(Napis(TNapis::I_Rzad, j)) + ", " +
                        std::string(Wybierz(Ukosnie, j)) + ")";
         } else {
-            l.Tekst += "MNS " + Tekst_Eta(eta(TKluczWyniku::MNS), j, l.Przekroczona) + " · MNK " +
+            l.Tekst += std::string(Napis(TNapis::Skrot_MNS, j)) + " " +
+                       Tekst_Eta(eta(TKluczWyniku::MNS), j, l.Przekroczona) + " · " +
+                       std::string(Napis(TNapis::Skrot_MNK, j)) + " " +
                        Tekst_Eta(eta(TKluczWyniku::MNK), j, l.Przekroczona) + " (" +
                        std::string(Wybierz(Ukosnie, j)) + ")";
         }
@@ -526,8 +528,18 @@ TLiniaStanu TModelOkna::Linia_Stanu() const {
     } else if (w.I_Rzad) {
         l.Tekst += Tekst_Eta(w.I_Rzad, j, l.Przekroczona) + " (" +
                    std::string(Napis(TNapis::I_Rzad, j)) + ")";
-    } else if (w.MNS || w.MNK) {
-        l.Tekst += "MNS " + Tekst_Eta(w.MNS, j, l.Przekroczona) + " · MNK " +
+    } else if (w.MNS || w.MNK || Wyboczenie()) {
+        // A column that buckles at the nominal stiffness has no MEd of that
+        // method: it says so, in red.
+        std::string mns;
+        if (!w.MNS && Wyboczenie()) {
+            mns = std::string(Napis(TNapis::Wyboczenie, j));
+            l.Przekroczona = true;
+        } else {
+            mns = Tekst_Eta(w.MNS, j, l.Przekroczona);
+        }
+        l.Tekst += std::string(Napis(TNapis::Skrot_MNS, j)) + " " + mns + " · " +
+                   std::string(Napis(TNapis::Skrot_MNK, j)) + " " +
                    Tekst_Eta(w.MNK, j, l.Przekroczona);
     } else {
         l.Tekst += "—";
@@ -539,6 +551,13 @@ TLiniaStanu TModelOkna::Linia_Stanu() const {
 void TModelOkna::Ustaw_Nosnosc(bool sprawdzaj, bool z_krzywa) {
     sprawdzaj_nosnosc_ = sprawdzaj;
     z_krzywa_ = z_krzywa;
+}
+
+bool TModelOkna::Wyboczenie() const {
+    if (!migawka_) return false;
+    const TPrzebieg &p = migawka_->Projekt.Przebieg;
+    const TStan &s = migawka_->Projekt.Stan;
+    return p.MNS == TStanMetody::Blad && p.Kroki_MNS >= 8 && s.Wyniki.NB <= s.Obciazenie.NEd;
 }
 
 bool TModelOkna::Nieaktualne() const {

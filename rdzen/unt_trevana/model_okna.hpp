@@ -210,6 +210,9 @@ public:
     // True when an input differs from what the last "Obliczenia" used (or
     // there was none): the results shown are outdated.
     bool Nieaktualne() const;
+    // The last run's nominal stiffness method refused because the column
+    // buckles: NB ≤ NEd (EN 1992-1-1 5.8.7.3).
+    bool Wyboczenie() const;
     // The status line: "Wykorzystanie nośności: MNS 0,87 · MNK 0,95".
     TLiniaStanu Linia_Stanu() const;
     // The flags and the logo.

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <numbers>
 #include <sstream>
 #include <string_view>
 
@@ -23,6 +24,101 @@ using wzory::TWzor;
 // A force [kN] or moment [kNm] of the resistance: two decimals.
 std::string Tekst_Sily(double x) {
     return rtl::Tekst_Miejsc(x, 2);
+}
+
+// A clause as a report in language `jezyk` writes it: "Table 3.1" is
+// "Tablica 3.1" in Polish.
+std::string Klauzula_W_Jezyku(std::string klauzula, std::uint8_t jezyk) {
+    if (jezyk != 0) return klauzula;
+    static constexpr std::string_view Tabela = "Table ", Tablica = "Tablica ";
+    for (std::size_t i = klauzula.find(Tabela); i != std::string::npos;
+         i = klauzula.find(Tabela, i + Tablica.size()))
+        klauzula.replace(i, Tabela.size(), Tablica);
+    return klauzula;
+}
+
+// A message of the window as a report in language `jezyk` writes it: the
+// fixed prefix of the error report in the report's language.
+std::string Komunikat_W_Jezyku(const std::string &komunikat, std::uint8_t jezyk) {
+    const std::string_view prefiks = Prefiks_Bledu;
+    if (jezyk == 0 || !komunikat.starts_with(prefiks)) return komunikat;
+    return std::string(Napis(TNapis::Prefiks_Bledu_Raportu, jezyk)) +
+           komunikat.substr(prefiks.size());
+}
+
+// The section for the report: the window's drawing with a margin round it
+// for the overall dimensions, the centroid marked (⊕), each bar numbered as
+// in the table of bars. Empty when the section cannot be drawn.
+constexpr int Margines_Lewy = 80, Margines_Gorny = 16, Margines_Prawy = 24, Margines_Dolny = 46;
+
+std::string Tekst_Wymiaru(double m) {
+    return Tekst_Liczby(m, 4) + " m";
+}
+
+bool Rysunek_Przekroju(const TMigawka &m, TRaportObliczen &r) {
+    TRamka ramka;
+    TRysunek rys;
+    std::vector<TPret> prety;
+    try {
+        Rysuj_Przekroj(m.Projekt.Stan, m.Teksty, ramka, &rys, Szerokosc_Obrazu, Wysokosc_Obrazu,
+                       &prety);
+    } catch (const std::exception &) {
+        return false;
+    }
+    if (!(ramka.Skala > 0) || !std::isfinite(ramka.Skala)) return false;
+    const int W = Szerokosc_Obrazu, H = Wysokosc_Obrazu;
+    for (TPrymityw &p : rys)
+        for (TPunkt &pk : p.Punkty) {
+            pk.x += Margines_Lewy;
+            pk.y += Margines_Gorny;
+        }
+    // Model point [m] to the pixel of the drawing with its margin.
+    const auto x = [&](double X) {
+        return Margines_Lewy + ramka.Poczatek_X + static_cast<int>(std::lround(X * ramka.Skala));
+    };
+    const auto y = [&](double Y) {
+        return Margines_Gorny + H - ramka.Poczatek_Y -
+               static_cast<int>(std::lround(Y * ramka.Skala));
+    };
+    const auto linia = [&](std::initializer_list<TPunkt> punkty) {
+        rys.push_back({TPrymityw::TRodzaj::Lamana, punkty, Czarny, {}, {}});
+    };
+    const auto napis = [&](TPunkt pk, std::string t, TWyrownanie w, TKolor kolor = Czarny) {
+        rys.push_back({TPrymityw::TRodzaj::Tekst, {pk}, kolor, {}, std::move(t), w});
+    };
+    // The overall width under the section, the overall height left of it.
+    const int x1 = x(ramka.Xmin), x2 = x(ramka.Xmax), y1 = y(ramka.Ymin), y2 = y(ramka.Ymax);
+    const int yw = Margines_Gorny + H + 12, xw = Margines_Lewy - 12;
+    linia({{x1, yw}, {x2, yw}});
+    linia({{x1, yw - 5}, {x1, yw + 5}});
+    linia({{x2, yw - 5}, {x2, yw + 5}});
+    napis({(x1 + x2) / 2, yw + 4}, Tekst_Wymiaru(ramka.Xmax - ramka.Xmin),
+          {TWyrownanie::Srodek, TWyrownanie::Gora});
+    linia({{xw, y1}, {xw, y2}});
+    linia({{xw - 5, y1}, {xw + 5, y1}});
+    linia({{xw - 5, y2}, {xw + 5, y2}});
+    napis({xw - 4, (y1 + y2) / 2}, Tekst_Wymiaru(ramka.Ymax - ramka.Ymin),
+          {TWyrownanie::Prawo, TWyrownanie::Posrodku});
+    // The centroid of the concrete on the vertical axis.
+    const TKolor czerwony{200, 0, 0};
+    const int xs = x(0), ys = y(m.Projekt.Stan.Przesuniecie_SC);
+    rys.push_back(
+        {TPrymityw::TRodzaj::Elipsa, {{xs - 6, ys - 6}, {xs + 6, ys + 6}}, czerwony, {}, {}});
+    rys.push_back({TPrymityw::TRodzaj::Lamana, {{xs - 9, ys}, {xs + 9, ys}}, czerwony, {}, {}});
+    rys.push_back({TPrymityw::TRodzaj::Lamana, {{xs, ys - 9}, {xs, ys + 9}}, czerwony, {}, {}});
+    // Each bar's number above and right of its disc.
+    for (std::size_t i = 0; i < prety.size(); ++i) {
+        const TPret &p = prety[i];
+        if (!(p.As > 0)) continue;
+        const double rho = std::sqrt(p.As / std::numbers::pi);
+        napis({x(p.X + rho) + 1, y(p.Y + rho) + 1}, std::to_string(i + 1),
+              {TWyrownanie::Lewo, TWyrownanie::Dol}, TKolor{0, 0, 160});
+    }
+    r.Przekroj = std::move(rys);
+    r.Przekroj_Szerokosc = W + Margines_Lewy + Margines_Prawy;
+    r.Przekroj_Wysokosc = H + Margines_Gorny + Margines_Dolny;
+    r.Przekroj_Skala = ramka.Skala;
+    return true;
 }
 
 // The size of the N–M diagram in the report [px of its drawing].
@@ -61,16 +157,20 @@ public:
         r_.Nieaktualny = d_.Nieaktualny;
         r_.Podsumowanie = Podsumowanie();
         if (!d_.Migawka) {
-            r_.Komunikaty = d_.Komunikaty;
+            for (const std::string &k : d_.Komunikaty)
+                r_.Komunikaty.push_back(Komunikat_W_Jezyku(k, j_));
             return std::move(r_);
         }
 
         const TMigawka &m = *d_.Migawka;
-        r_.Komunikaty = m.Komunikaty;
+        for (const std::string &k : m.Komunikaty)
+            r_.Komunikaty.push_back(Komunikat_W_Jezyku(k, j_));
         Poczatek(m);
-        r_.Przekroj = m.Przekroj;
-        r_.Przekroj_Szerokosc = Szerokosc_Obrazu;
-        r_.Przekroj_Wysokosc = Wysokosc_Obrazu;
+        if (!Rysunek_Przekroju(m, r_)) {
+            r_.Przekroj = m.Przekroj;
+            r_.Przekroj_Szerokosc = Szerokosc_Obrazu;
+            r_.Przekroj_Wysokosc = Wysokosc_Obrazu;
+        }
 
         Dane_Wejsciowe();
         Pelzanie();
@@ -93,6 +193,9 @@ public:
         } else {
             Przyczyna_Bledu();
         }
+        for (TSekcjaRaportu &s : r_.Sekcje)
+            for (TWierszRaportu &w : s.Wiersze)
+                w.Klauzula = Klauzula_W_Jezyku(std::move(w.Klauzula), j_);
         return std::move(r_);
     }
 
@@ -144,7 +247,7 @@ private:
 
     TSekcjaRaportu &Sekcja(const std::string &tytul) {
         if (tylko_uwagi_) return zrzut_;
-        r_.Sekcje.push_back({tytul + przyrostek_, {}, {}, TRysunekSekcji::Brak});
+        r_.Sekcje.push_back({tytul + przyrostek_, {}, {}, TRysunekSekcji::Brak, {}, {}, {}});
         return r_.Sekcje.back();
     }
 
@@ -300,15 +403,15 @@ private:
                  ? J("bez obciążenia poprzecznego", "without transverse loading")
                  : J("M0e podany (obciążenie poprzeczne)", "M0e given (transverse loading)")) +
             ".");
-        // The bars of the rows in use, as acquisition read them.
+        // The bars of the rows in use, as acquisition read them: a table
+        // whose numbers the section drawing shows.
         const int n = std::clamp(rtl::Calkowita_Lub(t_->lbe_licz_pret_, 0), 0, Maks_Pretow);
-        std::string prety = J("Pręty", "Bars") + " (" + std::to_string(n) + "):";
+        TSekcjaRaportu &p = Sekcja(J("Pręty", "Bars") + " (" + std::to_string(n) + ")");
+        p.Kolumny = {J("Nr", "No."), "X [m]", "Y [m]", "As [cm²]"};
         for (int i = 0; i < n && i < static_cast<int>(t_->edt_pret.size()); ++i) {
             const auto &w = t_->edt_pret[static_cast<std::size_t>(i)];
-            prety += (i ? "; " : " ") + std::to_string(i + 1) + ": X = " + w[0] +
-                     " m, Y = " + w[1] + " m, As = " + w[2] + " cm²";
+            p.Tabela.push_back({std::to_string(i + 1), w[0], w[1], w[2]});
         }
-        s.Zdania.push_back(prety);
     }
 
     // ------------------------------------------------------------------
@@ -644,9 +747,11 @@ private:
         } else {
             TSekcjaRaportu &s = Sekcja(J("Przerwanie obliczeń", "Why the calculation stopped"));
             for (const std::string &k : y.Komunikaty)
-                s.Zdania.push_back(k);
+                s.Zdania.push_back(Komunikat_W_Jezyku(k, j_));
             Ostrzezenie(J("obliczenia przerwane", "the calculation stopped") +
-                        (y.Komunikaty.empty() ? std::string() : ": " + y.Komunikaty.back()));
+                        (y.Komunikaty.empty()
+                             ? std::string()
+                             : ": " + Komunikat_W_Jezyku(y.Komunikaty.back(), j_)));
         }
         Poczatek(*m_);
         wynik_ = wynik_x;
@@ -854,7 +959,7 @@ private:
                              "for comparison."));
         if (!u.Kontur.empty() || !u.Petle.empty()) {
             s.Rysunek = TRysunekSekcji::Kontur;
-            const TWykresMM w = Wykres_MM(u);
+            const TWykresMM w = Wykres_MM(u, j_);
             r_.Kontur_Szerokosc = Szerokosc_Wykresu;
             r_.Kontur_Wysokosc = Wysokosc_Wykresu;
             r_.Kontur = Rysuj_Wykres_MM(w, j_, Szerokosc_Wykresu, Wysokosc_Wykresu);
@@ -879,7 +984,7 @@ private:
         const TNosnosc &n = *wynik->Nosnosc;
         const TMaterial &M = s_->Material;
         const TBeton b = Beton(M.fcd, M.fck);
-        s.Zdania.push_back(
+        s.Zalozenia.push_back(
             J("Beton: parabola-prostokąt (EN 1992-1-1 3.1.7(1)), bez wytrzymałości na rozciąganie; "
               "stal: dwuliniowa z poziomą gałęzią na fyd (3.2.7(2)b), bez granicy odkształceń; "
               "płaszczyzny odkształceń według rys. 6.1, momenty względem osi poziomej przez "
@@ -952,8 +1057,8 @@ private:
                 Ostrzezenie("η " + nazwa + " = " + Tekst_Liczby(*w->eta, 3) + ": " + werdykt + ".");
         };
         metoda(J("(I rząd)", "(first order)"), wynik->I_Rzad);
-        metoda("MNS", wynik->MNS);
-        metoda("MNK", wynik->MNK);
+        metoda(std::string(Napis(TNapis::Skrot_MNS, j_)), wynik->MNS);
+        metoda(std::string(Napis(TNapis::Skrot_MNK, j_)), wynik->MNK);
         if (!wynik->Krzywa.empty()) {
             s.Rysunek = TRysunekSekcji::Wykres;
             r_.Wykres_Szerokosc = Szerokosc_Wykresu;
@@ -1237,7 +1342,7 @@ private:
     void Przyczyna_Bledu() {
         TSekcjaRaportu &s = Sekcja(J("Przerwanie obliczeń", "Why the calculation stopped"));
         for (const std::string &k : m_->Komunikaty)
-            s.Zdania.push_back(k);
+            s.Zdania.push_back(Komunikat_W_Jezyku(k, j_));
         // A bar cell that is not a number: the cell, which has no default.
         if (wynik_ == TWynikPliku::Blad && !tylko_uwagi_)
             if (const auto komorka = Komorka_Bez_Liczby()) s.Zdania.push_back(*komorka);
@@ -1260,7 +1365,8 @@ private:
                         "or a transverse load."));
             else
                 Uwaga("zero_end_moment", "5.8.3.2(3)",
-                      J("Moment końcowy M01 równy zeru: stosunek rm = M01/M02 = 0 jest poprawny, "
+                      J("Moment końcowy M01 jest równy zeru: stosunek rm = M01/M02 = 0 jest "
+                        "poprawny, "
                         "lecz podatności k = θ/|M|·EI/l tego końca nie da się policzyć przy "
                         "zerowym momencie. Należy podać k1 i k2 bezpośrednio (opcja „k1, k2 "
                         "podawane przez użytkownika”).",
@@ -1304,11 +1410,12 @@ std::vector<TWierszRaportu> Wiersze_Pelzania(const TPelzanie &p, std::uint8_t je
     const auto J = [jezyk](const char *pl, const char *en) {
         return std::string(jezyk == 0 ? pl : en);
     };
-    const auto wiersz = [](const wzory::TWzor &w, double x, std::string opis = "") {
-        return TWierszRaportu{std::string(w.Symbol),  std::string(w.Wzor),
-                              Tekst_Liczby(x),        std::string(w.Jednostka),
-                              std::string(w.Granica), std::string(w.Klauzula),
-                              std::move(opis)};
+    const auto wiersz = [jezyk](const wzory::TWzor &w, double x, std::string opis = "") {
+        return TWierszRaportu{
+            std::string(w.Symbol),  std::string(w.Wzor),
+            Tekst_Liczby(x),        std::string(w.Jednostka),
+            std::string(w.Granica), Klauzula_W_Jezyku(std::string(w.Klauzula), jezyk),
+            std::move(opis)};
     };
     const auto dana = [](const char *symbol, std::string wartosc, const char *jednostka,
                          std::string opis) {
@@ -1377,6 +1484,8 @@ std::string Raport_Tekstowy(const TRaportObliczen &r) {
             wcieta(k);
     for (const TSekcjaRaportu &s : r.Sekcje) {
         o << "\n" << s.Tytul << ":\n";
+        for (const std::string &z : s.Zalozenia)
+            wcieta(z);
         for (const TWierszRaportu &w : s.Wiersze) {
             // A symbol that ends in a colon names what follows.
             o << "  " << w.Symbol << (w.Symbol.ends_with(':') ? " " : " = ");
@@ -1388,6 +1497,28 @@ std::string Raport_Tekstowy(const TRaportObliczen &r) {
             if (!w.Opis.empty()) o << " (" << w.Opis << ")";
             if (!w.Klauzula.empty()) o << "   [" << w.Klauzula << "]";
             o << "\n";
+        }
+        if (!s.Tabela.empty()) {
+            // Columns right-aligned to their widest cell (in characters).
+            const auto dlugosc = [](const std::string &t) {
+                return static_cast<std::size_t>(
+                    std::count_if(t.begin(), t.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+            };
+            std::vector<std::size_t> szer(s.Kolumny.size());
+            for (std::size_t k = 0; k < s.Kolumny.size(); ++k)
+                szer[k] = dlugosc(s.Kolumny[k]);
+            for (const auto &w : s.Tabela)
+                for (std::size_t k = 0; k < w.size() && k < szer.size(); ++k)
+                    szer[k] = std::max(szer[k], dlugosc(w[k]));
+            const auto wiersz = [&](const std::vector<std::string> &w) {
+                o << " ";
+                for (std::size_t k = 0; k < w.size() && k < szer.size(); ++k)
+                    o << std::string(szer[k] - dlugosc(w[k]) + 2, ' ') << w[k];
+                o << "\n";
+            };
+            wiersz(s.Kolumny);
+            for (const auto &w : s.Tabela)
+                wiersz(w);
         }
         for (const std::string &z : s.Zdania)
             wcieta(z);

@@ -39,6 +39,12 @@ struct TSekcjaRaportu {
     std::vector<TWierszRaportu> Wiersze;
     std::vector<std::string> Zdania; // sentences after the rows
     TRysunekSekcji Rysunek = TRysunekSekcji::Brak;
+    // A table after the rows (the bars): its column headings and its rows.
+    std::vector<std::string> Kolumny;
+    std::vector<std::vector<std::string>> Tabela;
+    // Sentences before the rows: the model's assumptions that the results
+    // depend on.
+    std::vector<std::string> Zalozenia;
 };
 
 // A note where EN 1992-1-1 says more than the program computes.
@@ -68,6 +74,9 @@ struct TRaportObliczen {
     // The drawings, as the window draws them.
     TRysunek Przekroj;
     int Przekroj_Szerokosc = Szerokosc_Obrazu, Przekroj_Wysokosc = Wysokosc_Obrazu;
+    // The section drawing's scale [px of the drawing per m]; 0: not to a
+    // known scale (the window's picture as it was).
+    double Przekroj_Skala = 0;
     TRysunek Wykres;
     int Wykres_Szerokosc = 0, Wykres_Wysokosc = 0;
     TRysunek Kontur; // the Mx–My contour at NEd of the biaxial check

@@ -1,5 +1,7 @@
 #include "rdzen/unt_trevana/wykres.hpp"
 
+#include "rdzen/unt_language/napisy.hpp"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -120,12 +122,14 @@ private:
         const int x0 = X(0), y0 = Y(0);
         Dodaj({TPrymityw::TRodzaj::Lamana, {{lewy_, y0}, {prawy_, y0}}, Czarny, {}, {}});
         Dodaj({TPrymityw::TRodzaj::Lamana, {{x0, gorny_}, {x0, dolny_}}, Czarny, {}, {}});
+        // The axes' names outside the plot, clear of the points' labels:
+        // M under the scale of moments, N above the plot.
         Dodaj({TPrymityw::TRodzaj::Tekst,
-               {{prawy_, y0 - 3}},
+               {{prawy_, dolny_ + 18}},
                Czarny,
                {},
                "M [kNm]",
-               {TWyrownanie::Prawo, TWyrownanie::Dol}});
+               {TWyrownanie::Prawo, TWyrownanie::Gora}});
         Dodaj({TPrymityw::TRodzaj::Tekst,
                {{x0 + 5, gorny_ - 4}},
                Czarny,
@@ -158,7 +162,7 @@ private:
     void Punkty() {
         const double NEd = w_.Nosnosc->NEd;
         int przesuniecie = 0;
-        const auto punkt = [&](const std::optional<TWykorzystanie> &u, const char *nazwa,
+        const auto punkt = [&](const std::optional<TWykorzystanie> &u, const std::string &nazwa,
                                TKolor kolor) {
             if (!u) return;
             if (nieaktualne_) kolor = Kolor_Nieaktualny;
@@ -173,8 +177,8 @@ private:
             przesuniecie += 14;
         };
         punkt(w_.I_Rzad, J("I rząd", "1st order"), Kolor_I_Rzedu);
-        punkt(w_.MNS, "MNS", Kolor_MNS);
-        punkt(w_.MNK, "MNK", Kolor_MNK);
+        punkt(w_.MNS, std::string(Napis(TNapis::Skrot_MNS, jezyk_)), Kolor_MNS);
+        punkt(w_.MNK, std::string(Napis(TNapis::Skrot_MNK, jezyk_)), Kolor_MNK);
     }
 };
 

@@ -1,5 +1,6 @@
 #include "rdzen/unt_trevana/wykres_ukosny.hpp"
 
+#include "rdzen/unt_language/napisy.hpp"
 #include "rdzen/unt_trevana/wykres.hpp"
 
 #include <algorithm>
@@ -186,7 +187,7 @@ TRysunek Rysuj_Wykres_MM(const TWykresMM &w, std::uint8_t Jezyk, int szerokosc, 
     return TRysownikMM(w, Jezyk, szerokosc, wysokosc).Rysuj();
 }
 
-TWykresMM Wykres_MM(const TZginanieUkosne &u) {
+TWykresMM Wykres_MM(const TZginanieUkosne &u, std::uint8_t Jezyk) {
     TWykresMM w;
     w.NEd = u.NEd;
     w.Kontur = u.Kontur;
@@ -200,8 +201,8 @@ TWykresMM Wykres_MM(const TZginanieUkosne &u) {
             const double b = c.beta * rtl::Pi / 180;
             pt.MEdx = c.MEd * std::cos(b);
             pt.MEdy = c.MEd * std::sin(b);
-            pt.Nazwa = std::string(r.Klucz == TKluczWyniku::MNK   ? "NC"
-                                   : r.Klucz == TKluczWyniku::MNS ? "NS"
+            pt.Nazwa = std::string(r.Klucz == TKluczWyniku::MNK   ? Napis(TNapis::Skrot_MNK, Jezyk)
+                                   : r.Klucz == TKluczWyniku::MNS ? Napis(TNapis::Skrot_MNS, Jezyk)
                                                                   : "I") +
                        "/" + p.Imperfekcja;
             pt.Kolor = r.Klucz == TKluczWyniku::MNK   ? Kolor_MNK

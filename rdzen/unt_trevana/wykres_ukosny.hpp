@@ -37,9 +37,9 @@ struct TWykresMM {
 
 // The drawing's data of a biaxial check: its contour and traced curves, and
 // each design pair as a point in its governing quadrant ("NS/x": the nominal
-// stiffness method's pair with the imperfection in x; "NC", "I" likewise),
-// with its ray to the contour.
-TWykresMM Wykres_MM(const TZginanieUkosne &u);
+// stiffness method's pair with the imperfection in x; "NC", "I" likewise;
+// in Polish "MNS/x", "MNK/x"), with its ray to the contour.
+TWykresMM Wykres_MM(const TZginanieUkosne &u, std::uint8_t Jezyk = 1);
 
 // The drawing of `w` for an image of szerokosc x wysokosc pixels: white
 // background, grid with labelled ticks (one step for both axes), the axes

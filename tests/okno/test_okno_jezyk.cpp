@@ -65,6 +65,25 @@ private slots:
         QCOMPARE(Tx(TTekst::tsh_Prostokat_, 1), QStringLiteral("Rectangle"));
     }
 
+    // Qt's own dialogs and buttons follow the language (with Qt's
+    // translations installed); the texts of its errors, which the program's
+    // messages quote, do not.
+    void Dialogi_Qt_W_Jezyku() {
+        const auto t = [](const char *kontekst, const char *tekst) {
+            return QCoreApplication::translate(kontekst, tekst);
+        };
+        if (t("QFileDialog", "&Open") == QStringLiteral("&Open"))
+            QSKIP("Qt's translations (qt6-translations-l10n) are not installed");
+        QCOMPARE(t("QPlatformTheme", "Cancel"), QStringLiteral("Anuluj"));
+        QCOMPARE(t("QIODevice", "No such file or directory"),
+                 QStringLiteral("No such file or directory"));
+        Klik(QStringLiteral("img_English_"));
+        QCOMPARE(t("QFileDialog", "&Open"), QStringLiteral("&Open"));
+        QCOMPARE(t("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
+        Klik(QStringLiteral("img_Polski_"));
+        QCOMPARE(t("QPlatformTheme", "Cancel"), QStringLiteral("Anuluj"));
+    }
+
     void Flaga_Polska_Po_Starcie() {
         QCOMPARE(L("lbl_Beton_")->x(), 38);
         Klik(QStringLiteral("img_Polski_"));

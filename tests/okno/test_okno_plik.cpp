@@ -290,8 +290,9 @@ private slots:
         Wczytaj_Przyciskiem(rura);
         Zapisz_Przyciskiem(rura);
         QCOMPARE(d_.komunikaty,
-                 (QStringList{Prefiks + QStringLiteral("Cannot load from a named pipe (FIFO): a "
-                                                       "data file must be a regular file"),
+                 (QStringList{Prefiks + rura +
+                                  QStringLiteral(": Cannot load from a named pipe (FIFO): a "
+                                                 "data file must be a regular file"),
                               Prefiks + QStringLiteral("Cannot save to a named pipe (FIFO): a "
                                                        "data file must be a regular file or a "
                                                        "device")}));
@@ -395,13 +396,15 @@ private:
         const QString sciezka = Plik(QStringLiteral("zly.txt"));
         Zapisz(sciezka, zawartosc);
         Wczytaj_Przyciskiem(sciezka, typ);
-        QCOMPARE(d_.komunikaty, QStringList{Prefiks + komunikat});
+        // The message names the file, then what is wrong with it.
+        QCOMPARE(d_.komunikaty, QStringList{Prefiks + sciezka + QStringLiteral(": ") + komunikat});
         QCOMPARE(Stan_Okna(3) + Podpisy(), stan);
         QCOMPARE(Obraz().Rysunek().size(), rysunek);
         d_.komunikaty.clear();
         // A file that is not there.
         Wczytaj_Przyciskiem(Plik(QStringLiteral("nie_ma.txt")));
-        QCOMPARE(d_.komunikaty, QStringList{Prefiks + QStringLiteral("No such file or directory")});
+        QCOMPARE(d_.komunikaty, QStringList{Prefiks + Plik(QStringLiteral("nie_ma.txt")) +
+                                            QStringLiteral(": No such file or directory")});
         QCOMPARE(Stan_Okna(3) + Podpisy(), stan);
         d_.komunikaty.clear();
     }

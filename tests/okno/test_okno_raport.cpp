@@ -14,6 +14,7 @@
 #include <QMessageBox>
 #include <QPrinter>
 #include <QProcess>
+#include <QPushButton>
 
 #include <functional>
 
@@ -234,11 +235,13 @@ private slots:
         auto *nieaktualny = Raport()->findChild<QLabel *>("lbl_Nieaktualny_");
         auto *opis =
             okno_->findChild<Tfrm_Nosnosc *>("frm_Nosnosc")->findChild<QLabel *>("lbl_Opis_");
+        // Current: not grey (red when the new input makes the column buckle).
         const auto aktualne = [&] {
-            return Kolor(stan) == okno_->palette().color(QPalette::WindowText) &&
-                   !nieaktualny->isVisible() && opis->isEnabled();
+            return Kolor(stan) != Kolor_Nieaktualnych && !nieaktualny->isVisible() &&
+                   opis->isEnabled();
         };
         QVERIFY(aktualne());
+        QCOMPARE(Kolor(stan), okno_->palette().color(QPalette::WindowText));
         const auto sprawdz = [&](const char *co, const std::function<void()> &zmiana) {
             zmiana();
             QVERIFY2(Kolor(stan) == Kolor_Nieaktualnych, co);
@@ -357,6 +360,79 @@ private slots:
         }
     }
 
+    // The language from the keyboard: Alt+J opens "Język", E picks English;
+    // Alt+L opens "Language", P picks Polish. The menu ticks the language
+    // the flags chose too.
+    void Menu_Jezyka() {
+        auto *jezyk = okno_->findChild<QMenu *>("mnu_Jezyk_");
+        QCOMPARE(jezyk->title(), QStringLiteral("&Język"));
+        QVERIFY(A("act_Polski_")->isChecked());
+        const auto wybierz = [&](Qt::Key menu, Qt::Key jezyk_menu) {
+            QTest::keyClick(okno_.get(), menu, Qt::AltModifier);
+            QTRY_VERIFY(qobject_cast<QMenu *>(QApplication::activePopupWidget()));
+            QTest::keyClick(QApplication::activePopupWidget(), jezyk_menu);
+        };
+        wybierz(Qt::Key_J, Qt::Key_E);
+        QTRY_COMPARE(jezyk->title(), QStringLiteral("&Language"));
+        QCOMPARE(okno_->findChild<QMenu *>("mnu_Plik_")->title(), QStringLiteral("&File"));
+        QVERIFY(A("act_Angielski_")->isChecked() && !A("act_Polski_")->isChecked());
+        wybierz(Qt::Key_L, Qt::Key_P);
+        QTRY_COMPARE(jezyk->title(), QStringLiteral("&Język"));
+        QCOMPARE(okno_->findChild<QMenu *>("mnu_Plik_")->title(), QStringLiteral("&Plik"));
+        QTest::mouseClick(L("img_English_"), Qt::LeftButton);
+        QVERIFY(A("act_Angielski_")->isChecked());
+    }
+
+    // A column that buckles at the nominal stiffness (NB < NEd) says so in
+    // red on the status line, in both languages; a shorter one shows its
+    // utilisations again.
+    void Linia_Stanu_Wyboczenia() {
+        auto *stan = K<QLabel>(QStringLiteral("lbl_Wykorzystanie_"));
+        Przyklad("0", "30");
+        Oblicz();
+        QCOMPARE(d_.komunikaty.size(), 1); // the method's refusal
+        d_.komunikaty.clear();
+        QCOMPARE(stan->text(),
+                 QStringLiteral("Wykorzystanie nośności: MNS wyboczenie (NB < NEd) · MNK —"));
+        QCOMPARE(Kolor(stan), Kolor_Przekroczenia);
+        QTest::mouseClick(L("img_English_"), Qt::LeftButton);
+        QCOMPARE(stan->text(), QStringLiteral("Utilisation: NS buckling (NB < NEd) · NC —"));
+        QCOMPARE(Kolor(stan), Kolor_Przekroczenia);
+        E("lbe_L_")->setText(QStringLiteral("20"));
+        Oblicz();
+        QCOMPARE(stan->text(), QStringLiteral("Utilisation: NS 0,34 · NC 0,53"));
+        QCOMPARE(Kolor(stan), okno_->palette().color(QPalette::WindowText));
+    }
+
+    // The resistance window before any calculation says that it comes with
+    // one, in its own words.
+    void Nosnosc_Przed_Obliczeniami() {
+        A("act_Nosnosc_")->trigger();
+        auto *opis =
+            okno_->findChild<Tfrm_Nosnosc *>("frm_Nosnosc")->findChild<QLabel *>("lbl_Opis_");
+        QCOMPARE(opis->text(), QStringLiteral("Nośność przekroju pokazuje się po obliczeniach: "
+                                              "naciśnij „Obliczenia”."));
+        QTest::mouseClick(L("img_English_"), Qt::LeftButton);
+        QCOMPARE(opis->text(),
+                 QStringLiteral("The section resistance comes with a calculation: press "
+                                "\"Calculate\"."));
+    }
+
+    // A button reached by the keyboard shows its focus, the default button
+    // "Pokaż przekrój" too: its picture differs from the one without focus.
+    void Fokus_Przyciskow() {
+        for (const char *nazwa : {"btn_Pokaz_", "btn_Obliczenia_"}) {
+            auto *b = okno_->findChild<QPushButton *>(QString::fromLatin1(nazwa));
+            E("lbe_NEd_")->setFocus();
+            const QImage bez = b->grab().toImage();
+            b->setFocus();
+            QTest::keyClick(b, Qt::Key_Tab);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+            QVERIFY2(b->hasFocus(), nazwa);
+            QVERIFY2(b->grab().toImage() != bez, nazwa);
+        }
+    }
+
     // Before a run there is no report: a message instead of a PDF.
     void Pdf_Przed_Obliczeniami() {
         QTest::keyClick(okno_.get(), Qt::Key_E, Qt::ControlModifier);
@@ -387,7 +463,7 @@ private slots:
         QCOMPARE(stan->text(), QStringLiteral("Wykorzystanie nośności: MNS 0,34 · MNK 0,53"));
         QCOMPARE(Kolor(stan), okno_->palette().color(QPalette::WindowText));
         QTest::mouseClick(L("img_English_"), Qt::LeftButton);
-        QCOMPARE(stan->text(), QStringLiteral("Utilisation: MNS 0,34 · MNK 0,53"));
+        QCOMPARE(stan->text(), QStringLiteral("Utilisation: NS 0,34 · NC 0,53"));
         // Fewer bars: the curvature method's moment exceeds the resistance.
         for (int i = 1; i <= 8; ++i)
             E(Komorka(i, 3))->setText(QStringLiteral("1"));
