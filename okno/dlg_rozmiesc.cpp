@@ -73,7 +73,7 @@ constexpr TPara Przycisk_OK = {"OK", "OK"};
 constexpr TPara Przycisk_Anuluj = {"Anuluj", "Cancel"};
 
 QString Napis_W(const TPara &napis, std::uint8_t Jezyk) {
-    const std::string_view tekst = Wybierz(napis, Jezyk);
+    const std::string_view tekst = Tekst(napis, Jezyk);
     return QString::fromUtf8(tekst.data(), static_cast<qsizetype>(tekst.size()));
 }
 

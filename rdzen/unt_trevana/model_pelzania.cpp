@@ -46,7 +46,7 @@ constexpr TPara Przycisk_Usun = {"Usuń dane pełzania", "Remove the creep input
 // A caption with its values in place of %1, %2, ...
 std::string Napis_Z(const TPara &wzor, std::uint8_t jezyk,
                     std::initializer_list<std::string_view> wartosci) {
-    std::string t(Wybierz(wzor, jezyk));
+    std::string t(Tekst(wzor, jezyk));
     char znacznik[] = "%1";
     for (const std::string_view w : wartosci) {
         const std::size_t k = t.find(znacznik);
@@ -62,7 +62,7 @@ TModelPelzania::TModelPelzania(const std::optional<TDanePelzania> &dane, std::ui
                                const TTekstyWejscia &teksty, std::uint8_t jezyk)
     : dane_(dane.value_or(Dane_Pelzania_Startowe())), jezyk_(jezyk) {
     const std::uint8_t j = jezyk;
-    const auto n = [j](const TPara &p) { return std::string(Wybierz(p, j)); };
+    const auto n = [j](const TPara &p) { return std::string(Tekst(p, j)); };
     TWidokPelzania &w = widok_;
     w.Tytul = n(Tytul);
     w.Grupa_Danych = n(Grupa_Danych);

@@ -3,8 +3,6 @@
 #include "rdzen/unt_language/napisy.hpp"
 #include "rdzen/unt_trevana/obliczenia.hpp"
 
-#include <cstdio>
-
 namespace trevana {
 
 namespace {
@@ -39,7 +37,7 @@ constexpr TPara Niedodatni_Obwod = {"Obwód obrysu przekroju u = %1 m nie jest d
 // A message with its values.
 std::string Tresc(const TPara &wzor, std::uint8_t jezyk, std::string_view a,
                   std::string_view b = {}) {
-    std::string t(Wybierz(wzor, jezyk));
+    std::string t(Tekst(wzor, jezyk));
     for (const auto &[znacznik, wartosc] :
          {std::pair<std::string_view, std::string_view>{"%1", a}, {"%2", b}}) {
         const std::size_t k = t.find(znacznik);
@@ -50,12 +48,7 @@ std::string Tresc(const TPara &wzor, std::uint8_t jezyk, std::string_view a,
 
 // A number in a message: six significant digits, the decimal comma.
 std::string Liczba(double x) {
-    char bufor[64];
-    std::snprintf(bufor, sizeof bufor, "%.6g", x);
-    std::string tekst = bufor;
-    for (char &c : tekst)
-        if (c == '.') c = ',';
-    return tekst;
+    return rtl::Tekst_Liczby(x);
 }
 
 // The value of an input typed as a number, or a refusal naming it.

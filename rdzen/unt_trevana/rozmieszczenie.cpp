@@ -2,6 +2,7 @@
 
 #include "rdzen/unt_language/napisy.hpp"
 #include "rdzen/unt_rtl/rtl.hpp"
+#include "rdzen/unt_trevana/wzory_zbrojenie.hpp"
 
 #include <algorithm>
 #include <charconv>
@@ -15,6 +16,12 @@ namespace trevana {
 namespace {
 
 using rtl::R;
+using wzory::a;
+using wzory::As_max;
+using wzory::As_min;
+using wzory::As_min_Ac;
+using wzory::As_min_NEd;
+using wzory::s_min;
 
 // Two lengths agree within this, m (0,01 mm).
 constexpr double Tolerancja = 1e-5;
@@ -24,91 +31,9 @@ constexpr double Tolerancja_Symetrii = 1e-9;
 // ---------------------------------------------------------------------------
 // Numbers as text.
 
-// |x| as the digits of its shortest decimal text and the power of ten of the
-// first digit: |x| = d1,d2d3... · 10^w.
-struct TDziesietna {
-    std::string cyfry;
-    int w = 0;
-};
-
-TDziesietna Dziesietna(double x) {
-    char bufor[64];
-    const auto wynik =
-        std::to_chars(bufor, bufor + sizeof bufor, std::fabs(x), std::chars_format::scientific);
-    const std::string_view s(bufor, static_cast<std::size_t>(wynik.ptr - bufor));
-    const std::size_t e = s.find('e');
-    TDziesietna d;
-    for (const char z : s.substr(0, e))
-        if (z != '.') d.cyfry.push_back(z);
-    std::string_view wykladnik = s.substr(e + 1);
-    const bool ujemny = wykladnik.front() == '-';
-    if (wykladnik.front() == '+' || wykladnik.front() == '-') wykladnik.remove_prefix(1);
-    std::from_chars(wykladnik.data(), wykladnik.data() + wykladnik.size(), d.w);
-    if (ujemny) d.w = -d.w;
-    return d;
-}
-
-// x rounded, halves away from zero, to the digit of 10^p (fixed place, when
-// cyfry_znaczace is 0) or to cyfry_znaczace significant digits; written with
-// the decimal comma and without trailing zeros.
-std::string Tekst_Zaokraglony(double x, int p, int cyfry_znaczace) {
-    if (!std::isfinite(x)) {
-        char bufor[16];
-        const auto wynik = std::to_chars(bufor, bufor + sizeof bufor, x);
-        return std::string(bufor, wynik.ptr);
-    }
-    TDziesietna d = Dziesietna(x);
-    const int zachowane = cyfry_znaczace > 0 ? cyfry_znaczace : d.w - p + 1;
-    if (zachowane < 0) return "0";
-    if (zachowane < static_cast<int>(d.cyfry.size())) {
-        const bool w_gore = d.cyfry[static_cast<std::size_t>(zachowane)] >= '5';
-        d.cyfry.resize(static_cast<std::size_t>(zachowane));
-        if (w_gore) {
-            std::size_t i = d.cyfry.size();
-            while (i > 0 && d.cyfry[i - 1] == '9')
-                d.cyfry[--i] = '0';
-            if (i == 0) {
-                d.cyfry.insert(d.cyfry.begin(), '1');
-                ++d.w;
-            } else {
-                ++d.cyfry[i - 1];
-            }
-        }
-    }
-    while (!d.cyfry.empty() && d.cyfry.back() == '0')
-        d.cyfry.pop_back();
-    if (d.cyfry.empty()) return "0";
-
-    std::string calkowite, ulamek;
-    if (d.w >= 0) {
-        const auto n = static_cast<std::size_t>(d.w) + 1;
-        calkowite = d.cyfry.substr(0, std::min(n, d.cyfry.size()));
-        calkowite.resize(n, '0');
-        if (d.cyfry.size() > n) ulamek = d.cyfry.substr(n);
-    } else {
-        calkowite = "0";
-        ulamek = std::string(static_cast<std::size_t>(-d.w - 1), '0') + d.cyfry;
-    }
-    std::string tekst = x < 0 ? "-" : "";
-    tekst += calkowite;
-    if (!ulamek.empty()) tekst += "," + ulamek;
-    return tekst;
-}
-
-// Lengths [mm] in messages, to 0,01 mm.
-std::string Tekst_mm(double x) {
-    return Tekst_Zaokraglony(x, -2, 0);
-}
-// Lengths [m] in messages, to 0,1 mm.
-std::string Tekst_m(double x) {
-    return Tekst_Zaokraglony(x, -4, 0);
-}
-// Stresses [MPa] in messages, to 0,01 MPa.
-std::string Tekst_0_01(double x) {
-    return Tekst_Zaokraglony(x, -2, 0);
-}
-std::string Tekst_Liczby_Calkowitej(long long n) {
-    return std::to_string(n);
+// Lengths [mm] and stresses [MPa] in messages, to the hundredth.
+std::string Tekst_Setnych(double x) {
+    return rtl::Tekst_Do_Miejsca(x, -2);
 }
 
 // ---------------------------------------------------------------------------
@@ -116,7 +41,7 @@ std::string Tekst_Liczby_Calkowitej(long long n) {
 
 std::string Komunikat(const TPara &para, std::uint8_t Jezyk,
                       std::initializer_list<std::string> wartosci = {}) {
-    const std::string_view wzor = Wybierz(para, Jezyk);
+    const std::string_view wzor = Tekst(para, Jezyk);
     std::string wynik;
     for (std::size_t i = 0; i < wzor.size(); ++i) {
         if (wzor[i] == '{' && i + 2 < wzor.size() && wzor[i + 2] == '}' && wzor[i + 1] >= '1' &&
@@ -242,12 +167,6 @@ TUwaga Ostrzezenie(TKodUwagi kod, std::string tresc) {
 // ---------------------------------------------------------------------------
 // Quantities.
 
-// a [m]: distance from a face to the centre of a bar placed against it,
-// c + φs + φ/2
-double a(double c, double phi_s, double phi) {
-    return ((R(c) + phi_s + R(phi) / 2) / 1000).v();
-}
-
 // Ac [m²]: gross concrete area of the shape
 double Ac(std::uint8_t typ, const TPrzekroj &P) {
     const R bd1 = P.bd1, bd2 = P.bd2, bs = P.bs, h = P.h, t1 = P.t1, t2 = P.t2, r = P.r;
@@ -261,32 +180,6 @@ double Ac(std::uint8_t typ, const TPrzekroj &P) {
     default:
         return (bd1 * h).v();
     }
-}
-
-// 0,10·NEd/fyd [cm²], EN 1992-1-1 9.5.2(2); kN/MPa = 10⁻³ m² = 10 cm²
-double As_min_NEd(double NEd, double fyd) {
-    return (R(0.10) * NEd / fyd * 10).v();
-}
-
-// 0,002·Ac [cm²], EN 1992-1-1 9.5.2(2)
-double As_min_Ac(double Ac_) {
-    return (R(0.002) * Ac_ * 10000).v();
-}
-
-// As,min [cm²], EN 1992-1-1 9.5.2(2)
-double As_min(double NEd, double fyd, double Ac_) {
-    return std::max(As_min_NEd(NEd, fyd), As_min_Ac(Ac_));
-}
-
-// As,max [cm²], EN 1992-1-1 9.5.2(3), outside lap locations
-double As_max(double Ac_) {
-    return (R(0.04) * Ac_ * 10000).v();
-}
-
-// Minimum clear distance between bars [mm], EN 1992-1-1 8.2(2), without the
-// aggregate term dg + 5 mm
-double s_min(double phi) {
-    return std::max(phi, 20.0);
 }
 
 // ---------------------------------------------------------------------------
@@ -369,17 +262,18 @@ void Sprawdz_Przekroj(std::uint8_t typ, const TPrzekroj &P, const TWzorPretow &w
                       std::uint8_t Jezyk, std::vector<TUwaga> &uwagi) {
     if (typ > Kolo) {
         uwagi.push_back(Blad(TKodUwagi::Typ_Przekroju,
-                             Komunikat(Wzor_Typ, Jezyk, {Tekst_Liczby_Calkowitej(typ)})));
+                             Komunikat(Wzor_Typ, Jezyk, {rtl::Tekst_Calkowitej(typ)})));
         return;
     }
     if (!(w.phi > 0))
         uwagi.push_back(
-            Blad(TKodUwagi::Srednica, Komunikat(Wzor_Srednica, Jezyk, {Tekst_mm(w.phi)})));
+            Blad(TKodUwagi::Srednica, Komunikat(Wzor_Srednica, Jezyk, {Tekst_Setnych(w.phi)})));
     if (!(w.c >= 0))
-        uwagi.push_back(Blad(TKodUwagi::Otulina, Komunikat(Wzor_Otulina, Jezyk, {Tekst_mm(w.c)})));
+        uwagi.push_back(
+            Blad(TKodUwagi::Otulina, Komunikat(Wzor_Otulina, Jezyk, {Tekst_Setnych(w.c)})));
     if (!(w.phi_s >= 0))
         uwagi.push_back(
-            Blad(TKodUwagi::Strzemie, Komunikat(Wzor_Strzemie, Jezyk, {Tekst_mm(w.phi_s)})));
+            Blad(TKodUwagi::Strzemie, Komunikat(Wzor_Strzemie, Jezyk, {Tekst_Setnych(w.phi_s)})));
 
     struct TWymiar {
         const char *nazwa;
@@ -405,16 +299,19 @@ void Sprawdz_Przekroj(std::uint8_t typ, const TPrzekroj &P, const TWzorPretow &w
     for (const auto &[nazwa, wartosc] : wymiary) {
         if (!(wartosc > 0) || !std::isfinite(wartosc)) {
             uwagi.push_back(
-                Blad(TKodUwagi::Wymiar, Komunikat(Wzor_Wymiar, Jezyk, {nazwa, Tekst_m(wartosc)})));
+                Blad(TKodUwagi::Wymiar,
+                     Komunikat(Wzor_Wymiar, Jezyk, {nazwa, Tekst_Wspolrzednej(wartosc)})));
             dodatnie = false;
         }
     }
     if (dodatnie && typ == Teownik && !(P.t1 < P.h))
-        uwagi.push_back(
-            Blad(TKodUwagi::Wymiar, Komunikat(Wzor_Polka, Jezyk, {Tekst_m(P.t1), Tekst_m(P.h)})));
+        uwagi.push_back(Blad(
+            TKodUwagi::Wymiar,
+            Komunikat(Wzor_Polka, Jezyk, {Tekst_Wspolrzednej(P.t1), Tekst_Wspolrzednej(P.h)})));
     if (dodatnie && typ == Dwuteownik && !(P.t1 + P.t2 < P.h))
-        uwagi.push_back(Blad(TKodUwagi::Wymiar,
-                             Komunikat(Wzor_Polki, Jezyk, {Tekst_m(P.t1 + P.t2), Tekst_m(P.h)})));
+        uwagi.push_back(Blad(TKodUwagi::Wymiar, Komunikat(Wzor_Polki, Jezyk,
+                                                          {Tekst_Wspolrzednej(P.t1 + P.t2),
+                                                           Tekst_Wspolrzednej(P.h)})));
 }
 
 // The dimensions across which bars are placed, against twice the distance a.
@@ -423,9 +320,9 @@ void Sprawdz_Miejsce(std::uint8_t typ, const TPrzekroj &P, const TWzorPretow &w,
     const double a_ = a(w.c, w.phi_s, w.phi);
     if (typ == Kolo) {
         if (!(P.r > a_))
-            uwagi.push_back(
-                Blad(TKodUwagi::Przekroj_Za_Maly,
-                     Komunikat(Wzor_Promien_Za_Maly, Jezyk, {Tekst_m(P.r), Tekst_m(a_)})));
+            uwagi.push_back(Blad(TKodUwagi::Przekroj_Za_Maly,
+                                 Komunikat(Wzor_Promien_Za_Maly, Jezyk,
+                                           {Tekst_Wspolrzednej(P.r), Tekst_Wspolrzednej(a_)})));
         return;
     }
     struct TWymiar {
@@ -448,13 +345,14 @@ void Sprawdz_Miejsce(std::uint8_t typ, const TPrzekroj &P, const TWzorPretow &w,
         if (!(wartosc > 2 * a_))
             uwagi.push_back(
                 Blad(TKodUwagi::Przekroj_Za_Maly,
-                     Komunikat(Wzor_Za_Maly, Jezyk, {nazwa, Tekst_m(wartosc), Tekst_m(2 * a_)})));
+                     Komunikat(Wzor_Za_Maly, Jezyk,
+                               {nazwa, Tekst_Wspolrzednej(wartosc), Tekst_Wspolrzednej(2 * a_)})));
 }
 
 TUwaga Blad_Liczby_Pretow(long long n, std::uint8_t Jezyk) {
     return Blad(TKodUwagi::Liczba_Pretow,
                 Komunikat(Wzor_Liczba_Pretow, Jezyk,
-                          {Tekst_Liczby_Calkowitej(n), Tekst_Liczby_Calkowitej(Maks_Pretow)}));
+                          {rtl::Tekst_Calkowitej(n), rtl::Tekst_Calkowitej(Maks_Pretow)}));
 }
 
 // ---------------------------------------------------------------------------
@@ -543,7 +441,7 @@ void Sprawdz_Otuline(std::uint8_t typ, const TPrzekroj &P, const TWzorPretow &w,
                 }
             }
         }
-        const std::string nr = Tekst_Liczby_Calkowitej(static_cast<long long>(i) + 1);
+        const std::string nr = rtl::Tekst_Calkowitej(static_cast<long long>(i) + 1);
         if (!wewnatrz)
             uwagi.push_back(Blad(TKodUwagi::Otulina_Preta, Komunikat(Wzor_Poza_Obrysem, Jezyk,
                                                                      {nr, Tekst_Wspolrzednej(p.X),
@@ -553,8 +451,8 @@ void Sprawdz_Otuline(std::uint8_t typ, const TPrzekroj &P, const TWzorPretow &w,
                 Blad(TKodUwagi::Otulina_Preta,
                      Komunikat(Wzor_Otulina_Preta, Jezyk,
                                {nr, Tekst_Wspolrzednej(p.X), Tekst_Wspolrzednej(p.Y),
-                                Tekst_mm(odleglosc * 1000), std::string(Wybierz(*nazwa, Jezyk)),
-                                Tekst_mm(wymagana * 1000)})));
+                                Tekst_Setnych(odleglosc * 1000), std::string(Tekst(*nazwa, Jezyk)),
+                                Tekst_Setnych(wymagana * 1000)})));
     }
 }
 
@@ -579,9 +477,9 @@ void Sprawdz_Rozstaw(const std::vector<TPretRozmieszczenia> &prety, std::uint8_t
             uwagi.push_back(
                 Blad(TKodUwagi::Rozstaw,
                      Komunikat(Wzor_Rozstaw, Jezyk,
-                               {Tekst_Liczby_Calkowitej(static_cast<long long>(najgorszy) + 1),
-                                Tekst_Liczby_Calkowitej(static_cast<long long>(j) + 1),
-                                Tekst_mm(w_swietle), Tekst_mm(wymagany)})));
+                               {rtl::Tekst_Calkowitej(static_cast<long long>(najgorszy) + 1),
+                                rtl::Tekst_Calkowitej(static_cast<long long>(j) + 1),
+                                Tekst_Setnych(w_swietle), Tekst_Setnych(wymagany)})));
     }
 }
 
@@ -589,7 +487,7 @@ void Sprawdz_Stopien_Zbrojenia(std::uint8_t typ, const TPrzekroj &P,
                                const std::vector<TPretRozmieszczenia> &prety, double NEd,
                                double fyd, std::uint8_t Jezyk, std::vector<TUwaga> &uwagi) {
     if (!(fyd > 0) || !std::isfinite(fyd)) {
-        uwagi.push_back(Blad(TKodUwagi::fyd, Komunikat(Wzor_fyd, Jezyk, {Tekst_0_01(fyd)})));
+        uwagi.push_back(Blad(TKodUwagi::fyd, Komunikat(Wzor_fyd, Jezyk, {Tekst_Setnych(fyd)})));
         return;
     }
     // As [cm²]: the bars' areas together
@@ -614,11 +512,6 @@ void Sprawdz_Stopien_Zbrojenia(std::uint8_t typ, const TPrzekroj &P,
 } // namespace
 
 // ---------------------------------------------------------------------------
-
-// As [cm²] of one bar, π·φ²/4 with φ in mm
-double As_preta(double phi) {
-    return (R(rtl::Pi) * phi * phi / 400).v();
-}
 
 TPodzialObwodu Podziel_Obwod(int n, double Lx, double Ly) {
     if (n < 4) return {};
@@ -662,7 +555,7 @@ std::vector<TUwaga> Sprawdz_Parametry(std::uint8_t typ, const TPrzekroj &P, cons
             uwagi.push_back(
                 Blad(TKodUwagi::Liczba_Ujemna,
                      Komunikat(Wzor_Liczba_Ujemna, Jezyk,
-                               {std::string(Wybierz(*nazwa, Jezyk)), Tekst_Liczby_Calkowitej(n)})));
+                               {std::string(Tekst(*nazwa, Jezyk)), rtl::Tekst_Calkowitej(n)})));
             nieujemne = false;
         }
     if (nieujemne) {
@@ -671,7 +564,7 @@ std::vector<TUwaga> Sprawdz_Parametry(std::uint8_t typ, const TPrzekroj &P, cons
             razem = w.n;
             if (typ == Prostokat && w.n < 4) {
                 uwagi.push_back(Blad(TKodUwagi::Obwod,
-                                     Komunikat(Wzor_Obwod, Jezyk, {Tekst_Liczby_Calkowitej(w.n)})));
+                                     Komunikat(Wzor_Obwod, Jezyk, {rtl::Tekst_Calkowitej(w.n)})));
                 razem = 4; // the count is reported by the perimeter rule
             }
         } else {
@@ -679,11 +572,11 @@ std::vector<TUwaga> Sprawdz_Parametry(std::uint8_t typ, const TPrzekroj &P, cons
             if (w.n_gora == 1)
                 uwagi.push_back(
                     Blad(TKodUwagi::Warstwa,
-                         Komunikat(Wzor_Warstwa, Jezyk, {std::string(Wybierz(Gorna, Jezyk))})));
+                         Komunikat(Wzor_Warstwa, Jezyk, {std::string(Tekst(Gorna, Jezyk))})));
             if (w.n_dol == 1)
                 uwagi.push_back(
                     Blad(TKodUwagi::Warstwa,
-                         Komunikat(Wzor_Warstwa, Jezyk, {std::string(Wybierz(Dolna, Jezyk))})));
+                         Komunikat(Wzor_Warstwa, Jezyk, {std::string(Tekst(Dolna, Jezyk))})));
             if (w.n_bok > 0 && (w.n_gora == 0 || w.n_dol == 0))
                 uwagi.push_back(Blad(TKodUwagi::Pret_Boczny, Komunikat(Wzor_Pret_Boczny, Jezyk)));
         }
@@ -779,11 +672,11 @@ bool Mozna_Przyjac(const std::vector<TUwaga> &uwagi) {
 }
 
 std::string Tekst_Wspolrzednej(double x) {
-    return Tekst_Zaokraglony(x, -4, 0);
+    return rtl::Tekst_Do_Miejsca(x, -4);
 }
 
 std::string Tekst_Pola(double As) {
-    return Tekst_Zaokraglony(As, 0, 4);
+    return rtl::Tekst_Cyfr(As, 4);
 }
 
 std::vector<std::array<std::string, 3>>

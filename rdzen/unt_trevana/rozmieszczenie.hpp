@@ -7,6 +7,7 @@
 #pragma once
 
 #include "rdzen/unt_struktury/struktury.hpp"
+#include "rdzen/unt_trevana/wzory_zbrojenie.hpp"
 
 #include <array>
 #include <cstdint>
@@ -102,8 +103,8 @@ struct TUwaga {
     std::string Tresc;
 };
 
-// As [cm²] of one bar of diameter φ [mm]: π·φ²/400.
-double As_preta(double phi);
+// As [cm²] of one bar of diameter φ [mm]: π·φ²/400 (wzory_zbrojenie.hpp).
+using wzory::As_preta;
 
 // Rectangle round the perimeter: n >= 4 bars on a core Lx wide and Ly high
 // (distances between the corner bars' centres, m). Four corner bars; the
