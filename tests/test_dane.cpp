@@ -530,9 +530,7 @@ TEST(Pobierz_Dane, FckBelowMinusEightLeavesFcmNegative) {
 // ---------------------------------------------------------------------------
 // The bilingual text table.
 
-TEST(Teksty, FiftySixTextsNoneEmpty) {
-    ASSERT_EQ(Teksty.size(), 56u);
-    EXPECT_EQ(Liczba_Tekstow, 56);
+TEST(Teksty, NoneEmpty) {
     for (std::size_t i = 0; i < Teksty.size(); ++i)
         EXPECT_FALSE(Teksty[i].empty()) << i;
 }

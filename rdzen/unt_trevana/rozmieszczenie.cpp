@@ -646,8 +646,7 @@ std::vector<TPretRozmieszczenia> Rozmiesc_Prety(std::uint8_t typ, const TPrzekro
     case Kolo:
         return Rozmiesc_Kolo(P, w, Jezyk);
     default:
-        Wyrzuc_Pierwszy(Sprawdz_Parametry(typ, P, w, Jezyk));
-        return {};
+        throw rtl::TBlad(Komunikat(Wzor_Typ, Jezyk, {rtl::Tekst_Calkowitej(typ)}));
     }
 }
 
