@@ -22,6 +22,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -61,7 +62,11 @@ template <typename E> constexpr std::string_view Tekst(E e, std::uint8_t jezyk) 
 // `wzor` with the values in place of the markers {1} to {9}, in one pass: a
 // value is written as it is, never searched for markers; a marker without a
 // value is left out.
-std::string Wypelnij(std::string_view wzor, std::initializer_list<std::string_view> wartosci);
+std::string Wypelnij(std::string_view wzor, std::span<const std::string_view> wartosci);
+inline std::string Wypelnij(std::string_view wzor,
+                            std::initializer_list<std::string_view> wartosci) {
+    return Wypelnij(wzor, std::span<const std::string_view>(wartosci.begin(), wartosci.size()));
+}
 
 // The text `e` names, with its values.
 template <typename E>

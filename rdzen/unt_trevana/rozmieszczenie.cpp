@@ -41,19 +41,8 @@ std::string Tekst_Setnych(double x) {
 
 std::string Komunikat(const TPara &para, std::uint8_t Jezyk,
                       std::initializer_list<std::string> wartosci = {}) {
-    const std::string_view wzor = Tekst(para, Jezyk);
-    std::string wynik;
-    for (std::size_t i = 0; i < wzor.size(); ++i) {
-        if (wzor[i] == '{' && i + 2 < wzor.size() && wzor[i + 2] == '}' && wzor[i + 1] >= '1' &&
-            wzor[i + 1] <= '9') {
-            const auto k = static_cast<std::size_t>(wzor[i + 1] - '1');
-            if (k < wartosci.size()) wynik += *(wartosci.begin() + k);
-            i += 2;
-        } else {
-            wynik += wzor[i];
-        }
-    }
-    return wynik;
+    const std::vector<std::string_view> widoki(wartosci.begin(), wartosci.end());
+    return Wypelnij(Tekst(para, Jezyk), widoki);
 }
 
 constexpr TPara Wzor_Typ = {"Nieznany kształt przekroju ({1}).", "Unknown section shape ({1})."};
