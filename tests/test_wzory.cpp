@@ -82,9 +82,11 @@ INSTANTIATE_TEST_SUITE_P(Klasy, Tablica_3_1_Parabola, ::testing::Values(
 TEST(Wzory, DetailingRules) {
     // c 30 + φs 8 + φ 20/2 = 48 mm
     EXPECT_DOUBLE_EQ(wzory::a(30, 8, 20), 0.048);
-    // max(φ, 20 mm)
-    EXPECT_EQ(wzory::s_min(16), 20.0);
-    EXPECT_EQ(wzory::s_min(25), 25.0);
+    // max(k1·φ; dg + k2; 20 mm), k1 = 1, k2 = 5 mm: each term governs in turn
+    EXPECT_EQ(wzory::s_min(16, 0), 20.0);
+    EXPECT_EQ(wzory::s_min(16, 16), 21.0);
+    EXPECT_EQ(wzory::s_min(25, 16), 25.0);
+    EXPECT_EQ(wzory::s_min(25, 32), 37.0);
     // π·20²/400 = π cm²
     EXPECT_DOUBLE_EQ(wzory::As_preta(20), rtl::Pi);
     // 0,10·1500 kN / 435 MPa = 0,3448·10⁻³ m² = 3,448 cm²

@@ -53,11 +53,14 @@ constexpr TPara Wzor_Otulina = {"Otulina c = {1} mm nie może być ujemna.",
 constexpr TPara Wzor_Strzemie = {
     "Średnica strzemienia φs = {1} mm nie może być ujemna (0 oznacza brak strzemion).",
     "The link diameter φs = {1} mm must not be negative (0 means no links)."};
+constexpr TPara Wzor_Kruszywo = {
+    "Największy wymiar kruszywa dg = {1} mm musi być liczbą nieujemną.",
+    "The largest aggregate size dg = {1} mm must be a number, not negative."};
 constexpr TPara Wzor_Wymiar = {"Wymiar {1} = {2} m musi być dodatni.",
                                "The dimension {1} = {2} m must be positive."};
 constexpr TPara Wzor_Polka = {
-    "Grubość półki t1 = {1} m musi być mniejsza niż wysokość przekroju h = {2} m.",
-    "The flange thickness t1 = {1} m must be less than the section height h = {2} m."};
+    "Grubość półki t = {1} m musi być mniejsza niż wysokość przekroju h = {2} m.",
+    "The flange thickness t = {1} m must be less than the section height h = {2} m."};
 constexpr TPara Wzor_Polki = {
     "Suma grubości półek t1 + t2 = {1} m musi być mniejsza niż wysokość przekroju h = {2} m.",
     "The sum of the flange thicknesses t1 + t2 = {1} m must be less than the section height "
@@ -103,10 +106,9 @@ constexpr TPara Wzor_Otulina_Preta = {
     "must be at least c + φs + φ/2 = {6} mm."};
 constexpr TPara Wzor_Rozstaw = {
     "Pręty nr {1} i {2} leżą za blisko siebie: odstęp w świetle {3} mm jest mniejszy niż "
-    "max(φ; 20 mm) = {4} mm (EN 1992-1-1 8.2(2), bez składnika dg + 5 mm zależnego od "
-    "kruszywa).",
-    "Bars {1} and {2} are too close: the clear distance {3} mm is less than max(φ, 20 mm) = {4} mm "
-    "(EN 1992-1-1 8.2(2), without the aggregate term dg + 5 mm)."};
+    "max(φ; dg + 5 mm; 20 mm) = {4} mm (EN 1992-1-1 8.2(2)).",
+    "Bars {1} and {2} are too close: the clear distance {3} mm is less than "
+    "max(φ; dg + 5 mm; 20 mm) = {4} mm (EN 1992-1-1 8.2(2))."};
 constexpr TPara Wzor_As_min = {
     "Pole zbrojenia As = {1} cm² jest mniejsze niż As,min = max(0,10·NEd/fyd; 0,002·Ac) = "
     "max({2}; {3}) = {4} cm² (EN 1992-1-1 9.5.2(2)).",
@@ -263,6 +265,9 @@ void Sprawdz_Przekroj(std::uint8_t typ, const TPrzekroj &P, const TWzorPretow &w
     if (!(w.phi_s >= 0))
         uwagi.push_back(
             Blad(TKodUwagi::Strzemie, Komunikat(Wzor_Strzemie, Jezyk, {Tekst_Setnych(w.phi_s)})));
+    if (!(w.dg >= 0) || !std::isfinite(w.dg))
+        uwagi.push_back(
+            Blad(TKodUwagi::Kruszywo, Komunikat(Wzor_Kruszywo, Jezyk, {Tekst_Setnych(w.dg)})));
 
     struct TWymiar {
         const char *nazwa;
@@ -271,10 +276,10 @@ void Sprawdz_Przekroj(std::uint8_t typ, const TPrzekroj &P, const TWzorPretow &w
     std::vector<TWymiar> wymiary;
     switch (typ) {
     case Prostokat:
-        wymiary = {{"bd1", P.bd1}, {"h", P.h}};
+        wymiary = {{"b", P.bd1}, {"h", P.h}};
         break;
     case Teownik:
-        wymiary = {{"bd1", P.bd1}, {"bs", P.bs}, {"h", P.h}, {"t1", P.t1}};
+        wymiary = {{"bd", P.bd1}, {"bs", P.bs}, {"h", P.h}, {"t", P.t1}};
         break;
     case Dwuteownik:
         wymiary = {{"bd1", P.bd1}, {"bd2", P.bd2}, {"bs", P.bs},
@@ -321,10 +326,10 @@ void Sprawdz_Miejsce(std::uint8_t typ, const TPrzekroj &P, const TWzorPretow &w,
     std::vector<TWymiar> wymiary;
     switch (typ) {
     case Prostokat:
-        wymiary = {{"bd1", P.bd1}, {"h", P.h}};
+        wymiary = {{"b", P.bd1}, {"h", P.h}};
         break;
     case Teownik:
-        wymiary = {{"bd1", P.bd1}, {"bs", P.bs}, {"h", P.h}};
+        wymiary = {{"bd", P.bd1}, {"bs", P.bs}, {"h", P.h}};
         break;
     default:
         wymiary = {{"bd1", P.bd1}, {"bd2", P.bd2}, {"bs", P.bs}, {"h", P.h}};
@@ -445,7 +450,7 @@ void Sprawdz_Otuline(std::uint8_t typ, const TPrzekroj &P, const TWzorPretow &w,
     }
 }
 
-void Sprawdz_Rozstaw(const std::vector<TPretRozmieszczenia> &prety, std::uint8_t Jezyk,
+void Sprawdz_Rozstaw(const std::vector<TPretRozmieszczenia> &prety, double dg, std::uint8_t Jezyk,
                      std::vector<TUwaga> &uwagi) {
     for (std::size_t j = 1; j < prety.size(); ++j) {
         std::size_t najgorszy = j;
@@ -454,7 +459,7 @@ void Sprawdz_Rozstaw(const std::vector<TPretRozmieszczenia> &prety, std::uint8_t
             const auto &p = prety[i], &q = prety[j];
             // clear distance [mm] between the bars' surfaces
             const double s = std::hypot(q.X - p.X, q.Y - p.Y) * 1000 - (p.phi + q.phi) / 2;
-            const double s_wym = s_min(std::max(p.phi, q.phi));
+            const double s_wym = s_min(std::max(p.phi, q.phi), dg);
             if (s_wym - s > niedobor) {
                 niedobor = s_wym - s;
                 najgorszy = i;
@@ -649,7 +654,7 @@ std::vector<TUwaga> Sprawdz_Rozmieszczenie(std::uint8_t typ, const TPrzekroj &P,
     const auto n = static_cast<long long>(prety.size());
     if (n < 1 || n > Maks_Pretow) uwagi.push_back(Blad_Liczby_Pretow(n, Jezyk));
     Sprawdz_Otuline(typ, P, w, prety, Jezyk, uwagi);
-    Sprawdz_Rozstaw(prety, Jezyk, uwagi);
+    Sprawdz_Rozstaw(prety, w.dg, Jezyk, uwagi);
     Sprawdz_Stopien_Zbrojenia(typ, P, prety, NEd, fyd, Jezyk, uwagi);
     return uwagi;
 }

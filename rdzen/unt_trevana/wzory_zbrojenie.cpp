@@ -16,8 +16,8 @@ double a(double c, double phi_s, double phi) {
     return ((R(c) + phi_s + R(phi) / 2) / 1000).v();
 }
 
-double s_min(double phi) {
-    return std::max(phi, 20.0);
+double s_min(double phi, double dg) {
+    return std::max({(k1_odstepu * R(phi)).v(), (R(dg) + k2_odstepu).v(), 20.0});
 }
 
 double As_min_NEd(double NEd, double fyd) {

@@ -20,16 +20,21 @@ double As_preta(double phi);
 inline constexpr TWzor Wzor_a{"a", "c + φs + φ/2", "m", "4.4.1", ""};
 double a(double c, double phi_s, double phi);
 
+// k1 [-] and k2 [mm] of EN 1992-1-1 8.2(2), the recommended values
+inline constexpr double k1_odstepu = 1;
+inline constexpr double k2_odstepu = 5;
+// dg [mm], the largest size of the aggregate a pattern starts with
+inline constexpr double dg_domyslne = 16;
+
 // s,min [mm]: the least clear distance between bars, EN 1992-1-1 8.2(2),
-// max(k1·φ, 20 mm) with k1 = 1, without the term of the aggregate dg + 5 mm;
-// φ the larger of the two bars [mm]
-inline constexpr TWzor Wzor_s_min{"s,min", "max(φ, 20 mm)", "mm", "8.2(2)", ""};
-double s_min(double phi);
+// max(k1·φ; dg + k2; 20 mm); φ the larger of the two bars, dg the largest
+// size of the aggregate [mm]
+inline constexpr TWzor Wzor_s_min{"s,min", "max(k1·φ; dg + k2; 20 mm)", "mm", "8.2(2)", ""};
+double s_min(double phi, double dg);
 
 // As,min [cm²] of a column, EN 1992-1-1 9.5.2(2): max(0,10·NEd/fyd;
 // 0,002·Ac), its two terms apart (kN/MPa is 10⁻³ m², 10 cm²)
-inline constexpr TWzor Wzor_As_min{"As,min", "max(0,10·NEd/fyd; 0,002·Ac)", "cm²", "9.5.2(2)",
-                                   ""};
+inline constexpr TWzor Wzor_As_min{"As,min", "max(0,10·NEd/fyd; 0,002·Ac)", "cm²", "9.5.2(2)", ""};
 double As_min_NEd(double NEd, double fyd);
 double As_min_Ac(double Ac);
 double As_min(double NEd, double fyd, double Ac);
