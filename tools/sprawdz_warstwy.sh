@@ -39,8 +39,8 @@ poziomy=(
     "wzory_pelzanie wzory_materialy wzory_zbrojenie wzory_ukosne" # formulas of other subjects
     "ksztalt"                                                     # the section shapes
     "obliczenia rysunek nosnosc rozmieszczenie"                   # calculation, drawing, resistance, bars
-    "pelzanie wykres nosnosc_ukosna"                              # creep; N–M diagram; biaxial resistance
-    "wykres_ukosny"                                               # the Mx–My diagram
+    "pelzanie wykres nosnosc_ukosna os_y"                         # creep; N–M diagram; biaxial resistance; axis y
+    "wykres_ukosny zginanie_ukosne"                               # the Mx–My diagram; the biaxial check
     "plik_danych"                                                 # lines of a data file
     "model_okna"                                                  # the window model
     "raport"                                                      # the report
