@@ -40,7 +40,8 @@ poziomy=(
     "ksztalt"                                                     # the section shapes
     "obliczenia rysunek nosnosc rozmieszczenie"                   # calculation, drawing, resistance, bars
     "pelzanie wykres nosnosc_ukosna os_y"                         # creep; N–M diagram; biaxial resistance; axis y
-    "wykres_ukosny zginanie_ukosne"                               # the Mx–My diagram; the biaxial check
+    "zginanie_ukosne"                                             # the biaxial check
+    "wykres_ukosny"                                               # the Mx–My diagram
     "plik_danych"                                                 # lines of a data file
     "model_okna"                                                  # the window model
     "raport"                                                      # the report
