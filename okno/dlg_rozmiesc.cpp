@@ -40,6 +40,10 @@ constexpr TPara Srednica = {"średnica pręta φ [mm]", "bar diameter φ [mm]"};
 constexpr TPara Otulina = {"otulina c [mm]", "cover c [mm]"};
 constexpr TPara Strzemie = {"średnica strzemienia φs [mm]", "link diameter φs [mm]"};
 constexpr TPara Strzemie_Podpowiedz = {"0 oznacza brak strzemion", "0 means no links"};
+constexpr TPara Kruszywo = {"największe ziarno kruszywa dg [mm]", "largest aggregate size dg [mm]"};
+constexpr TPara Kruszywo_Podpowiedz = {
+    "odstęp prętów w świetle co najmniej max(φ; dg + 5 mm; 20 mm), EN 1992-1-1 8.2(2)",
+    "clear distance between bars at least max(φ; dg + 5 mm; 20 mm), EN 1992-1-1 8.2(2)"};
 constexpr TPara Grupa_Rozmieszczenia = {"Rozmieszczenie", "Layout"};
 constexpr TPara Przy_Krawedziach = {"przy krawędziach", "along the faces"};
 constexpr TPara Na_Obwodzie = {"równomiernie na obwodzie", "evenly round the perimeter"};
@@ -69,11 +73,15 @@ constexpr TPara Bez_Uwag = {"Uwagi: brak.", "Findings: none."};
 constexpr TPara Suma = {"Liczba prętów: %1, As = %2 cm²", "Number of bars: %1, As = %2 cm²"};
 constexpr TPara Nie_Liczba = {"Pole „%1”: „%2” nie jest liczbą.",
                               "Field \"%1\": \"%2\" is not a number."};
+constexpr TPara Przecinek = {"Pole „%1”: „%2” nie jest liczbą; część dziesiętną oddziela "
+                             "przecinek: „%3”.",
+                             "Field \"%1\": \"%2\" is not a number; the decimal separator is "
+                             "a comma: \"%3\"."};
 constexpr TPara Przycisk_OK = {"OK", "OK"};
 constexpr TPara Przycisk_Anuluj = {"Anuluj", "Cancel"};
 
 QString Napis_W(const TPara &napis, std::uint8_t Jezyk) {
-    const std::string_view tekst = Wybierz(napis, Jezyk);
+    const std::string_view tekst = Tekst(napis, Jezyk);
     return QString::fromUtf8(tekst.data(), static_cast<qsizetype>(tekst.size()));
 }
 
@@ -98,13 +106,14 @@ QString Wymiar(double x) {
     return Q(Tekst_Wspolrzednej(x));
 }
 
-// "Prostokąt 0,4 × 0,6 m", "Koło r = 0,3 m", ...
+// "Prostokąt b = 0,4, h = 0,6 m", "Koło r = 0,3 m", ...: the dimensions
+// named as the window's tab of the shape names them.
 QString Opis_Przekroju(std::uint8_t typ, const TPrzekroj &P, std::uint8_t Jezyk) {
     if (typ > Kolo) return QStringLiteral("(%1)").arg(typ);
     const QString nazwa = Q(Tekst_Zakladki(typ, Jezyk));
     switch (typ) {
     case Teownik:
-        return QStringLiteral("%1 bd1 = %2, bs = %3, h = %4, t1 = %5 m")
+        return QStringLiteral("%1 bd = %2, bs = %3, h = %4, t = %5 m")
             .arg(nazwa, Wymiar(P.bd1), Wymiar(P.bs), Wymiar(P.h), Wymiar(P.t1));
     case Dwuteownik:
         return QStringLiteral("%1 bd1 = %2, bd2 = %3, bs = %4, h = %5, t1 = %6, t2 = %7 m")
@@ -113,7 +122,7 @@ QString Opis_Przekroju(std::uint8_t typ, const TPrzekroj &P, std::uint8_t Jezyk)
     case Kolo:
         return QStringLiteral("%1 r = %2 m").arg(nazwa, Wymiar(P.r));
     default:
-        return QStringLiteral("%1 %2 × %3 m").arg(nazwa, Wymiar(P.bd1), Wymiar(P.h));
+        return QStringLiteral("%1 b = %2, h = %3 m").arg(nazwa, Wymiar(P.bd1), Wymiar(P.h));
     }
 }
 
@@ -185,9 +194,12 @@ void Tdlg_Rozmiesc::Utworz_Kontrolki(const TWpisyRozmieszczenia &wpisy) {
     lbe_c_ = Edycja("lbe_c_", wpisy.c);
     lbe_phi_s_ = Edycja("lbe_phi_s_", wpisy.phi_s);
     lbe_phi_s_->setToolTip(napis(Strzemie_Podpowiedz));
+    lbe_dg_ = Edycja("lbe_dg_", wpisy.dg);
+    lbe_dg_->setToolTip(napis(Kruszywo_Podpowiedz));
     frm_Prety_->addRow(etykieta("lbl_phi_", Srednica, cbx_phi_), cbx_phi_);
     frm_Prety_->addRow(etykieta("lbl_c_", Otulina, lbe_c_), lbe_c_);
     frm_Prety_->addRow(etykieta("lbl_phi_s_", Strzemie, lbe_phi_s_), lbe_phi_s_);
+    frm_Prety_->addRow(etykieta("lbl_dg_", Kruszywo, lbe_dg_), lbe_dg_);
 
     // The pattern of the shape: only its own rows are shown.
     gbx_Uklad_ = Nazwany(new QGroupBox(napis(Grupa_Rozmieszczenia)), "gbx_Uklad_");
@@ -294,7 +306,7 @@ void Tdlg_Rozmiesc::Utworz_Kontrolki(const TWpisyRozmieszczenia &wpisy) {
 void Tdlg_Rozmiesc::Polacz() {
     const auto odswiez = [this] { Odswiez(); };
     connect(cbx_phi_, &QComboBox::editTextChanged, this, odswiez);
-    for (QLineEdit *e : {lbe_c_, lbe_phi_s_, lbe_kat0_})
+    for (QLineEdit *e : {lbe_c_, lbe_phi_s_, lbe_dg_, lbe_kat0_})
         connect(e, &QLineEdit::textChanged, this, odswiez);
     for (QSpinBox *s : {spn_n_gora_, spn_n_dol_, spn_n_bok_, spn_n_})
         connect(s, &QSpinBox::valueChanged, this, odswiez);
@@ -306,18 +318,27 @@ void Tdlg_Rozmiesc::Polacz() {
 TWzorPretow Tdlg_Rozmiesc::Wzor(std::vector<TUwaga> &bledy) const {
     const std::uint8_t j = dane_.Jezyk;
     TWzorPretow w;
-    // A number field: its value, or an error naming the field and the text.
+    // A number field: its value, or an error naming the field and the text;
+    // a number written with a decimal point is shown with the comma.
     const auto liczba = [&](const QString &tekst, const TPara &pole, TKodUwagi kod,
                             double &wartosc) {
-        if (const std::optional<double> v = rtl::Sprobuj_Liczbe(S(tekst)))
+        if (const std::optional<double> v = rtl::Sprobuj_Liczbe(S(tekst))) {
             wartosc = *v;
-        else
-            bledy.push_back(
-                {TRodzajUwagi::Blad, kod, S(Napis_W(Nie_Liczba, j).arg(Napis_W(pole, j), tekst))});
+            return;
+        }
+        QString z_przecinkiem = tekst;
+        z_przecinkiem.replace(QLatin1Char('.'), QLatin1Char(','));
+        const bool kropka =
+            z_przecinkiem != tekst && rtl::Sprobuj_Liczbe(S(z_przecinkiem)).has_value();
+        const QString tresc =
+            kropka ? Napis_W(Przecinek, j).arg(Napis_W(pole, j), tekst, z_przecinkiem)
+                   : Napis_W(Nie_Liczba, j).arg(Napis_W(pole, j), tekst);
+        bledy.push_back({TRodzajUwagi::Blad, kod, S(tresc)});
     };
     liczba(cbx_phi_->currentText(), Srednica, TKodUwagi::Srednica, w.phi);
     liczba(lbe_c_->text(), Otulina, TKodUwagi::Otulina, w.c);
     liczba(lbe_phi_s_->text(), Strzemie, TKodUwagi::Strzemie, w.phi_s);
+    liczba(lbe_dg_->text(), Kruszywo, TKodUwagi::Kruszywo, w.dg);
     if (dane_.Typ_Przekroju == Kolo)
         liczba(lbe_kat0_->text(), Kat_Poczatkowy, TKodUwagi::Kat, w.kat0);
     w.n_gora = spn_n_gora_->value();
@@ -413,6 +434,7 @@ TWpisyRozmieszczenia Tdlg_Rozmiesc::Wpisy() const {
     w.phi = cbx_phi_->currentText();
     w.c = lbe_c_->text();
     w.phi_s = lbe_phi_s_->text();
+    w.dg = lbe_dg_->text();
     w.kat0 = lbe_kat0_->text();
     w.Na_Obwodzie = rdb_Obwod_->isChecked();
     w.n_gora = spn_n_gora_->value();

@@ -1,11 +1,11 @@
 // "Rozmieść pręty": the bars of a section described by a pattern instead of
 // typed row by row. The dialog shows the active shape and its dimensions,
-// takes the pattern (bar and link diameters, cover, counts per face, layer or
-// circle), draws the section with the bars at scale as the window's picture
-// does, and lists the findings of the core's checks as the user types (errors
-// keep "OK" disabled, warnings do not). The layout and the checks are the
-// core's (rdzen/unt_trevana/rozmieszczenie.hpp); the dialog reads its inputs
-// and shows what the core returns.
+// takes the pattern (bar and link diameters, cover, the largest aggregate
+// size, counts per face, layer or circle), draws the section with the bars at scale as the window's
+// picture does, and lists the findings of the core's checks as the user types (errors keep "OK"
+// disabled, warnings do not). The layout and the checks are the core's
+// (rdzen/unt_trevana/rozmieszczenie.hpp); the dialog reads its inputs and shows what the core
+// returns.
 #pragma once
 
 #include "okno/obraz_przekroju.hpp"
@@ -74,7 +74,7 @@ private:
     QGroupBox *gbx_Prety_ = nullptr, *gbx_Uklad_ = nullptr, *gbx_Podglad_ = nullptr;
     QFormLayout *frm_Prety_ = nullptr, *frm_Uklad_ = nullptr;
     QComboBox *cbx_phi_ = nullptr;
-    QLineEdit *lbe_c_ = nullptr, *lbe_phi_s_ = nullptr, *lbe_kat0_ = nullptr;
+    QLineEdit *lbe_c_ = nullptr, *lbe_phi_s_ = nullptr, *lbe_dg_ = nullptr, *lbe_kat0_ = nullptr;
     QRadioButton *rdb_Sciany_ = nullptr, *rdb_Obwod_ = nullptr;
     QSpinBox *spn_n_gora_ = nullptr, *spn_n_dol_ = nullptr, *spn_n_bok_ = nullptr,
              *spn_n_ = nullptr;

@@ -110,10 +110,10 @@ Tfrm_Nosnosc::Tfrm_Nosnosc(QWidget *rodzic) : QWidget(rodzic, Qt::Window) {
 void Tfrm_Nosnosc::Pokaz(const std::optional<TWynikNosnosci> &wynik, const QString &opis,
                          std::uint8_t jezyk, bool nieaktualny,
                          const std::optional<TZginanieUkosne> &ukosne) {
-    setWindowTitle(Q(Napis(TNapis::Tytul_Nosnosci, jezyk)));
+    setWindowTitle(Q(Tekst(TNapis::Tytul_Nosnosci, jezyk)));
     img_Wykres_->Pokaz(wynik, jezyk, nieaktualny);
     img_Kontur_->Pokaz(ukosne, jezyk);
-    pgc_Wykresy_->setTabText(1, Q(Wybierz(Strona_Konturu, jezyk)));
+    pgc_Wykresy_->setTabText(1, Q(Tekst(Strona_Konturu, jezyk)));
     const bool dwie_strony = ukosne.has_value();
     pgc_Wykresy_->tabBar()->setVisible(dwie_strony);
     if (!dwie_strony) pgc_Wykresy_->setCurrentIndex(0);

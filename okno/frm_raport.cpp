@@ -114,10 +114,10 @@ bool Tfrm_Raport::eventFilter(QObject *obiekt, QEvent *zdarzenie) {
 
 void Tfrm_Raport::Pokaz(std::optional<TRaportObliczen> raport, const QString &brak,
                         std::uint8_t jezyk, bool nieaktualny) {
-    setWindowTitle(Q(Napis(TNapis::Tytul_Raportu, jezyk)));
-    btn_Pdf_->setText(Q(Napis(TNapis::act_Pdf_, jezyk)).remove(QLatin1Char('&')));
-    btn_Drukuj_->setText(Q(Napis(TNapis::act_Drukuj_, jezyk)).remove(QLatin1Char('&')));
-    lbl_Nieaktualny_->setText(Q(Napis(TNapis::Nieaktualny_Raport, jezyk)));
+    setWindowTitle(Q(Tekst(TNapis::Tytul_Raportu, jezyk)));
+    btn_Pdf_->setText(Q(Tekst(TNapis::act_Pdf_, jezyk)).remove(QLatin1Char('&')));
+    btn_Drukuj_->setText(Q(Tekst(TNapis::act_Drukuj_, jezyk)).remove(QLatin1Char('&')));
+    lbl_Nieaktualny_->setText(Q(Tekst(TNapis::Nieaktualny_Raport, jezyk)));
     lbl_Nieaktualny_->setVisible(nieaktualny && raport);
     img_Strony_->Pokaz(nullptr);
     sklad_.reset();

@@ -613,9 +613,9 @@ void Tfrm_Trevana::Pokaz_Widok() {
         mnu_Pomoc_->setTitle(Q(m.mnu_Pomoc_));
         act_O_Programie_->setText(Q(m.act_O_Programie_));
         const std::uint8_t j = w.Jezyk;
-        mnu_Jezyk_->setTitle(Q(Napis(TNapis::mnu_Jezyk_, j)));
-        act_Polski_->setText(Q(Napis(TNapis::act_Polski_, j)));
-        act_Angielski_->setText(Q(Napis(TNapis::act_Angielski_, j)));
+        mnu_Jezyk_->setTitle(Q(Tekst(TNapis::mnu_Jezyk_, j)));
+        act_Polski_->setText(Q(Tekst(TNapis::act_Polski_, j)));
+        act_Angielski_->setText(Q(Tekst(TNapis::act_Angielski_, j)));
         (j == 0 ? act_Polski_ : act_Angielski_)->setChecked(true);
         Pokaz_Ostatnie();
         Odswiez_Okna();
@@ -943,7 +943,7 @@ void Tfrm_Trevana::Plik_Uzyty(const QString &sciezka) {
 
 void Tfrm_Trevana::Pokaz_Ostatnie() {
     const std::uint8_t j = model_.Widok().Jezyk;
-    mnu_Ostatnie_->setTitle(Q(Napis(TNapis::mnu_Ostatnie_, j)));
+    mnu_Ostatnie_->setTitle(Q(Tekst(TNapis::mnu_Ostatnie_, j)));
     // An action of the menu may be running this (a recent file opened, the
     // list cleared): the old actions go once it has returned.
     for (QAction *a : mnu_Ostatnie_->actions()) {
@@ -962,7 +962,7 @@ void Tfrm_Trevana::Pokaz_Ostatnie() {
         connect(a, &QAction::triggered, this, [this, sciezka] { Otworz_Plik(sciezka); });
     }
     mnu_Ostatnie_->addSeparator();
-    QAction *wyczysc = mnu_Ostatnie_->addAction(Q(Napis(TNapis::act_Wyczysc_Ostatnie_, j)));
+    QAction *wyczysc = mnu_Ostatnie_->addAction(Q(Tekst(TNapis::act_Wyczysc_Ostatnie_, j)));
     wyczysc->setObjectName(QStringLiteral("act_Wyczysc_Ostatnie_"));
     connect(wyczysc, &QAction::triggered, this, [this] {
         ustawienia_->Wyczysc_Ostatnie();
@@ -1014,7 +1014,7 @@ void Tfrm_Trevana::Odswiez_Okna() {
     const std::uint8_t j = model_.Widok().Jezyk;
     const bool nieaktualne = model_.Nieaktualne();
     if (frm_Raport_)
-        frm_Raport_->Pokaz(Raport(), Q(Napis(TNapis::Brak_Obliczen, j)), j, nieaktualne);
+        frm_Raport_->Pokaz(Raport(), Q(Tekst(TNapis::Brak_Obliczen, j)), j, nieaktualne);
     if (frm_Nosnosc_) {
         const auto &m = model_.Migawka();
         frm_Nosnosc_->Pokaz(model_.Nosnosc(), Opis_Nosnosci(), j, nieaktualne,
@@ -1024,7 +1024,7 @@ void Tfrm_Trevana::Odswiez_Okna() {
 
 QString Tfrm_Trevana::Opis_Nosnosci() const {
     const std::uint8_t j = model_.Widok().Jezyk;
-    if (!model_.Nosnosc()) return Q(Napis(TNapis::Brak_Nosnosci, j));
+    if (!model_.Nosnosc()) return Q(Tekst(TNapis::Brak_Nosnosci, j));
     return Q(Opis_Nosnosci_Tekst(*model_.Nosnosc(), j)) + QStringLiteral("\n") +
            Q(model_.Linia_Stanu().Tekst);
 }
@@ -1058,16 +1058,16 @@ void Tfrm_Trevana::act_Pdf_Click() {
     const std::uint8_t j = model_.Widok().Jezyk;
     const std::optional<TRaportObliczen> raport = Raport();
     if (!raport) {
-        dialogi_.Komunikat(this, Q(Napis(TNapis::Brak_Obliczen, j)));
+        dialogi_.Komunikat(this, Q(Tekst(TNapis::Brak_Obliczen, j)));
         return;
     }
     TUstawieniaDialogu u;
     u.Zapis = true;
-    u.Tytul = Q(Napis(TNapis::Tytul_Pdf, j));
+    u.Tytul = Q(Tekst(TNapis::Tytul_Pdf, j));
     u.Nazwa = plik_.isEmpty() ? QStringLiteral("raport") : QFileInfo(plik_).completeBaseName();
     u.Rozszerzenie = QStringLiteral("pdf");
     u.Katalog = ustawienia_->Katalog();
-    u.Filtry = {Q(Napis(TNapis::Pliki_Pdf, j))};
+    u.Filtry = {Q(Tekst(TNapis::Pliki_Pdf, j))};
     const auto wybor = dialogi_.Plik(this, u);
     if (!wybor) return;
     Zapisz_Pdf(wybor->Sciezka, *raport);
@@ -1076,7 +1076,7 @@ void Tfrm_Trevana::act_Pdf_Click() {
 void Tfrm_Trevana::act_Drukuj_Click() {
     const std::optional<TRaportObliczen> raport = Raport();
     if (!raport) {
-        dialogi_.Komunikat(this, Q(Napis(TNapis::Brak_Obliczen, model_.Widok().Jezyk)));
+        dialogi_.Komunikat(this, Q(Tekst(TNapis::Brak_Obliczen, model_.Widok().Jezyk)));
         return;
     }
     QPrinter drukarka(QPrinter::HighResolution);
@@ -1112,10 +1112,10 @@ void Tfrm_Trevana::btn_Pelzanie_Click() {
 void Tfrm_Trevana::act_O_Programie_Click() {
     const std::uint8_t j = model_.Widok().Jezyk;
     dialogi_.Komunikat(this, Q(Tekst(TTekst::Informacja, j)) + QStringLiteral("\r\n\r\n") +
-                                 QStringLiteral("Trevana, ") + Q(Napis(TNapis::Wersja, j)) +
+                                 QStringLiteral("Trevana, ") + Q(Tekst(TNapis::Wersja, j)) +
                                  QStringLiteral(" ") + QString::fromLatin1(Wersja_Programu) +
-                                 QStringLiteral("\r\n") + Q(Napis(TNapis::Licencja, j)) +
-                                 QStringLiteral("\r\n") + Q(Napis(TNapis::Licencja_Czcionek, j)));
+                                 QStringLiteral("\r\n") + Q(Tekst(TNapis::Licencja, j)) +
+                                 QStringLiteral("\r\n") + Q(Tekst(TNapis::Licencja_Czcionek, j)));
 }
 
 void Tfrm_Trevana::Zapisz_Miejsce_Raportu() {

@@ -147,6 +147,9 @@ std::optional<TWpisyRozmieszczenia> TUstawienia::Wzor(std::uint8_t typ) const {
         return std::nullopt;
     if (obwod != QLatin1String("true") && obwod != QLatin1String("false")) return std::nullopt;
     w.Na_Obwodzie = obwod == QLatin1String("true");
+    // A pattern stored before the aggregate size had its field keeps the
+    // default; one stored with an unreadable size is not taken.
+    if (Czytaj(Klucz_Wzoru(typ, "dg")).isValid() && !tekst("dg", w.dg)) return std::nullopt;
     return w;
 }
 
@@ -156,6 +159,7 @@ void TUstawienia::Zapisz_Wzor(std::uint8_t typ, const TWpisyRozmieszczenia &w) {
         {"phi", w.phi},
         {"c", w.c},
         {"phi_s", w.phi_s},
+        {"dg", w.dg},
         {"kat0", w.kat0},
         {"na_obwodzie", w.Na_Obwodzie ? QStringLiteral("true") : QStringLiteral("false")},
         {"n_gora", QString::number(w.n_gora)},

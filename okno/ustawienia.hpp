@@ -32,6 +32,7 @@ struct TWpisyRozmieszczenia {
     QString phi = QStringLiteral("16");  // bar diameter [mm]
     QString c = QStringLiteral("30");    // cover [mm]
     QString phi_s = QStringLiteral("0"); // link diameter [mm]
+    QString dg = QStringLiteral("16");   // the largest aggregate size [mm]
     QString kat0 = QStringLiteral("0");  // circle: start angle [°]
     bool Na_Obwodzie = false;            // rectangle: evenly round the perimeter
     int n_gora = 3, n_dol = 3, n_bok = 0, n = 8;

@@ -392,7 +392,7 @@ void TSkladRaportu::Maluj_Strone(QPainter &p, int strona) const {
         p.setPen(QPen(QColor(170, 0, 0), 1.5));
         p.drawRect(baner);
         Napis(p, Czcionka(16, true), baner.adjusted(10, 6, -10, -4),
-              Q(std::string(trevana::Napis(TNapis::Nieaktualny_Wydruk, raport_.Jezyk))),
+              Q(std::string(trevana::Tekst(TNapis::Nieaktualny_Wydruk, raport_.Jezyk))),
               Qt::AlignLeft | Qt::AlignVCenter, QColor(170, 0, 0));
     }
     for (const TUmieszczenie &u : strony_[static_cast<std::size_t>(strona)])
@@ -430,7 +430,7 @@ QByteArray Bajty_Pdf(const TRaportObliczen &raport) {
     }
     // A whole PDF: its header, and the end-of-file mark after its trailer.
     if (!bajty.startsWith("%PDF-") || !bajty.trimmed().endsWith("%%EOF"))
-        throw rtl::TBlad(std::string(Wybierz(Pdf_Niepelny, raport.Jezyk)));
+        throw rtl::TBlad(std::string(Tekst(Pdf_Niepelny, raport.Jezyk)));
     return bajty;
 }
 
@@ -441,7 +441,7 @@ std::string Przyczyna(const TBladZapisu &blad, const QString &sciezka, std::uint
     const std::string systemowy = " (" + blad.Systemowy + ")";
     const std::string folder =
         QDir::toNativeSeparators(QFileInfo(sciezka).absolutePath()).toStdString();
-    const auto z = [&](const TPara &para) { return std::string(Wybierz(para, jezyk)); };
+    const auto z = [&](const TPara &para) { return std::string(Tekst(para, jezyk)); };
     const auto w_folderze = [&](const TPara &para) {
         return z(para) + (jezyk == 0 ? " „" + folder + "”" : " \"" + folder + "\"");
     };

@@ -109,9 +109,9 @@ QString Tekst_Pomocy_Programu() {
 QString Tekst_Wersji_Programu() {
     // The About box's licence lines and its engineering disclaimer, in English.
     return QStringLiteral("trevana ") + QString::fromLatin1(Wersja_Programu) + QLatin1Char('\n') +
-           Q(Napis(TNapis::Licencja, 1)) +
+           Q(Tekst(TNapis::Licencja, 1)) +
            QStringLiteral("\n  <https://www.gnu.org/licenses/gpl-3.0.html>\n") +
-           Q(Napis(TNapis::Licencja_Czcionek, 1)) +
+           Q(Tekst(TNapis::Licencja_Czcionek, 1)) +
            QStringLiteral("\n"
                           "This is free software: you are free to change and redistribute it.\n"
                           "There is NO WARRANTY, to the extent permitted by law.\n"

@@ -87,7 +87,7 @@ private:
 
 // A message of the program in the language of the run.
 std::string Napis(const trevana::TPara &para, std::uint8_t jezyk) {
-    return std::string(trevana::Wybierz(para, jezyk));
+    return std::string(trevana::Tekst(para, jezyk));
 }
 
 } // namespace

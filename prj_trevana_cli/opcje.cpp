@@ -163,9 +163,9 @@ std::optional<std::string> TPlikiBiegu::Z_Wejscia() {
     std::streambuf &bufor = *wejscie_.rdbuf();
     const auto blad = [&](const TPara &tekst) {
         const std::string linia = std::to_string(linia_);
-        blad_ = std::string(Wybierz({"standardowe wejście, wiersz ", "standard input, line "},
-                                    opcje_.Jezyk)) +
-                linia + ": " + std::string(Wybierz(tekst, opcje_.Jezyk));
+        blad_ = std::string(Tekst({"standardowe wejście, wiersz ", "standard input, line "},
+                                  opcje_.Jezyk)) +
+                linia + ": " + std::string(Tekst(tekst, opcje_.Jezyk));
         return std::nullopt;
     };
     std::string linia;

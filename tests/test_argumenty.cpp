@@ -168,7 +168,7 @@ TEST(Argumenty, Wersja_Jak_Okno_O_Programie) {
     const std::string wersja = S(trevana::Tekst_Wersji_Programu());
     EXPECT_EQ(wersja.rfind(std::string("trevana ") + trevana::Wersja_Programu + "\n", 0), 0u);
     for (const trevana::TNapis n : {trevana::TNapis::Licencja, trevana::TNapis::Licencja_Czcionek})
-        EXPECT_NE(wersja.find(std::string(trevana::Napis(n, 1)) + "\n"), std::string::npos);
+        EXPECT_NE(wersja.find(std::string(trevana::Tekst(n, 1)) + "\n"), std::string::npos);
     // The fourth line of the About box's information text.
     const std::string informacja(trevana::Tekst(trevana::TTekst::Informacja, 1));
     const std::string zastrzezenie = "Check the results before using them in a design";

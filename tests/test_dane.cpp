@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -530,9 +532,30 @@ TEST(Pobierz_Dane, FckBelowMinusEightLeavesFcmNegative) {
 // ---------------------------------------------------------------------------
 // The bilingual text table.
 
-TEST(Teksty, FiftySixTextsNoneEmpty) {
-    ASSERT_EQ(Teksty.size(), 56u);
-    EXPECT_EQ(Liczba_Tekstow, 56);
+// A table with a pair short of a text is refused at compile time.
+static_assert(Pelna(std::array<TPara, 1>{{{"a", "b"}}}));
+static_assert(!Pelna(std::array<TPara, 2>{{{"a", "b"}, {"c", ""}}}));
+
+// Values go in place of {1}..{9} in one pass: a value is never searched for
+// markers, a marker without a value is left out, anything else stays.
+TEST(Teksty, ValuesInPlaceOfTheirMarkers) {
+    struct TPrzypadek {
+        const char *wzor;
+        std::vector<std::string_view> wartosci;
+        const char *wynik;
+    };
+    const TPrzypadek przypadki[] = {
+        {"{2} i {1}", {"a", "b"}, "b i a"},
+        {"{1}-{2}", {"{2}", "x"}, "{2}-x"},
+        {"a{3}b", {"x"}, "ab"},
+        {"{0}{10}{x}{1", {"v"}, "{0}{10}{x}{1"},
+        {"RH = {1} %", {"30"}, "RH = 30 %"},
+    };
+    for (const TPrzypadek &p : przypadki)
+        EXPECT_EQ(Wypelnij(p.wzor, p.wartosci), p.wynik) << p.wzor;
+}
+
+TEST(Teksty, NoneEmpty) {
     for (std::size_t i = 0; i < Teksty.size(); ++i)
         EXPECT_FALSE(Teksty[i].empty()) << i;
 }

@@ -368,6 +368,7 @@ TEST_P(SymetriaWzgledemX, MRdMaxIsMinusMRdMin) {
         ASSERT_TRUE(P.Zrownowazony_Gora && P.Zrownowazony_Dol);
         Blisko(P.Zrownowazony_Gora->N, P.Zrownowazony_Dol->N, 1e-12);
         Blisko(P.Zrownowazony_Gora->M, -P.Zrownowazony_Dol->M, 1e-12);
+        ASSERT_TRUE(P.Czyste_Zginanie_Gora && P.Czyste_Zginanie_Dol);
         Blisko(P.Czyste_Zginanie_Gora->M, -P.Czyste_Zginanie_Dol->M, 1e-11);
         EXPECT_NEAR(P.Sciskanie_Osiowe.M, 0, 1e-9);
     }
@@ -409,7 +410,9 @@ TEST(Nosnosc, DoubleTUpsideDownSwapsTheFaces) {
         SCOPED_TRACE(NEd);
         const TNosnosc na = Nosnosc_Przekroju(a, NEd), nb = Nosnosc_Przekroju(b, NEd);
         Blisko(na.NRd_max, nb.NRd_max, 1e-12);
-        ASSERT_TRUE(na.MRd_max && nb.MRd_min);
+        ASSERT_TRUE(na.MRd_max && na.MRd_min && nb.MRd_max && nb.MRd_min);
+        ASSERT_TRUE(na.Punkty.Zrownowazony_Gora && nb.Punkty.Zrownowazony_Dol);
+        ASSERT_TRUE(na.Punkty.Czyste_Zginanie_Dol && nb.Punkty.Czyste_Zginanie_Gora);
         Blisko(*na.MRd_max, -*nb.MRd_min, 1e-10);
         Blisko(*na.MRd_min, -*nb.MRd_max, 1e-10);
         Blisko(na.Punkty.Zrownowazony_Gora->M, -nb.Punkty.Zrownowazony_Dol->M, 1e-12);
@@ -428,10 +431,15 @@ void Takie_Same(const TNosnosc &a, const TNosnosc &b) {
     const TPunktyCharakterystyczne &p = a.Punkty, &q = b.Punkty;
     Blisko(p.Punkt_NRd_max.M, q.Punkt_NRd_max.M, 1e-8, 1e-3);
     Blisko(p.Sciskanie_Osiowe.M, q.Sciskanie_Osiowe.M, 1e-10, 1e-3);
-    Blisko(p.Zrownowazony_Gora->N, q.Zrownowazony_Gora->N, 1e-12);
-    Blisko(p.Zrownowazony_Dol->M, q.Zrownowazony_Dol->M, 1e-12);
-    Blisko(p.Czyste_Zginanie_Gora->M, q.Czyste_Zginanie_Gora->M, 1e-10);
-    Blisko(p.Czyste_Zginanie_Dol->M, q.Czyste_Zginanie_Dol->M, 1e-10);
+    // A key point of one is a key point of the other.
+    ASSERT_EQ(p.Zrownowazony_Gora.has_value(), q.Zrownowazony_Gora.has_value());
+    ASSERT_EQ(p.Zrownowazony_Dol.has_value(), q.Zrownowazony_Dol.has_value());
+    ASSERT_EQ(p.Czyste_Zginanie_Gora.has_value(), q.Czyste_Zginanie_Gora.has_value());
+    ASSERT_EQ(p.Czyste_Zginanie_Dol.has_value(), q.Czyste_Zginanie_Dol.has_value());
+    if (p.Zrownowazony_Gora) Blisko(p.Zrownowazony_Gora->N, q.Zrownowazony_Gora->N, 1e-12);
+    if (p.Zrownowazony_Dol) Blisko(p.Zrownowazony_Dol->M, q.Zrownowazony_Dol->M, 1e-12);
+    if (p.Czyste_Zginanie_Gora) Blisko(p.Czyste_Zginanie_Gora->M, q.Czyste_Zginanie_Gora->M, 1e-10);
+    if (p.Czyste_Zginanie_Dol) Blisko(p.Czyste_Zginanie_Dol->M, q.Czyste_Zginanie_Dol->M, 1e-10);
 }
 
 class RownowaznePrzekroje : public ::testing::TestWithParam<double> {};
@@ -800,6 +808,7 @@ TEST_P(Krzywa, ClosedPolylineInSweepOrder) {
         EXPECT_EQ(w.Krzywa[i].N, k[i].N);
         EXPECT_EQ(w.Krzywa[i].M, k[i].M);
     }
+    ASSERT_TRUE(w.Nosnosc.MRd_max && w.Nosnosc.MRd_min && n.MRd_max && n.MRd_min);
     Blisko(*w.Nosnosc.MRd_max, *n.MRd_max, 1e-12);
     Blisko(*w.Nosnosc.MRd_min, *n.MRd_min, 1e-12);
 }
@@ -898,8 +907,11 @@ INSTANTIATE_TEST_SUITE_P(Nosnosc, WykorzystanieP, ::testing::ValuesIn(Wiersze_Wy
 TEST(Nosnosc, UtilisationOfTheSymmetricRectangle) {
     // MRd at NEd = 1000 kN: 507,0759657 kNm both ways (independent scan)
     const TNosnosc n = Nosnosc_Przekroju(Stan(Prostokat_Symetryczny()), 1000);
+    ASSERT_TRUE(n.MRd_max);
     Blisko(*n.MRd_max, 507.0759657, 1e-9);
-    Blisko(*Wykorzystanie(253.53798285, n), 0.5, 1e-9);
+    const std::optional<double> eta = Wykorzystanie(253.53798285, n);
+    ASSERT_TRUE(eta);
+    Blisko(*eta, 0.5, 1e-9);
     EXPECT_EQ(Komunikat_Bledu([&] { Wykorzystanie(NAN, n); }), "Invalid floating point operation");
 }
 
@@ -1103,6 +1115,7 @@ TEST(Nosnosc, NoBars) {
     EXPECT_EQ(*n.MRd_max, 0);
     EXPECT_EQ(*n.MRd_min, 0);
     EXPECT_FALSE(n.Punkty.Zrownowazony_Gora || n.Punkty.Zrownowazony_Dol);
+    ASSERT_TRUE(n.Punkty.Czyste_Zginanie_Gora);
     EXPECT_EQ(n.Punkty.Czyste_Zginanie_Gora->M, 0);
     EXPECT_FALSE(Wykorzystanie(1, n).has_value());
     // under compression the concrete alone bends
@@ -1160,7 +1173,7 @@ TEST(Nosnosc, BarsOutsideTheOutline) {
         std::vector<double> M = Momenty_Skanem(s, TStrona::Gora, NEd);
         const std::vector<double> dol = Momenty_Skanem(s, TStrona::Dol, NEd);
         M.insert(M.end(), dol.begin(), dol.end());
-        ASSERT_TRUE(n.MRd_max && !M.empty());
+        ASSERT_TRUE(n.MRd_max && n.MRd_min && !M.empty());
         Blisko(*n.MRd_max, *std::max_element(M.begin(), M.end()), 1e-9, 1e-3);
         Blisko(*n.MRd_min, *std::min_element(M.begin(), M.end()), 1e-9, 1e-3);
         // the bar 1,2 m below the bottom edge: x = 1,8·3,5/5,675 = 1,11 m > 0,6 m

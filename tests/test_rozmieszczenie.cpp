@@ -592,7 +592,7 @@ const std::vector<TWierszParametrow> Parametry = {
      Warstwy(16, 30, 8, 2, 2, 0),
      PL,
      {TKodUwagi::Wymiar},
-     {"Wymiar bd1 = 0 m musi być dodatni."}},
+     {"Wymiar b = 0 m musi być dodatni."}},
     {"DimensionNotANumber",
      Kolo,
      Kolowy(NaN),
@@ -606,7 +606,7 @@ const std::vector<TWierszParametrow> Parametry = {
      Warstwy(16, 30, 8, 2, 2, 0),
      PL,
      {TKodUwagi::Wymiar},
-     {"Grubość półki t1 = 0,6 m musi być mniejsza niż wysokość przekroju h = 0,6 m."}},
+     {"Grubość półki t = 0,6 m musi być mniejsza niż wysokość przekroju h = 0,6 m."}},
     {"FlangesAsThickAsTheSectionEnglish",
      Dwuteownik,
      Dwuteowy(0.6, 0.6, 0.3, 0.6, 0.25, 0.35),
@@ -708,7 +708,7 @@ const std::vector<TWierszParametrow> Parametry = {
      Warstwy(16, 30, 8, 2, 2, 0),
      PL,
      {TKodUwagi::Przekroj_Za_Maly},
-     {"Wymiar bd1 = 0,092 m jest za mały dla otuliny: musi być większy niż "
+     {"Wymiar b = 0,092 m jest za mały dla otuliny: musi być większy niż "
       "2·(c + φs + φ/2) = 0,092 m."}},
     {"WebTooSmallEnglish",
      Teownik,
@@ -726,6 +726,17 @@ const std::vector<TWierszParametrow> Parametry = {
      {TKodUwagi::Przekroj_Za_Maly},
      {"Promień r = 0,05 m jest za mały dla otuliny: musi być większy niż "
       "c + φs + φ/2 = 0,05 m."}},
+    {"AggregateNegative",
+     Prostokat,
+     Prostokatny(0.4, 0.6),
+     [] {
+         TWzorPretow w = Warstwy(16, 30, 8, 2, 2, 0);
+         w.dg = -1;
+         return w;
+     }(),
+     PL,
+     {TKodUwagi::Kruszywo},
+     {"Największy wymiar kruszywa dg = -1 mm musi być liczbą nieujemną."}},
     {"UnknownShape",
      7,
      Prostokatny(0.4, 0.6),
@@ -917,8 +928,8 @@ INSTANTIATE_TEST_SUITE_P(Obrysy, Otulina, ::testing::ValuesIn(Otuliny),
 std::string Rozstaw_PL(int i, int j, const char *s, const char *s_min) {
     return "Pręty nr " + std::to_string(i) + " i " + std::to_string(j) +
            " leżą za blisko siebie: odstęp w świetle " + s +
-           " mm jest mniejszy niż max(φ; 20 mm) = " + s_min +
-           " mm (EN 1992-1-1 8.2(2), bez składnika dg + 5 mm zależnego od kruszywa).";
+           " mm jest mniejszy niż max(φ; dg + 5 mm; 20 mm) = " + s_min +
+           " mm (EN 1992-1-1 8.2(2)).";
 }
 
 struct TWierszRozstawu {
@@ -926,6 +937,7 @@ struct TWierszRozstawu {
     std::vector<TPretRozmieszczenia> prety;
     std::uint8_t Jezyk;
     std::vector<std::string> tresci;
+    double dg = wzory::dg_domyslne; // mm
 };
 
 void PrintTo(const TWierszRozstawu &wiersz, std::ostream *os) {
@@ -933,32 +945,42 @@ void PrintTo(const TWierszRozstawu &wiersz, std::ostream *os) {
 }
 
 const std::vector<TWierszRozstawu> Rozstawy = {
-    // 8 bars φ 20 over 230 mm: 230/7 - 20 = 12,857 mm
+    // 8 bars φ 20 over 230 mm: 230/7 - 20 = 12,857 mm; dg 16 + 5 = 21 mm governs
     {"EightBarsOnA300Face",
      Rozmiesc_Prostokat(Prostokatny(0.3, 0.3), Warstwy(20, 25, 0, 8, 2, 0), PL),
      PL,
-     {Rozstaw_PL(1, 2, "12,86", "20"), Rozstaw_PL(2, 3, "12,86", "20"),
-      Rozstaw_PL(3, 4, "12,86", "20"), Rozstaw_PL(4, 5, "12,86", "20"),
-      Rozstaw_PL(5, 6, "12,86", "20"), Rozstaw_PL(6, 7, "12,86", "20"),
-      Rozstaw_PL(7, 8, "12,86", "20")}},
-    // 3 bars φ 20 over 80 mm: exactly 20 mm clear
-    {"ExactlyTwentyMillimetres",
+     {Rozstaw_PL(1, 2, "12,86", "21"), Rozstaw_PL(2, 3, "12,86", "21"),
+      Rozstaw_PL(3, 4, "12,86", "21"), Rozstaw_PL(4, 5, "12,86", "21"),
+      Rozstaw_PL(5, 6, "12,86", "21"), Rozstaw_PL(6, 7, "12,86", "21"),
+      Rozstaw_PL(7, 8, "12,86", "21")}},
+    // 3 bars φ 20 over 80 mm: exactly 20 mm clear, enough up to dg = 15 mm,
+    // short of dg 16 + 5 = 21 mm
+    {"ExactlyTwentyMillimetresWithDg15",
      Rozmiesc_Prostokat(Prostokatny(0.15, 0.3), Warstwy(20, 25, 0, 3, 2, 0), PL),
      PL,
-     {}},
+     {},
+     15},
+    {"TwentyMillimetresShortOfDg16",
+     Rozmiesc_Prostokat(Prostokatny(0.15, 0.3), Warstwy(20, 25, 0, 3, 2, 0), PL),
+     PL,
+     {Rozstaw_PL(1, 2, "20", "21"), Rozstaw_PL(2, 3, "20", "21")}},
+    // without aggregate (dg = 0) the 20 mm floor: 40 - 16 = 24 mm clear passes
+    {"NoAggregateTwentyMillimetreFloor", Prety({{0, 0}, {0.04, 0}}, 16), PL, {}, 0},
+    // dg 32 mm: 32 + 5 = 37 mm > 24 mm, and more than φ 16 or 20 mm
+    {"AggregateGoverns", Prety({{0, 0}, {0.04, 0}}, 16), PL, {Rozstaw_PL(1, 2, "24", "37")}, 32},
     // φ 32 governs: 60 - 32 = 28 mm < 32 mm
     {"DiameterGoverns", Prety({{-0.03, 0}, {0.03, 0}}, 32), PL, {Rozstaw_PL(1, 2, "28", "32")}},
     {"DiameterGovernsEnglish",
      Prety({{-0.03, 0}, {0.03, 0}}, 32),
      EN,
-     {"Bars 1 and 2 are too close: the clear distance 28 mm is less than max(φ, 20 mm) = 32 mm "
-      "(EN 1992-1-1 8.2(2), without the aggregate term dg + 5 mm)."}},
-    {"CoincidentBars", Prety({{0, 0}, {0, 0}}, 16), PL, {Rozstaw_PL(1, 2, "-16", "20")}},
+     {"Bars 1 and 2 are too close: the clear distance 28 mm is less than "
+      "max(φ; dg + 5 mm; 20 mm) = 32 mm (EN 1992-1-1 8.2(2))."}},
+    {"CoincidentBars", Prety({{0, 0}, {0, 0}}, 16), PL, {Rozstaw_PL(1, 2, "-16", "21")}},
     // bar 3 lies 20 mm from bar 1 (4 mm clear) and 80 mm from bar 2
     {"TheEarlierBarOfTheLargestShortfall",
      Prety({{0, 0}, {0.1, 0}, {0.02, 0}}, 16),
      PL,
-     {Rozstaw_PL(1, 3, "4", "20")}},
+     {Rozstaw_PL(1, 3, "4", "21")}},
     // a φ 12 and a φ 25 bar 40 mm apart: 40 - 18,5 = 21,5 mm < 25 mm
     {"MixedDiametersTheLargerGoverns",
      {{0, 0, 12, A12}, {0.04, 0, 25, A25}},
@@ -968,10 +990,12 @@ const std::vector<TWierszRozstawu> Rozstawy = {
 
 class Rozstaw : public ::testing::TestWithParam<TWierszRozstawu> {};
 
-TEST_P(Rozstaw, BarsCloserThanMaxOfPhiAnd20mmAreErrors) {
+TEST_P(Rozstaw, BarsCloserThanMaxOfPhiAggregateAnd20mmAreErrors) {
     const auto &r = GetParam();
-    const auto uwagi = Sprawdz_Rozmieszczenie(
-        Prostokat, Prostokatny(0.3, 0.3), Warstwy(20, 25, 0, 2, 2, 0), r.prety, 100, 435, r.Jezyk);
+    TWzorPretow w = Warstwy(20, 25, 0, 2, 2, 0);
+    w.dg = r.dg;
+    const auto uwagi =
+        Sprawdz_Rozmieszczenie(Prostokat, Prostokatny(0.3, 0.3), w, r.prety, 100, 435, r.Jezyk);
     EXPECT_EQ(Tresci(uwagi, TKodUwagi::Rozstaw), r.tresci);
 }
 

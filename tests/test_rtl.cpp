@@ -322,6 +322,63 @@ INSTANTIATE_TEST_SUITE_P(
                       TFormat{-1e15, "-1000000000000000,00"}, TFormat{9.999, "   10,00"},
                       TFormat{-9.999, "  -10,00"}, TFormat{99999.999, "100000,00"}));
 
+// The number texts of the reports, the messages and the bar table: one
+// formatter, its four forms. Each row is worked by hand from the value's
+// printf text or its shortest decimal text.
+struct TTekstLiczby {
+    const char *forma;
+    std::string (*tekst)(double, int);
+    double x;
+    int n;
+    const char *oczekiwany;
+};
+
+void PrintTo(const TTekstLiczby &p, std::ostream *os) {
+    *os << p.forma << "(" << p.x << ", " << p.n << ")";
+}
+
+class Teksty_Liczb : public ::testing::TestWithParam<TTekstLiczby> {};
+
+TEST_P(Teksty_Liczb, DecimalComma) {
+    const TTekstLiczby &p = GetParam();
+    EXPECT_EQ(p.tekst(p.x, p.n), p.oczekiwany);
+}
+
+constexpr double Nieskonczonosc = std::numeric_limits<double>::infinity();
+
+INSTANTIATE_TEST_SUITE_P(
+    Formy, Teksty_Liczb,
+    ::testing::Values(
+        // significant digits ("%.*g"): no minus before a zero, "—" when not finite
+        TTekstLiczby{"Tekst_Liczby", rtl::Tekst_Liczby, 1.0 / 3, 4, "0,3333"},
+        TTekstLiczby{"Tekst_Liczby", rtl::Tekst_Liczby, 57.735026918962575, 6, "57,735"},
+        TTekstLiczby{"Tekst_Liczby", rtl::Tekst_Liczby, 1e-7, 6, "1e-07"},
+        TTekstLiczby{"Tekst_Liczby", rtl::Tekst_Liczby, -0.0, 6, "0"},
+        TTekstLiczby{"Tekst_Liczby", rtl::Tekst_Liczby, -2.5, 6, "-2,5"},
+        TTekstLiczby{"Tekst_Liczby", rtl::Tekst_Liczby, Nieskonczonosc, 6, "—"},
+        // decimals ("%.*f"): 2.675 is 2.67499999999999982... in binary
+        TTekstLiczby{"Tekst_Miejsc", rtl::Tekst_Miejsc, 2.675, 2, "2,67"},
+        TTekstLiczby{"Tekst_Miejsc", rtl::Tekst_Miejsc, -0.001, 2, "0,00"},
+        TTekstLiczby{"Tekst_Miejsc", rtl::Tekst_Miejsc, 625.814, 2, "625,81"},
+        TTekstLiczby{"Tekst_Miejsc", rtl::Tekst_Miejsc, std::nan(""), 2, "—"},
+        // to a decimal place, halves away from zero on the shortest text:
+        // 1.005 is written "1.005" although its binary value is below
+        TTekstLiczby{"Tekst_Do_Miejsca", rtl::Tekst_Do_Miejsca, 0.252, -4, "0,252"},
+        TTekstLiczby{"Tekst_Do_Miejsca", rtl::Tekst_Do_Miejsca, -0.15, -4, "-0,15"},
+        TTekstLiczby{"Tekst_Do_Miejsca", rtl::Tekst_Do_Miejsca, 1.005, -2, "1,01"},
+        TTekstLiczby{"Tekst_Do_Miejsca", rtl::Tekst_Do_Miejsca, 0.00005, -4, "0,0001"},
+        TTekstLiczby{"Tekst_Do_Miejsca", rtl::Tekst_Do_Miejsca, -0.00004, -4, "0"},
+        TTekstLiczby{"Tekst_Do_Miejsca", rtl::Tekst_Do_Miejsca, -2.5, 0, "-3"},
+        TTekstLiczby{"Tekst_Do_Miejsca", rtl::Tekst_Do_Miejsca, 1234.5678, -2, "1234,57"},
+        TTekstLiczby{"Tekst_Do_Miejsca", rtl::Tekst_Do_Miejsca, 1250, 2, "1300"},
+        // to significant digits, the same rounding
+        TTekstLiczby{"Tekst_Cyfr", rtl::Tekst_Cyfr, 2.0106, 4, "2,011"},
+        TTekstLiczby{"Tekst_Cyfr", rtl::Tekst_Cyfr, 1.1299, 4, "1,13"},
+        TTekstLiczby{"Tekst_Cyfr", rtl::Tekst_Cyfr, 9.9996, 4, "10"},
+        TTekstLiczby{"Tekst_Cyfr", rtl::Tekst_Cyfr, 0.000123456, 4, "0,0001235"},
+        TTekstLiczby{"Tekst_Cyfr", rtl::Tekst_Cyfr, 123456, 4, "123500"},
+        TTekstLiczby{"Tekst_Cyfr", rtl::Tekst_Cyfr, -0.0, 4, "0"}));
+
 // Random values of every caption's size, and values near a half of a
 // hundredth, against the exact product x·100 (an error-free product by fma)
 // rounded half away from zero. Values so near a half that the 18-digit

@@ -1,11 +1,14 @@
 // The formula functions against the standard's own tables and bounds.
 #include "rdzen/unt_rtl/rtl.hpp"
 #include "rdzen/unt_trevana/wzory.hpp"
+#include "rdzen/unt_trevana/wzory_materialy.hpp"
+#include "rdzen/unt_trevana/wzory_zbrojenie.hpp"
 #include "tests/pomocnicze_rdzen.hpp"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 namespace {
 
@@ -37,6 +40,63 @@ INSTANTIATE_TEST_SUITE_P(Klasy, Tablica_3_1, ::testing::Values(
     TKlasa{80, 88, 42}, TKlasa{90, 98, 44}),
     [](const auto &p) { return "C" + std::to_string(static_cast<int>(p.param.fck)); });
 // clang-format on
+
+// The parabola-rectangle columns of EN 1992-1-1 Table 3.1 as printed: n,
+// εc2 and εcu2 [‰]. The table rounds its expressions to a tenth (n to a
+// hundredth in two classes, though C70 gives 1,437 against the printed
+// 1,45): the expressions lie within 0,05 of every printed value.
+struct TKlasaParaboli {
+    double fck, n, eps_c2, eps_cu2;
+};
+
+void PrintTo(const TKlasaParaboli &k, std::ostream *os) {
+    *os << "C" << k.fck;
+}
+
+class Tablica_3_1_Parabola : public ::testing::TestWithParam<TKlasaParaboli> {};
+
+TEST_P(Tablica_3_1_Parabola, AsPrintedToTheirRounding) {
+    const TKlasaParaboli &k = GetParam();
+    EXPECT_NEAR(wzory::n_paraboli(k.fck), k.n, 0.05);
+    EXPECT_NEAR(wzory::eps_c2(k.fck), k.eps_c2, 0.05);
+    EXPECT_NEAR(wzory::eps_cu2(k.fck), k.eps_cu2, 0.05);
+    // Up to C50/60 the constants themselves.
+    if (k.fck <= 50) {
+        EXPECT_EQ(wzory::n_paraboli(k.fck), 2.0);
+        EXPECT_EQ(wzory::eps_c2(k.fck), 2.0);
+        EXPECT_EQ(wzory::eps_cu2(k.fck), 3.5);
+    }
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Klasy, Tablica_3_1_Parabola, ::testing::Values(
+    TKlasaParaboli{12, 2.0, 2.0, 3.5}, TKlasaParaboli{30, 2.0, 2.0, 3.5},
+    TKlasaParaboli{50, 2.0, 2.0, 3.5}, TKlasaParaboli{55, 1.75, 2.2, 3.1},
+    TKlasaParaboli{60, 1.6, 2.3, 2.9}, TKlasaParaboli{70, 1.45, 2.4, 2.7},
+    TKlasaParaboli{80, 1.4, 2.5, 2.6}, TKlasaParaboli{90, 1.4, 2.6, 2.6}),
+    [](const auto &p) { return "C" + std::to_string(static_cast<int>(p.param.fck)); });
+// clang-format on
+
+// The detailing rules: the distance of a bar's centre from the face, the
+// clear distance of EN 1992-1-1 8.2(2) and the limits of 9.5.2, by hand.
+TEST(Wzory, DetailingRules) {
+    // c 30 + φs 8 + φ 20/2 = 48 mm
+    EXPECT_DOUBLE_EQ(wzory::a(30, 8, 20), 0.048);
+    // max(k1·φ; dg + k2; 20 mm), k1 = 1, k2 = 5 mm: each term governs in turn
+    EXPECT_EQ(wzory::s_min(16, 0), 20.0);
+    EXPECT_EQ(wzory::s_min(16, 16), 21.0);
+    EXPECT_EQ(wzory::s_min(25, 16), 25.0);
+    EXPECT_EQ(wzory::s_min(25, 32), 37.0);
+    // π·20²/400 = π cm²
+    EXPECT_DOUBLE_EQ(wzory::As_preta(20), rtl::Pi);
+    // 0,10·1500 kN / 435 MPa = 0,3448·10⁻³ m² = 3,448 cm²
+    EXPECT_NEAR(wzory::As_min_NEd(1500, 435), 3.4483, 5e-5);
+    // Ac 0,24 m²: 0,002·0,24 = 4,8 cm², 0,04·0,24 = 96 cm²
+    EXPECT_DOUBLE_EQ(wzory::As_min_Ac(0.24), 4.8);
+    EXPECT_DOUBLE_EQ(wzory::As_min(1500, 435, 0.24), 4.8);
+    EXPECT_DOUBLE_EQ(wzory::As_min(3000, 435, 0.24), wzory::As_min_NEd(3000, 435));
+    EXPECT_DOUBLE_EQ(wzory::As_max(0.24), 96.0);
+}
 
 // The bounds that the formulas carry, at and around them.
 TEST(Wzory, BoundsOfTheFactors) {

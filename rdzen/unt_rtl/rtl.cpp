@@ -403,12 +403,95 @@ std::string Z_Przecinkiem(const char *wzor, int precyzja, double x) {
 
 } // namespace
 
+namespace {
+
+// |x| as the digits of its shortest decimal text and the power of ten of the
+// first digit: |x| = d1,d2d3... · 10^w.
+struct TDziesietna {
+    std::string cyfry;
+    int w = 0;
+};
+
+TDziesietna Dziesietna(double x) {
+    char bufor[64];
+    const auto wynik =
+        std::to_chars(bufor, bufor + sizeof bufor, std::fabs(x), std::chars_format::scientific);
+    const std::string_view s(bufor, static_cast<std::size_t>(wynik.ptr - bufor));
+    const std::size_t e = s.find('e');
+    TDziesietna d;
+    for (const char z : s.substr(0, e))
+        if (z != '.') d.cyfry.push_back(z);
+    std::string_view wykladnik = s.substr(e + 1);
+    const bool ujemny = wykladnik.front() == '-';
+    if (wykladnik.front() == '+' || wykladnik.front() == '-') wykladnik.remove_prefix(1);
+    std::from_chars(wykladnik.data(), wykladnik.data() + wykladnik.size(), d.w);
+    if (ujemny) d.w = -d.w;
+    return d;
+}
+
+// x rounded, halves away from zero, to the digit of 10^p (fixed place, when
+// cyfry_znaczace is 0) or to cyfry_znaczace significant digits; written with
+// the decimal comma and without trailing zeros.
+std::string Tekst_Zaokraglony(double x, int p, int cyfry_znaczace) {
+    if (!std::isfinite(x)) {
+        char bufor[16];
+        const auto wynik = std::to_chars(bufor, bufor + sizeof bufor, x);
+        return std::string(bufor, wynik.ptr);
+    }
+    TDziesietna d = Dziesietna(x);
+    const int zachowane = cyfry_znaczace > 0 ? cyfry_znaczace : d.w - p + 1;
+    if (zachowane < 0) return "0";
+    if (zachowane < static_cast<int>(d.cyfry.size())) {
+        const bool w_gore = d.cyfry[static_cast<std::size_t>(zachowane)] >= '5';
+        d.cyfry.resize(static_cast<std::size_t>(zachowane));
+        if (w_gore) {
+            std::size_t i = d.cyfry.size();
+            while (i > 0 && d.cyfry[i - 1] == '9')
+                d.cyfry[--i] = '0';
+            if (i == 0) {
+                d.cyfry.insert(d.cyfry.begin(), '1');
+                ++d.w;
+            } else {
+                ++d.cyfry[i - 1];
+            }
+        }
+    }
+    while (!d.cyfry.empty() && d.cyfry.back() == '0')
+        d.cyfry.pop_back();
+    if (d.cyfry.empty()) return "0";
+
+    std::string calkowite, ulamek;
+    if (d.w >= 0) {
+        const auto n = static_cast<std::size_t>(d.w) + 1;
+        calkowite = d.cyfry.substr(0, std::min(n, d.cyfry.size()));
+        calkowite.resize(n, '0');
+        if (d.cyfry.size() > n) ulamek = d.cyfry.substr(n);
+    } else {
+        calkowite = "0";
+        ulamek = std::string(static_cast<std::size_t>(-d.w - 1), '0') + d.cyfry;
+    }
+    std::string tekst = x < 0 ? "-" : "";
+    tekst += calkowite;
+    if (!ulamek.empty()) tekst += "," + ulamek;
+    return tekst;
+}
+
+} // namespace
+
 std::string Tekst_Liczby(double x, int cyfry) {
     return Z_Przecinkiem("%.*g", cyfry, x);
 }
 
 std::string Tekst_Miejsc(double x, int miejsca) {
     return Z_Przecinkiem("%.*f", miejsca, x);
+}
+
+std::string Tekst_Do_Miejsca(double x, int miejsce) {
+    return Tekst_Zaokraglony(x, miejsce, 0);
+}
+
+std::string Tekst_Cyfr(double x, int cyfry) {
+    return Tekst_Zaokraglony(x, 0, cyfry);
 }
 
 std::string Tekst_Calkowitej(std::int64_t wartosc) {

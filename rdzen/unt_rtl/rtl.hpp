@@ -79,11 +79,21 @@ std::string Cytat(std::string_view tekst);
 // Decimal integer as text.
 std::string Tekst_Calkowitej(std::int64_t wartosc);
 
-// A number with the decimal comma for the reports and messages: `cyfry`
-// significant digits ("%.*g"), or exactly `miejsca` decimals ("%.*f"); a
-// negative zero is written as zero, a value that is not finite as "—".
+// The numbers of the program as texts, every one with the decimal comma.
+//
+// For the reports and messages: `cyfry` significant digits ("%.*g"), or
+// exactly `miejsca` decimals ("%.*f"); a negative zero is written as zero, a
+// value that is not finite as "—".
 std::string Tekst_Liczby(double x, int cyfry = 6);
 std::string Tekst_Miejsc(double x, int miejsca);
+// As the window writes a number into a field: rounded, halves away from
+// zero on the shortest decimal text of the value, to the digit of 10^miejsce
+// (Tekst_Do_Miejsca: -4 is 0,0001) or to `cyfry` significant digits
+// (Tekst_Cyfr), with no trailing zeros and no minus before a zero: 0.252 ->
+// "0,252", 2.0106 to four digits -> "2,011". A value that is not finite is
+// written as C++ writes it ("inf", "nan").
+std::string Tekst_Do_Miejsca(double x, int miejsce);
+std::string Tekst_Cyfr(double x, int cyfry);
 
 // Rounding to the nearest integer, halves to the even neighbour (pixels).
 // Raises "Invalid floating point operation" when the value does not fit.

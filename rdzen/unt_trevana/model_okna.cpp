@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <initializer_list>
 #include <string_view>
 #include <utility>
@@ -63,7 +62,7 @@ public:
         : cel_(cel), zapis_(zapis), jezyk_(jezyk) {}
     void Pokaz(const std::string &tekst) override {
         zapis_.push_back(tekst);
-        cel_.Pokaz(std::string(Wybierz(Przedrostek_Osi_Y, jezyk_)) + tekst);
+        cel_.Pokaz(std::string(Tekst(Przedrostek_Osi_Y, jezyk_)) + tekst);
     }
     void Fokus_M0e() override { cel_.Fokus_M0e_Y(); }
 
@@ -79,13 +78,9 @@ std::string Tekst_Eta(const std::optional<TWykorzystanie> &w, std::uint8_t jezyk
                       bool &przekroczona) {
     if (!w || !w->eta) {
         przekroczona = przekroczona || (w && !w->eta);
-        return w ? std::string(Napis(TNapis::Nie_Przenosi, jezyk)) : std::string("—");
+        return w ? std::string(Tekst(TNapis::Nie_Przenosi, jezyk)) : std::string("—");
     }
-    char bufor[32];
-    std::snprintf(bufor, sizeof bufor, "%.2f", *w->eta);
-    std::string t = bufor;
-    for (char &c : t)
-        if (c == '.') c = ',';
+    std::string t = rtl::Tekst_Miejsc(*w->eta, 2);
     if (*w->eta > 1) {
         przekroczona = true;
         t += " > 1";
@@ -425,11 +420,11 @@ TMigawkaOsiY TModelOkna::Uruchom_Os_Y(TWynikBiegu wynik) {
                                       rtl::Cytat(m.Dane[*e.Pole]) + "')"
                                 : Nazwa_Pola(e);
         m.Komunikaty.push_back(tekst);
-        komunikaty_->Pokaz(std::string(Wybierz(Przedrostek_Osi_Y, widok_.Jezyk)) + tekst);
+        komunikaty_->Pokaz(std::string(Tekst(Przedrostek_Osi_Y, widok_.Jezyk)) + tekst);
     } catch (const std::exception &e) {
         m.Wynik = TWynikPliku::Blad;
         m.Komunikaty.emplace_back(e.what());
-        komunikaty_->Pokaz(std::string(Wybierz(Przedrostek_Osi_Y, widok_.Jezyk)) + e.what());
+        komunikaty_->Pokaz(std::string(Tekst(Przedrostek_Osi_Y, widok_.Jezyk)) + e.what());
     }
     return m;
 }
@@ -485,7 +480,7 @@ std::string TModelOkna::Nazwa_Pola(const TBladPrzepelnienia &blad) const {
         static constexpr std::array<TPara, 3> Kolumny = {
             {{"X", "X"}, {"Y", "Y"}, {"pole", "area"}}};
         miejsce = std::string(j == 0 ? "pręt " : "bar ") + std::to_string(blad.Wiersz) + ", " +
-                  std::string(Wybierz(Kolumny[static_cast<std::size_t>(blad.Kolumna - 1)], j));
+                  std::string(Tekst(Kolumny[static_cast<std::size_t>(blad.Kolumna - 1)], j));
         const auto w = static_cast<std::size_t>(blad.Wiersz - 1);
         if (w < widok_.Teksty.edt_pret.size())
             tekst = widok_.Teksty.edt_pret[w][static_cast<std::size_t>(blad.Kolumna - 1)];
@@ -499,7 +494,7 @@ TLiniaStanu TModelOkna::Linia_Stanu() const {
     if (!nosnosc) return l;
     const std::uint8_t j = widok_.Jezyk;
     l.Nieaktualna = Nieaktualne();
-    l.Tekst = std::string(Napis(TNapis::Wykorzystanie, j)) + ": ";
+    l.Tekst = std::string(Tekst(TNapis::Wykorzystanie, j)) + ": ";
     const TWynikNosnosci &w = *nosnosc;
     const std::optional<TMigawkaOsiY> &y = migawka_->Os_Y;
     if (y && y->Ukosne && w.Nosnosc) {
@@ -514,37 +509,37 @@ TLiniaStanu TModelOkna::Linia_Stanu() const {
             l.Tekst += u.Blad;
         } else if (u.Wyniki.size() == 1) {
             l.Tekst += Tekst_Eta(eta(TKluczWyniku::Pierwszy_Rzad), j, l.Przekroczona) + " (" +
-                       std::string(Napis(TNapis::I_Rzad, j)) + ", " +
-                       std::string(Wybierz(Ukosnie, j)) + ")";
+                       std::string(Tekst(TNapis::I_Rzad, j)) + ", " +
+                       std::string(Tekst(Ukosnie, j)) + ")";
         } else {
-            l.Tekst += std::string(Napis(TNapis::Skrot_MNS, j)) + " " +
+            l.Tekst += std::string(Tekst(TNapis::Skrot_MNS, j)) + " " +
                        Tekst_Eta(eta(TKluczWyniku::MNS), j, l.Przekroczona) + " · " +
-                       std::string(Napis(TNapis::Skrot_MNK, j)) + " " +
+                       std::string(Tekst(TNapis::Skrot_MNK, j)) + " " +
                        Tekst_Eta(eta(TKluczWyniku::MNK), j, l.Przekroczona) + " (" +
-                       std::string(Wybierz(Ukosnie, j)) + ")";
+                       std::string(Tekst(Ukosnie, j)) + ")";
         }
     } else if (!w.Nosnosc) {
         l.Tekst += w.Blad;
     } else if (w.I_Rzad) {
         l.Tekst += Tekst_Eta(w.I_Rzad, j, l.Przekroczona) + " (" +
-                   std::string(Napis(TNapis::I_Rzad, j)) + ")";
+                   std::string(Tekst(TNapis::I_Rzad, j)) + ")";
     } else if (w.MNS || w.MNK || Wyboczenie()) {
         // A column that buckles at the nominal stiffness has no MEd of that
         // method: it says so, in red.
         std::string mns;
         if (!w.MNS && Wyboczenie()) {
-            mns = std::string(Napis(TNapis::Wyboczenie, j));
+            mns = std::string(Tekst(TNapis::Wyboczenie, j));
             l.Przekroczona = true;
         } else {
             mns = Tekst_Eta(w.MNS, j, l.Przekroczona);
         }
-        l.Tekst += std::string(Napis(TNapis::Skrot_MNS, j)) + " " + mns + " · " +
-                   std::string(Napis(TNapis::Skrot_MNK, j)) + " " +
+        l.Tekst += std::string(Tekst(TNapis::Skrot_MNS, j)) + " " + mns + " · " +
+                   std::string(Tekst(TNapis::Skrot_MNK, j)) + " " +
                    Tekst_Eta(w.MNK, j, l.Przekroczona);
     } else {
         l.Tekst += "—";
     }
-    if (l.Nieaktualna) l.Tekst += " (" + std::string(Napis(TNapis::Nieaktualne, j)) + ")";
+    if (l.Nieaktualna) l.Tekst += " (" + std::string(Tekst(TNapis::Nieaktualne, j)) + ")";
     return l;
 }
 
@@ -652,22 +647,22 @@ void TModelOkna::Ustaw_Jezyk(std::uint8_t j) {
     w.btn_Zapisz_ = t(TTekst::btn_Zapisz_);
     w.chb_K1_K2_.Caption = t(TTekst::chb_K1_K2_);
     w.chb_M0e_.Caption = t(TTekst::chb_M0e_);
-    w.btn_Pelzanie_Hint = S(Napis(TNapis::Przycisk_Pelzania, j));
+    w.btn_Pelzanie_Hint = S(Tekst(TNapis::Przycisk_Pelzania, j));
     w.lbl_tekst_MNS_ = t(TTekst::lbl_tekst_MNS_);
     w.lbl_tekst_MNK_ = t(TTekst::lbl_tekst_MNK_);
     for (int typ = 0; typ < 4; ++typ)
         w.Zakladki[static_cast<std::size_t>(typ)] = S(Tekst_Zakladki(typ, j));
-    const auto n = [j](TNapis napis) { return S(Napis(napis, j)); };
+    const auto n = [j](TNapis napis) { return S(Tekst(napis, j)); };
     w.Menu = {n(TNapis::mnu_Plik_),       n(TNapis::act_Wczytaj_),  n(TNapis::act_Zapisz_),
               n(TNapis::act_Pdf_),        n(TNapis::act_Drukuj_),   n(TNapis::act_Zakoncz_),
               n(TNapis::mnu_Obliczenia_), n(TNapis::act_Oblicz_),   n(TNapis::act_Raport_),
               n(TNapis::act_Nosnosc_),    n(TNapis::act_Rozmiesc_), n(TNapis::mnu_Pomoc_),
               n(TNapis::act_O_Programie_)};
-    w.Os_Y.chb_Os_Y_.Caption = S(Wybierz(Napis_Os_Y, j));
-    w.Os_Y.Tytul = S(Wybierz(Tytul_Osi_Y, j));
-    w.Os_Y.Tytul_X = S(Wybierz(Tytul_Osi_X, j));
-    w.Os_Y.rdb_Usztywn_.Caption = S(Wybierz(Usztywniony_Y, j));
-    w.Os_Y.rdb_Nieusztywn_.Caption = S(Wybierz(Nieusztywniony_Y, j));
+    w.Os_Y.chb_Os_Y_.Caption = S(Tekst(Napis_Os_Y, j));
+    w.Os_Y.Tytul = S(Tekst(Tytul_Osi_Y, j));
+    w.Os_Y.Tytul_X = S(Tekst(Tytul_Osi_X, j));
+    w.Os_Y.rdb_Usztywn_.Caption = S(Tekst(Usztywniony_Y, j));
+    w.Os_Y.rdb_Nieusztywn_.Caption = S(Tekst(Nieusztywniony_Y, j));
     w.Os_Y.chb_K1_K2_.Caption = w.chb_K1_K2_.Caption;
     w.Os_Y.chb_M0e_.Caption = w.chb_M0e_.Caption;
     // The bold panel titles differ in width between the languages.

@@ -22,9 +22,9 @@ constexpr TPara Opis_Cementu = {"klasa cementu", "cement class"};
 constexpr TPara Opis_u = {"obwód wysychania u [m]", "perimeter exposed to drying u [m]"};
 constexpr TPara Podpowiedz_t = {"Puste pole: t = ∞, końcowy współczynnik pełzania φ(∞, t0).",
                                 "An empty field: t = ∞, the final creep coefficient φ(∞, t0)."};
-constexpr TPara Podpowiedz_u = {"Puste pole: cały obwód obrysu przekroju, u = %1 m.",
+constexpr TPara Podpowiedz_u = {"Puste pole: cały obwód obrysu przekroju, u = {1} m.",
                                 "An empty field: the whole perimeter of the section's outline, "
-                                "u = %1 m."};
+                                "u = {1} m."};
 constexpr TPara Cement_S = {"S: wolno twardniejący (CEM 32,5 N)", "S: slow hardening (CEM 32,5 N)"};
 constexpr TPara Cement_N = {"N: normalnie twardniejący (CEM 32,5 R, CEM 42,5 N)",
                             "N: normal hardening (CEM 32,5 R, CEM 42,5 N)"};
@@ -34,26 +34,19 @@ constexpr TPara Naglowek_Wielkosci = {"Wielkość", "Quantity"};
 constexpr TPara Naglowek_Wzoru = {"Wzór", "Formula"};
 constexpr TPara Naglowek_Wartosci = {"Wartość", "Value"};
 constexpr TPara Naglowek_Klauzuli = {"EN 1992-1-1", "EN 1992-1-1"};
-constexpr TPara Przekroj = {"%1: Ac = %2 m², obwód obrysu %3 m, fck = %4 MPa",
-                            "%1: Ac = %2 m², perimeter of the outline %3 m, fck = %4 MPa"};
-constexpr TPara Przekroj_Blad = {"%1: %2", "%1: %2"};
-constexpr TPara Napis_Wyniku = {"φ(t,t0) = %1; do pola „%2”: %3",
-                                "φ(t,t0) = %1; into the field “%2”: %3"};
+constexpr TPara Przekroj = {"{1}: Ac = {2} m², obwód obrysu {3} m, fck = {4} MPa",
+                            "{1}: Ac = {2} m², perimeter of the outline {3} m, fck = {4} MPa"};
+constexpr TPara Przekroj_Blad = {"{1}: {2}", "{1}: {2}"};
+constexpr TPara Napis_Wyniku = {"φ(t,t0) = {1}; do pola „{2}”: {3}",
+                                "φ(t,t0) = {1}; into the field “{2}”: {3}"};
 constexpr TPara Przycisk_OK = {"OK", "OK"};
 constexpr TPara Przycisk_Anuluj = {"Anuluj", "Cancel"};
 constexpr TPara Przycisk_Usun = {"Usuń dane pełzania", "Remove the creep inputs"};
 
-// A caption with its values in place of %1, %2, ...
+// A caption with its values in place of {1}, {2}, ...
 std::string Napis_Z(const TPara &wzor, std::uint8_t jezyk,
                     std::initializer_list<std::string_view> wartosci) {
-    std::string t(Wybierz(wzor, jezyk));
-    char znacznik[] = "%1";
-    for (const std::string_view w : wartosci) {
-        const std::size_t k = t.find(znacznik);
-        if (k != std::string::npos) t.replace(k, 2, w);
-        ++znacznik[1];
-    }
-    return t;
+    return Wypelnij(Tekst(wzor, jezyk), wartosci);
 }
 
 } // namespace
@@ -62,7 +55,7 @@ TModelPelzania::TModelPelzania(const std::optional<TDanePelzania> &dane, std::ui
                                const TTekstyWejscia &teksty, std::uint8_t jezyk)
     : dane_(dane.value_or(Dane_Pelzania_Startowe())), jezyk_(jezyk) {
     const std::uint8_t j = jezyk;
-    const auto n = [j](const TPara &p) { return std::string(Wybierz(p, j)); };
+    const auto n = [j](const TPara &p) { return std::string(Tekst(p, j)); };
     TWidokPelzania &w = widok_;
     w.Tytul = n(Tytul);
     w.Grupa_Danych = n(Grupa_Danych);

@@ -12,6 +12,7 @@
 #include "rdzen/unt_rtl/rtl.hpp"
 #include "rdzen/unt_trevana/calki_betonu.hpp"
 #include "rdzen/unt_trevana/wzory.hpp"
+#include "rdzen/unt_trevana/wzory_materialy.hpp"
 
 #include <algorithm>
 #include <array>
@@ -26,36 +27,8 @@ namespace trevana {
 // ---------------------------------------------------------------------------
 // Materials.
 
-namespace {
-
-// [(90 − fck)/100]⁴ [-], the common term of EN 1992-1-1 Table 3.1
-double czwarta_potega_90(double fck) {
-    const double a = (90.0 - fck) / 100.0;
-    return a * a * a * a;
-}
-
-} // namespace
-
-// n [-], EN 1992-1-1 Table 3.1: 2,0 for fck <= 50, else 1,4 + 23,4·[(90 − fck)/100]⁴
-double n_paraboli(double fck) {
-    if (fck <= 50) return 2.0;
-    return 1.4 + 23.4 * czwarta_potega_90(fck);
-}
-
-// εc2 [‰], EN 1992-1-1 Table 3.1: 2,0 for fck <= 50, else 2,0 + 0,085·(fck − 50)^0,53
-double eps_c2(double fck) {
-    if (fck <= 50) return 2.0;
-    return 2.0 + 0.085 * std::pow(fck - 50.0, 0.53);
-}
-
-// εcu2 [‰], EN 1992-1-1 Table 3.1: 3,5 for fck <= 50, else 2,6 + 35·[(90 − fck)/100]⁴
-double eps_cu2(double fck) {
-    if (fck <= 50) return 3.5;
-    return 2.6 + 35.0 * czwarta_potega_90(fck);
-}
-
 TBeton Beton(double fcd, double fck) {
-    return TBeton{fcd, n_paraboli(fck), eps_c2(fck), eps_cu2(fck)};
+    return TBeton{fcd, wzory::n_paraboli(fck), wzory::eps_c2(fck), wzory::eps_cu2(fck)};
 }
 
 // σc [MPa], EN 1992-1-1 3.1.7(1), eq. (3.17) and (3.18)

@@ -23,6 +23,7 @@
 #pragma once
 
 #include "rdzen/unt_struktury/struktury.hpp"
+#include "rdzen/unt_trevana/wzory_materialy.hpp"
 
 #include <cstdint>
 #include <optional>
@@ -34,12 +35,10 @@ namespace trevana {
 // ---------------------------------------------------------------------------
 // Materials.
 
-// n [-], exponent of the parabola, EN 1992-1-1 Table 3.1 (unrounded above 50 MPa)
-double n_paraboli(double fck);
-// εc2 [‰], EN 1992-1-1 Table 3.1 (unrounded above 50 MPa)
-double eps_c2(double fck);
-// εcu2 [‰], EN 1992-1-1 Table 3.1 (unrounded above 50 MPa)
-double eps_cu2(double fck);
+// n [-], εc2 and εcu2 [‰] of EN 1992-1-1 Table 3.1: wzory_materialy.hpp.
+using wzory::eps_c2;
+using wzory::eps_cu2;
+using wzory::n_paraboli;
 
 // The concrete of the parabola-rectangle diagram.
 struct TBeton {

@@ -3,59 +3,46 @@
 #include "rdzen/unt_language/napisy.hpp"
 #include "rdzen/unt_trevana/obliczenia.hpp"
 
-#include <cstdio>
-
 namespace trevana {
 
 namespace {
 
-// The messages of a refusal, each with its values in place of %1, %2.
-constexpr TPara Nie_Liczba = {"%1: „%2” nie jest liczbą", "%1: '%2' is not a number"};
+// The messages of a refusal, each with its values in place of {1}, {2}.
+constexpr TPara Nie_Liczba = {"{1}: „{2}” nie jest liczbą", "{1}: '{2}' is not a number"};
 constexpr TPara Poza_Zakresem_RH = {
-    "Wilgotność względna RH = %1 % leży poza zakresem Załącznika B (od 40 do 100 %)",
-    "The relative humidity RH = %1 % is outside the range of Annex B (40 to 100 %)"};
-constexpr TPara Niedodatnie_t0 = {"Wiek betonu w chwili obciążenia t0 = %1 dni musi być większy "
+    "Wilgotność względna RH = {1} % leży poza zakresem Załącznika B (od 40 do 100 %)",
+    "The relative humidity RH = {1} % is outside the range of Annex B (40 to 100 %)"};
+constexpr TPara Niedodatnie_t0 = {"Wiek betonu w chwili obciążenia t0 = {1} dni musi być większy "
                                   "od zera",
-                                  "The age at loading t0 = %1 days must be more than zero"};
-constexpr TPara Za_Male_t = {"Wiek betonu t = %1 dni musi być większy od t0 = %2 dni (puste "
+                                  "The age at loading t0 = {1} days must be more than zero"};
+constexpr TPara Za_Male_t = {"Wiek betonu t = {1} dni musi być większy od t0 = {2} dni (puste "
                              "pole: t = ∞)",
-                             "The age t = %1 days must be more than t0 = %2 days (an empty "
+                             "The age t = {1} days must be more than t0 = {2} days (an empty "
                              "field: t = ∞)"};
-constexpr TPara Niedodatnie_u = {"Obwód u = %1 m musi być większy od zera (puste pole: obwód "
+constexpr TPara Niedodatnie_u = {"Obwód u = {1} m musi być większy od zera (puste pole: obwód "
                                  "obrysu przekroju)",
-                                 "The perimeter u = %1 m must be more than zero (an empty field: "
+                                 "The perimeter u = {1} m must be more than zero (an empty field: "
                                  "the perimeter of the section's outline)"};
-constexpr TPara Niedodatnie_fcm = {"fcm = fck + 8 = %1 MPa nie jest dodatnie: popraw fck",
-                                   "fcm = fck + 8 = %1 MPa is not positive: correct fck"};
-constexpr TPara Niedodatnie_Ac = {"Pole przekroju Ac = %1 m² nie jest dodatnie: popraw wymiary "
+constexpr TPara Niedodatnie_fcm = {"fcm = fck + 8 = {1} MPa nie jest dodatnie: popraw fck",
+                                   "fcm = fck + 8 = {1} MPa is not positive: correct fck"};
+constexpr TPara Niedodatnie_Ac = {"Pole przekroju Ac = {1} m² nie jest dodatnie: popraw wymiary "
                                   "przekroju",
-                                  "The section's area Ac = %1 m² is not positive: correct the "
+                                  "The section's area Ac = {1} m² is not positive: correct the "
                                   "section's dimensions"};
-constexpr TPara Niedodatni_Obwod = {"Obwód obrysu przekroju u = %1 m nie jest dodatni: popraw "
+constexpr TPara Niedodatni_Obwod = {"Obwód obrysu przekroju u = {1} m nie jest dodatni: popraw "
                                     "wymiary przekroju",
-                                    "The perimeter of the section's outline u = %1 m is not "
+                                    "The perimeter of the section's outline u = {1} m is not "
                                     "positive: correct the section's dimensions"};
 
 // A message with its values.
 std::string Tresc(const TPara &wzor, std::uint8_t jezyk, std::string_view a,
                   std::string_view b = {}) {
-    std::string t(Wybierz(wzor, jezyk));
-    for (const auto &[znacznik, wartosc] :
-         {std::pair<std::string_view, std::string_view>{"%1", a}, {"%2", b}}) {
-        const std::size_t k = t.find(znacznik);
-        if (k != std::string::npos) t.replace(k, znacznik.size(), wartosc);
-    }
-    return t;
+    return Wypelnij(Tekst(wzor, jezyk), {a, b});
 }
 
 // A number in a message: six significant digits, the decimal comma.
 std::string Liczba(double x) {
-    char bufor[64];
-    std::snprintf(bufor, sizeof bufor, "%.6g", x);
-    std::string tekst = bufor;
-    for (char &c : tekst)
-        if (c == '.') c = ',';
-    return tekst;
+    return rtl::Tekst_Liczby(x);
 }
 
 // The value of an input typed as a number, or a refusal naming it.

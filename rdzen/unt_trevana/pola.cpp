@@ -2,9 +2,39 @@
 
 #include "rdzen/unt_rtl/rtl.hpp"
 
+#include <limits>
+#include <string_view>
+
 namespace trevana {
 
 namespace {
+
+// The value of an opening text: digits with at most one decimal comma, an
+// optional minus, at most 15 digits in all. The digits and the power of ten
+// are exact doubles and one division rounds correctly, so that this is the
+// value the run-time layer reads from the same text. Anything else gives a
+// NaN, which equals no fallback.
+constexpr double Wartosc_Tekstu(std::string_view tekst) {
+    double cyfry = 0, dzielnik = 1;
+    bool przecinek = false, ujemna = false;
+    int liczba_cyfr = 0;
+    for (std::size_t i = 0; i < tekst.size(); ++i) {
+        const char c = tekst[i];
+        if (c == '-' && i == 0) {
+            ujemna = true;
+        } else if (c == ',' && !przecinek) {
+            przecinek = true;
+        } else if (c >= '0' && c <= '9') {
+            cyfry = cyfry * 10 + (c - '0');
+            if (przecinek) dzielnik *= 10;
+            ++liczba_cyfr;
+        } else {
+            return std::numeric_limits<double>::quiet_NaN();
+        }
+    }
+    if (liczba_cyfr == 0 || liczba_cyfr > 15) return std::numeric_limits<double>::quiet_NaN();
+    return (ujemna ? -cyfry : cyfry) / dzielnik;
+}
 
 // The rows stand in the order of their names, on lines 5 to 24, and each
 // fallback is the value of the text the field opens with.
@@ -12,6 +42,7 @@ constexpr bool Tabela_Spojna() {
     for (std::size_t i = 0; i < Pola.size(); ++i) {
         if (Pola[i].Pole != static_cast<TPole>(i)) return false;
         if (Pola[i].Linia != static_cast<int>(i) + 5) return false;
+        if (Pola[i].Domyslna != Wartosc_Tekstu(Pola[i].Tekst)) return false;
     }
     return true;
 }

@@ -2,7 +2,11 @@
 // the fields (acquisition, the window, the data file in both formats, the
 // report) takes a field's name, data-file line, opening text, fallback,
 // unit and caption from here. Adding a field is one row here (and its enum
-// name), plus the control's place in the window.
+// name), plus the control's place in the window (okno/frm_trevana.cpp), its
+// use in the calculation (obliczenia.cpp) and its line in the report
+// (raport.cpp). A formula that reads it goes to wzory or a sibling of it, a
+// text that names it to a table of rdzen/unt_language (tekst.hpp); a section
+// shape's dimensions are fields of this table too.
 #pragma once
 
 #include "rdzen/unt_language/teksty.hpp"

@@ -42,7 +42,7 @@ std::string Klauzula_W_Jezyku(std::string klauzula, std::uint8_t jezyk) {
 std::string Komunikat_W_Jezyku(const std::string &komunikat, std::uint8_t jezyk) {
     const std::string_view prefiks = Prefiks_Bledu;
     if (jezyk == 0 || !komunikat.starts_with(prefiks)) return komunikat;
-    return std::string(Napis(TNapis::Prefiks_Bledu_Raportu, jezyk)) +
+    return std::string(Tekst(TNapis::Prefiks_Bledu_Raportu, jezyk)) +
            komunikat.substr(prefiks.size());
 }
 
@@ -1057,8 +1057,8 @@ private:
                 Ostrzezenie("η " + nazwa + " = " + Tekst_Liczby(*w->eta, 3) + ": " + werdykt + ".");
         };
         metoda(J("(I rząd)", "(first order)"), wynik->I_Rzad);
-        metoda(std::string(Napis(TNapis::Skrot_MNS, j_)), wynik->MNS);
-        metoda(std::string(Napis(TNapis::Skrot_MNK, j_)), wynik->MNK);
+        metoda(std::string(Tekst(TNapis::Skrot_MNS, j_)), wynik->MNS);
+        metoda(std::string(Tekst(TNapis::Skrot_MNK, j_)), wynik->MNK);
         if (!wynik->Krzywa.empty()) {
             s.Rysunek = TRysunekSekcji::Wykres;
             r_.Wykres_Szerokosc = Szerokosc_Wykresu;
@@ -1464,7 +1464,7 @@ std::string Raport_Tekstowy(const TRaportObliczen &r) {
     std::ostringstream o;
     const auto J = [&](const char *pl, const char *en) { return r.Jezyk == 0 ? pl : en; };
     o << "== " << r.Plik << " ==\n";
-    if (r.Nieaktualny) o << "!! " << Napis(TNapis::Nieaktualny_Wydruk, r.Jezyk) << "\n";
+    if (r.Nieaktualny) o << "!! " << Tekst(TNapis::Nieaktualny_Wydruk, r.Jezyk) << "\n";
     o << r.Podsumowanie << "\n";
     for (const std::string &ostrzezenie : r.Ostrzezenia)
         o << "  ! " << ostrzezenie << "\n";

@@ -2,6 +2,7 @@
 
 #include "rdzen/unt_language/napisy.hpp"
 #include "rdzen/unt_rtl/rtl.hpp"
+#include "rdzen/unt_trevana/wzory_zbrojenie.hpp"
 
 #include <algorithm>
 #include <charconv>
@@ -15,6 +16,12 @@ namespace trevana {
 namespace {
 
 using rtl::R;
+using wzory::a;
+using wzory::As_max;
+using wzory::As_min;
+using wzory::As_min_Ac;
+using wzory::As_min_NEd;
+using wzory::s_min;
 
 // Two lengths agree within this, m (0,01 mm).
 constexpr double Tolerancja = 1e-5;
@@ -24,91 +31,9 @@ constexpr double Tolerancja_Symetrii = 1e-9;
 // ---------------------------------------------------------------------------
 // Numbers as text.
 
-// |x| as the digits of its shortest decimal text and the power of ten of the
-// first digit: |x| = d1,d2d3... · 10^w.
-struct TDziesietna {
-    std::string cyfry;
-    int w = 0;
-};
-
-TDziesietna Dziesietna(double x) {
-    char bufor[64];
-    const auto wynik =
-        std::to_chars(bufor, bufor + sizeof bufor, std::fabs(x), std::chars_format::scientific);
-    const std::string_view s(bufor, static_cast<std::size_t>(wynik.ptr - bufor));
-    const std::size_t e = s.find('e');
-    TDziesietna d;
-    for (const char z : s.substr(0, e))
-        if (z != '.') d.cyfry.push_back(z);
-    std::string_view wykladnik = s.substr(e + 1);
-    const bool ujemny = wykladnik.front() == '-';
-    if (wykladnik.front() == '+' || wykladnik.front() == '-') wykladnik.remove_prefix(1);
-    std::from_chars(wykladnik.data(), wykladnik.data() + wykladnik.size(), d.w);
-    if (ujemny) d.w = -d.w;
-    return d;
-}
-
-// x rounded, halves away from zero, to the digit of 10^p (fixed place, when
-// cyfry_znaczace is 0) or to cyfry_znaczace significant digits; written with
-// the decimal comma and without trailing zeros.
-std::string Tekst_Zaokraglony(double x, int p, int cyfry_znaczace) {
-    if (!std::isfinite(x)) {
-        char bufor[16];
-        const auto wynik = std::to_chars(bufor, bufor + sizeof bufor, x);
-        return std::string(bufor, wynik.ptr);
-    }
-    TDziesietna d = Dziesietna(x);
-    const int zachowane = cyfry_znaczace > 0 ? cyfry_znaczace : d.w - p + 1;
-    if (zachowane < 0) return "0";
-    if (zachowane < static_cast<int>(d.cyfry.size())) {
-        const bool w_gore = d.cyfry[static_cast<std::size_t>(zachowane)] >= '5';
-        d.cyfry.resize(static_cast<std::size_t>(zachowane));
-        if (w_gore) {
-            std::size_t i = d.cyfry.size();
-            while (i > 0 && d.cyfry[i - 1] == '9')
-                d.cyfry[--i] = '0';
-            if (i == 0) {
-                d.cyfry.insert(d.cyfry.begin(), '1');
-                ++d.w;
-            } else {
-                ++d.cyfry[i - 1];
-            }
-        }
-    }
-    while (!d.cyfry.empty() && d.cyfry.back() == '0')
-        d.cyfry.pop_back();
-    if (d.cyfry.empty()) return "0";
-
-    std::string calkowite, ulamek;
-    if (d.w >= 0) {
-        const auto n = static_cast<std::size_t>(d.w) + 1;
-        calkowite = d.cyfry.substr(0, std::min(n, d.cyfry.size()));
-        calkowite.resize(n, '0');
-        if (d.cyfry.size() > n) ulamek = d.cyfry.substr(n);
-    } else {
-        calkowite = "0";
-        ulamek = std::string(static_cast<std::size_t>(-d.w - 1), '0') + d.cyfry;
-    }
-    std::string tekst = x < 0 ? "-" : "";
-    tekst += calkowite;
-    if (!ulamek.empty()) tekst += "," + ulamek;
-    return tekst;
-}
-
-// Lengths [mm] in messages, to 0,01 mm.
-std::string Tekst_mm(double x) {
-    return Tekst_Zaokraglony(x, -2, 0);
-}
-// Lengths [m] in messages, to 0,1 mm.
-std::string Tekst_m(double x) {
-    return Tekst_Zaokraglony(x, -4, 0);
-}
-// Stresses [MPa] in messages, to 0,01 MPa.
-std::string Tekst_0_01(double x) {
-    return Tekst_Zaokraglony(x, -2, 0);
-}
-std::string Tekst_Liczby_Calkowitej(long long n) {
-    return std::to_string(n);
+// Lengths [mm] and stresses [MPa] in messages, to the hundredth.
+std::string Tekst_Setnych(double x) {
+    return rtl::Tekst_Do_Miejsca(x, -2);
 }
 
 // ---------------------------------------------------------------------------
@@ -116,19 +41,8 @@ std::string Tekst_Liczby_Calkowitej(long long n) {
 
 std::string Komunikat(const TPara &para, std::uint8_t Jezyk,
                       std::initializer_list<std::string> wartosci = {}) {
-    const std::string_view wzor = Wybierz(para, Jezyk);
-    std::string wynik;
-    for (std::size_t i = 0; i < wzor.size(); ++i) {
-        if (wzor[i] == '{' && i + 2 < wzor.size() && wzor[i + 2] == '}' && wzor[i + 1] >= '1' &&
-            wzor[i + 1] <= '9') {
-            const auto k = static_cast<std::size_t>(wzor[i + 1] - '1');
-            if (k < wartosci.size()) wynik += *(wartosci.begin() + k);
-            i += 2;
-        } else {
-            wynik += wzor[i];
-        }
-    }
-    return wynik;
+    const std::vector<std::string_view> widoki(wartosci.begin(), wartosci.end());
+    return Wypelnij(Tekst(para, Jezyk), widoki);
 }
 
 constexpr TPara Wzor_Typ = {"Nieznany kształt przekroju ({1}).", "Unknown section shape ({1})."};
@@ -139,11 +53,14 @@ constexpr TPara Wzor_Otulina = {"Otulina c = {1} mm nie może być ujemna.",
 constexpr TPara Wzor_Strzemie = {
     "Średnica strzemienia φs = {1} mm nie może być ujemna (0 oznacza brak strzemion).",
     "The link diameter φs = {1} mm must not be negative (0 means no links)."};
+constexpr TPara Wzor_Kruszywo = {
+    "Największy wymiar kruszywa dg = {1} mm musi być liczbą nieujemną.",
+    "The largest aggregate size dg = {1} mm must be a number, not negative."};
 constexpr TPara Wzor_Wymiar = {"Wymiar {1} = {2} m musi być dodatni.",
                                "The dimension {1} = {2} m must be positive."};
 constexpr TPara Wzor_Polka = {
-    "Grubość półki t1 = {1} m musi być mniejsza niż wysokość przekroju h = {2} m.",
-    "The flange thickness t1 = {1} m must be less than the section height h = {2} m."};
+    "Grubość półki t = {1} m musi być mniejsza niż wysokość przekroju h = {2} m.",
+    "The flange thickness t = {1} m must be less than the section height h = {2} m."};
 constexpr TPara Wzor_Polki = {
     "Suma grubości półek t1 + t2 = {1} m musi być mniejsza niż wysokość przekroju h = {2} m.",
     "The sum of the flange thicknesses t1 + t2 = {1} m must be less than the section height "
@@ -189,10 +106,9 @@ constexpr TPara Wzor_Otulina_Preta = {
     "must be at least c + φs + φ/2 = {6} mm."};
 constexpr TPara Wzor_Rozstaw = {
     "Pręty nr {1} i {2} leżą za blisko siebie: odstęp w świetle {3} mm jest mniejszy niż "
-    "max(φ; 20 mm) = {4} mm (EN 1992-1-1 8.2(2), bez składnika dg + 5 mm zależnego od "
-    "kruszywa).",
-    "Bars {1} and {2} are too close: the clear distance {3} mm is less than max(φ, 20 mm) = {4} mm "
-    "(EN 1992-1-1 8.2(2), without the aggregate term dg + 5 mm)."};
+    "max(φ; dg + 5 mm; 20 mm) = {4} mm (EN 1992-1-1 8.2(2)).",
+    "Bars {1} and {2} are too close: the clear distance {3} mm is less than "
+    "max(φ; dg + 5 mm; 20 mm) = {4} mm (EN 1992-1-1 8.2(2))."};
 constexpr TPara Wzor_As_min = {
     "Pole zbrojenia As = {1} cm² jest mniejsze niż As,min = max(0,10·NEd/fyd; 0,002·Ac) = "
     "max({2}; {3}) = {4} cm² (EN 1992-1-1 9.5.2(2)).",
@@ -242,12 +158,6 @@ TUwaga Ostrzezenie(TKodUwagi kod, std::string tresc) {
 // ---------------------------------------------------------------------------
 // Quantities.
 
-// a [m]: distance from a face to the centre of a bar placed against it,
-// c + φs + φ/2
-double a(double c, double phi_s, double phi) {
-    return ((R(c) + phi_s + R(phi) / 2) / 1000).v();
-}
-
 // Ac [m²]: gross concrete area of the shape
 double Ac(std::uint8_t typ, const TPrzekroj &P) {
     const R bd1 = P.bd1, bd2 = P.bd2, bs = P.bs, h = P.h, t1 = P.t1, t2 = P.t2, r = P.r;
@@ -261,32 +171,6 @@ double Ac(std::uint8_t typ, const TPrzekroj &P) {
     default:
         return (bd1 * h).v();
     }
-}
-
-// 0,10·NEd/fyd [cm²], EN 1992-1-1 9.5.2(2); kN/MPa = 10⁻³ m² = 10 cm²
-double As_min_NEd(double NEd, double fyd) {
-    return (R(0.10) * NEd / fyd * 10).v();
-}
-
-// 0,002·Ac [cm²], EN 1992-1-1 9.5.2(2)
-double As_min_Ac(double Ac_) {
-    return (R(0.002) * Ac_ * 10000).v();
-}
-
-// As,min [cm²], EN 1992-1-1 9.5.2(2)
-double As_min(double NEd, double fyd, double Ac_) {
-    return std::max(As_min_NEd(NEd, fyd), As_min_Ac(Ac_));
-}
-
-// As,max [cm²], EN 1992-1-1 9.5.2(3), outside lap locations
-double As_max(double Ac_) {
-    return (R(0.04) * Ac_ * 10000).v();
-}
-
-// Minimum clear distance between bars [mm], EN 1992-1-1 8.2(2), without the
-// aggregate term dg + 5 mm
-double s_min(double phi) {
-    return std::max(phi, 20.0);
 }
 
 // ---------------------------------------------------------------------------
@@ -369,17 +253,21 @@ void Sprawdz_Przekroj(std::uint8_t typ, const TPrzekroj &P, const TWzorPretow &w
                       std::uint8_t Jezyk, std::vector<TUwaga> &uwagi) {
     if (typ > Kolo) {
         uwagi.push_back(Blad(TKodUwagi::Typ_Przekroju,
-                             Komunikat(Wzor_Typ, Jezyk, {Tekst_Liczby_Calkowitej(typ)})));
+                             Komunikat(Wzor_Typ, Jezyk, {rtl::Tekst_Calkowitej(typ)})));
         return;
     }
     if (!(w.phi > 0))
         uwagi.push_back(
-            Blad(TKodUwagi::Srednica, Komunikat(Wzor_Srednica, Jezyk, {Tekst_mm(w.phi)})));
+            Blad(TKodUwagi::Srednica, Komunikat(Wzor_Srednica, Jezyk, {Tekst_Setnych(w.phi)})));
     if (!(w.c >= 0))
-        uwagi.push_back(Blad(TKodUwagi::Otulina, Komunikat(Wzor_Otulina, Jezyk, {Tekst_mm(w.c)})));
+        uwagi.push_back(
+            Blad(TKodUwagi::Otulina, Komunikat(Wzor_Otulina, Jezyk, {Tekst_Setnych(w.c)})));
     if (!(w.phi_s >= 0))
         uwagi.push_back(
-            Blad(TKodUwagi::Strzemie, Komunikat(Wzor_Strzemie, Jezyk, {Tekst_mm(w.phi_s)})));
+            Blad(TKodUwagi::Strzemie, Komunikat(Wzor_Strzemie, Jezyk, {Tekst_Setnych(w.phi_s)})));
+    if (!(w.dg >= 0) || !std::isfinite(w.dg))
+        uwagi.push_back(
+            Blad(TKodUwagi::Kruszywo, Komunikat(Wzor_Kruszywo, Jezyk, {Tekst_Setnych(w.dg)})));
 
     struct TWymiar {
         const char *nazwa;
@@ -388,10 +276,10 @@ void Sprawdz_Przekroj(std::uint8_t typ, const TPrzekroj &P, const TWzorPretow &w
     std::vector<TWymiar> wymiary;
     switch (typ) {
     case Prostokat:
-        wymiary = {{"bd1", P.bd1}, {"h", P.h}};
+        wymiary = {{"b", P.bd1}, {"h", P.h}};
         break;
     case Teownik:
-        wymiary = {{"bd1", P.bd1}, {"bs", P.bs}, {"h", P.h}, {"t1", P.t1}};
+        wymiary = {{"bd", P.bd1}, {"bs", P.bs}, {"h", P.h}, {"t", P.t1}};
         break;
     case Dwuteownik:
         wymiary = {{"bd1", P.bd1}, {"bd2", P.bd2}, {"bs", P.bs},
@@ -405,16 +293,19 @@ void Sprawdz_Przekroj(std::uint8_t typ, const TPrzekroj &P, const TWzorPretow &w
     for (const auto &[nazwa, wartosc] : wymiary) {
         if (!(wartosc > 0) || !std::isfinite(wartosc)) {
             uwagi.push_back(
-                Blad(TKodUwagi::Wymiar, Komunikat(Wzor_Wymiar, Jezyk, {nazwa, Tekst_m(wartosc)})));
+                Blad(TKodUwagi::Wymiar,
+                     Komunikat(Wzor_Wymiar, Jezyk, {nazwa, Tekst_Wspolrzednej(wartosc)})));
             dodatnie = false;
         }
     }
     if (dodatnie && typ == Teownik && !(P.t1 < P.h))
-        uwagi.push_back(
-            Blad(TKodUwagi::Wymiar, Komunikat(Wzor_Polka, Jezyk, {Tekst_m(P.t1), Tekst_m(P.h)})));
+        uwagi.push_back(Blad(
+            TKodUwagi::Wymiar,
+            Komunikat(Wzor_Polka, Jezyk, {Tekst_Wspolrzednej(P.t1), Tekst_Wspolrzednej(P.h)})));
     if (dodatnie && typ == Dwuteownik && !(P.t1 + P.t2 < P.h))
-        uwagi.push_back(Blad(TKodUwagi::Wymiar,
-                             Komunikat(Wzor_Polki, Jezyk, {Tekst_m(P.t1 + P.t2), Tekst_m(P.h)})));
+        uwagi.push_back(Blad(TKodUwagi::Wymiar, Komunikat(Wzor_Polki, Jezyk,
+                                                          {Tekst_Wspolrzednej(P.t1 + P.t2),
+                                                           Tekst_Wspolrzednej(P.h)})));
 }
 
 // The dimensions across which bars are placed, against twice the distance a.
@@ -423,9 +314,9 @@ void Sprawdz_Miejsce(std::uint8_t typ, const TPrzekroj &P, const TWzorPretow &w,
     const double a_ = a(w.c, w.phi_s, w.phi);
     if (typ == Kolo) {
         if (!(P.r > a_))
-            uwagi.push_back(
-                Blad(TKodUwagi::Przekroj_Za_Maly,
-                     Komunikat(Wzor_Promien_Za_Maly, Jezyk, {Tekst_m(P.r), Tekst_m(a_)})));
+            uwagi.push_back(Blad(TKodUwagi::Przekroj_Za_Maly,
+                                 Komunikat(Wzor_Promien_Za_Maly, Jezyk,
+                                           {Tekst_Wspolrzednej(P.r), Tekst_Wspolrzednej(a_)})));
         return;
     }
     struct TWymiar {
@@ -435,10 +326,10 @@ void Sprawdz_Miejsce(std::uint8_t typ, const TPrzekroj &P, const TWzorPretow &w,
     std::vector<TWymiar> wymiary;
     switch (typ) {
     case Prostokat:
-        wymiary = {{"bd1", P.bd1}, {"h", P.h}};
+        wymiary = {{"b", P.bd1}, {"h", P.h}};
         break;
     case Teownik:
-        wymiary = {{"bd1", P.bd1}, {"bs", P.bs}, {"h", P.h}};
+        wymiary = {{"bd", P.bd1}, {"bs", P.bs}, {"h", P.h}};
         break;
     default:
         wymiary = {{"bd1", P.bd1}, {"bd2", P.bd2}, {"bs", P.bs}, {"h", P.h}};
@@ -448,13 +339,14 @@ void Sprawdz_Miejsce(std::uint8_t typ, const TPrzekroj &P, const TWzorPretow &w,
         if (!(wartosc > 2 * a_))
             uwagi.push_back(
                 Blad(TKodUwagi::Przekroj_Za_Maly,
-                     Komunikat(Wzor_Za_Maly, Jezyk, {nazwa, Tekst_m(wartosc), Tekst_m(2 * a_)})));
+                     Komunikat(Wzor_Za_Maly, Jezyk,
+                               {nazwa, Tekst_Wspolrzednej(wartosc), Tekst_Wspolrzednej(2 * a_)})));
 }
 
 TUwaga Blad_Liczby_Pretow(long long n, std::uint8_t Jezyk) {
     return Blad(TKodUwagi::Liczba_Pretow,
                 Komunikat(Wzor_Liczba_Pretow, Jezyk,
-                          {Tekst_Liczby_Calkowitej(n), Tekst_Liczby_Calkowitej(Maks_Pretow)}));
+                          {rtl::Tekst_Calkowitej(n), rtl::Tekst_Calkowitej(Maks_Pretow)}));
 }
 
 // ---------------------------------------------------------------------------
@@ -543,7 +435,7 @@ void Sprawdz_Otuline(std::uint8_t typ, const TPrzekroj &P, const TWzorPretow &w,
                 }
             }
         }
-        const std::string nr = Tekst_Liczby_Calkowitej(static_cast<long long>(i) + 1);
+        const std::string nr = rtl::Tekst_Calkowitej(static_cast<long long>(i) + 1);
         if (!wewnatrz)
             uwagi.push_back(Blad(TKodUwagi::Otulina_Preta, Komunikat(Wzor_Poza_Obrysem, Jezyk,
                                                                      {nr, Tekst_Wspolrzednej(p.X),
@@ -553,12 +445,12 @@ void Sprawdz_Otuline(std::uint8_t typ, const TPrzekroj &P, const TWzorPretow &w,
                 Blad(TKodUwagi::Otulina_Preta,
                      Komunikat(Wzor_Otulina_Preta, Jezyk,
                                {nr, Tekst_Wspolrzednej(p.X), Tekst_Wspolrzednej(p.Y),
-                                Tekst_mm(odleglosc * 1000), std::string(Wybierz(*nazwa, Jezyk)),
-                                Tekst_mm(wymagana * 1000)})));
+                                Tekst_Setnych(odleglosc * 1000), std::string(Tekst(*nazwa, Jezyk)),
+                                Tekst_Setnych(wymagana * 1000)})));
     }
 }
 
-void Sprawdz_Rozstaw(const std::vector<TPretRozmieszczenia> &prety, std::uint8_t Jezyk,
+void Sprawdz_Rozstaw(const std::vector<TPretRozmieszczenia> &prety, double dg, std::uint8_t Jezyk,
                      std::vector<TUwaga> &uwagi) {
     for (std::size_t j = 1; j < prety.size(); ++j) {
         std::size_t najgorszy = j;
@@ -567,7 +459,7 @@ void Sprawdz_Rozstaw(const std::vector<TPretRozmieszczenia> &prety, std::uint8_t
             const auto &p = prety[i], &q = prety[j];
             // clear distance [mm] between the bars' surfaces
             const double s = std::hypot(q.X - p.X, q.Y - p.Y) * 1000 - (p.phi + q.phi) / 2;
-            const double s_wym = s_min(std::max(p.phi, q.phi));
+            const double s_wym = s_min(std::max(p.phi, q.phi), dg);
             if (s_wym - s > niedobor) {
                 niedobor = s_wym - s;
                 najgorszy = i;
@@ -579,9 +471,9 @@ void Sprawdz_Rozstaw(const std::vector<TPretRozmieszczenia> &prety, std::uint8_t
             uwagi.push_back(
                 Blad(TKodUwagi::Rozstaw,
                      Komunikat(Wzor_Rozstaw, Jezyk,
-                               {Tekst_Liczby_Calkowitej(static_cast<long long>(najgorszy) + 1),
-                                Tekst_Liczby_Calkowitej(static_cast<long long>(j) + 1),
-                                Tekst_mm(w_swietle), Tekst_mm(wymagany)})));
+                               {rtl::Tekst_Calkowitej(static_cast<long long>(najgorszy) + 1),
+                                rtl::Tekst_Calkowitej(static_cast<long long>(j) + 1),
+                                Tekst_Setnych(w_swietle), Tekst_Setnych(wymagany)})));
     }
 }
 
@@ -589,7 +481,7 @@ void Sprawdz_Stopien_Zbrojenia(std::uint8_t typ, const TPrzekroj &P,
                                const std::vector<TPretRozmieszczenia> &prety, double NEd,
                                double fyd, std::uint8_t Jezyk, std::vector<TUwaga> &uwagi) {
     if (!(fyd > 0) || !std::isfinite(fyd)) {
-        uwagi.push_back(Blad(TKodUwagi::fyd, Komunikat(Wzor_fyd, Jezyk, {Tekst_0_01(fyd)})));
+        uwagi.push_back(Blad(TKodUwagi::fyd, Komunikat(Wzor_fyd, Jezyk, {Tekst_Setnych(fyd)})));
         return;
     }
     // As [cm²]: the bars' areas together
@@ -614,11 +506,6 @@ void Sprawdz_Stopien_Zbrojenia(std::uint8_t typ, const TPrzekroj &P,
 } // namespace
 
 // ---------------------------------------------------------------------------
-
-// As [cm²] of one bar, π·φ²/4 with φ in mm
-double As_preta(double phi) {
-    return (R(rtl::Pi) * phi * phi / 400).v();
-}
 
 TPodzialObwodu Podziel_Obwod(int n, double Lx, double Ly) {
     if (n < 4) return {};
@@ -662,7 +549,7 @@ std::vector<TUwaga> Sprawdz_Parametry(std::uint8_t typ, const TPrzekroj &P, cons
             uwagi.push_back(
                 Blad(TKodUwagi::Liczba_Ujemna,
                      Komunikat(Wzor_Liczba_Ujemna, Jezyk,
-                               {std::string(Wybierz(*nazwa, Jezyk)), Tekst_Liczby_Calkowitej(n)})));
+                               {std::string(Tekst(*nazwa, Jezyk)), rtl::Tekst_Calkowitej(n)})));
             nieujemne = false;
         }
     if (nieujemne) {
@@ -671,7 +558,7 @@ std::vector<TUwaga> Sprawdz_Parametry(std::uint8_t typ, const TPrzekroj &P, cons
             razem = w.n;
             if (typ == Prostokat && w.n < 4) {
                 uwagi.push_back(Blad(TKodUwagi::Obwod,
-                                     Komunikat(Wzor_Obwod, Jezyk, {Tekst_Liczby_Calkowitej(w.n)})));
+                                     Komunikat(Wzor_Obwod, Jezyk, {rtl::Tekst_Calkowitej(w.n)})));
                 razem = 4; // the count is reported by the perimeter rule
             }
         } else {
@@ -679,11 +566,11 @@ std::vector<TUwaga> Sprawdz_Parametry(std::uint8_t typ, const TPrzekroj &P, cons
             if (w.n_gora == 1)
                 uwagi.push_back(
                     Blad(TKodUwagi::Warstwa,
-                         Komunikat(Wzor_Warstwa, Jezyk, {std::string(Wybierz(Gorna, Jezyk))})));
+                         Komunikat(Wzor_Warstwa, Jezyk, {std::string(Tekst(Gorna, Jezyk))})));
             if (w.n_dol == 1)
                 uwagi.push_back(
                     Blad(TKodUwagi::Warstwa,
-                         Komunikat(Wzor_Warstwa, Jezyk, {std::string(Wybierz(Dolna, Jezyk))})));
+                         Komunikat(Wzor_Warstwa, Jezyk, {std::string(Tekst(Dolna, Jezyk))})));
             if (w.n_bok > 0 && (w.n_gora == 0 || w.n_dol == 0))
                 uwagi.push_back(Blad(TKodUwagi::Pret_Boczny, Komunikat(Wzor_Pret_Boczny, Jezyk)));
         }
@@ -753,8 +640,7 @@ std::vector<TPretRozmieszczenia> Rozmiesc_Prety(std::uint8_t typ, const TPrzekro
     case Kolo:
         return Rozmiesc_Kolo(P, w, Jezyk);
     default:
-        Wyrzuc_Pierwszy(Sprawdz_Parametry(typ, P, w, Jezyk));
-        return {};
+        throw rtl::TBlad(Komunikat(Wzor_Typ, Jezyk, {rtl::Tekst_Calkowitej(typ)}));
     }
 }
 
@@ -768,7 +654,7 @@ std::vector<TUwaga> Sprawdz_Rozmieszczenie(std::uint8_t typ, const TPrzekroj &P,
     const auto n = static_cast<long long>(prety.size());
     if (n < 1 || n > Maks_Pretow) uwagi.push_back(Blad_Liczby_Pretow(n, Jezyk));
     Sprawdz_Otuline(typ, P, w, prety, Jezyk, uwagi);
-    Sprawdz_Rozstaw(prety, Jezyk, uwagi);
+    Sprawdz_Rozstaw(prety, w.dg, Jezyk, uwagi);
     Sprawdz_Stopien_Zbrojenia(typ, P, prety, NEd, fyd, Jezyk, uwagi);
     return uwagi;
 }
@@ -779,11 +665,11 @@ bool Mozna_Przyjac(const std::vector<TUwaga> &uwagi) {
 }
 
 std::string Tekst_Wspolrzednej(double x) {
-    return Tekst_Zaokraglony(x, -4, 0);
+    return rtl::Tekst_Do_Miejsca(x, -4);
 }
 
 std::string Tekst_Pola(double As) {
-    return Tekst_Zaokraglony(As, 0, 4);
+    return rtl::Tekst_Cyfr(As, 4);
 }
 
 std::vector<std::array<std::string, 3>>

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "rdzen/unt_struktury/struktury.hpp"
+#include "rdzen/unt_trevana/wzory_zbrojenie.hpp"
 
 #include <array>
 #include <cstdint>
@@ -36,15 +37,16 @@ inline constexpr std::array<double, 10> Srednice_Typowe = {8, 10, 12, 14, 16, 20
 // Circle: n bars evenly on the circle of radius r - c - φs - φ/2, the first at
 //   kat0 from the x axis, then counter-clockwise.
 struct TWzorPretow {
-    double phi = 16;          // mm, bar diameter
-    double c = 30;            // mm, cover to the bar's surface
-    double phi_s = 0;         // mm, link diameter (0: no links)
-    int n_gora = 2;           // top face / layer, corner bars included
-    int n_dol = 2;            // bottom face / layer, corner bars included
-    int n_bok = 0;            // per side (rectangle) or per face of the web
-    bool Na_Obwodzie = false; // rectangle: evenly round the perimeter
-    int n = 4;                // rectangle round the perimeter, circle: all bars
-    double kat0 = 0;          // deg, circle: start angle, counter-clockwise from x
+    double phi = 16;                // mm, bar diameter
+    double c = 30;                  // mm, cover to the bar's surface
+    double phi_s = 0;               // mm, link diameter (0: no links)
+    double dg = wzory::dg_domyslne; // mm, the largest size of the aggregate
+    int n_gora = 2;                 // top face / layer, corner bars included
+    int n_dol = 2;                  // bottom face / layer, corner bars included
+    int n_bok = 0;                  // per side (rectangle) or per face of the web
+    bool Na_Obwodzie = false;       // rectangle: evenly round the perimeter
+    int n = 4;                      // rectangle round the perimeter, circle: all bars
+    double kat0 = 0;                // deg, circle: start angle, counter-clockwise from x
 };
 
 // A placed bar. Bars come in this order: rectangle, T and double-T: the top
@@ -81,6 +83,7 @@ enum class TKodUwagi : std::uint8_t {
     Srednica,         // φ <= 0
     Otulina,          // c < 0
     Strzemie,         // φs < 0
+    Kruszywo,         // dg < 0 or not finite
     Liczba_Ujemna,    // a negative count
     Warstwa,          // a layer of one bar
     Pret_Boczny,      // side bars without both layers
@@ -102,8 +105,8 @@ struct TUwaga {
     std::string Tresc;
 };
 
-// As [cm²] of one bar of diameter φ [mm]: π·φ²/400.
-double As_preta(double phi);
+// As [cm²] of one bar of diameter φ [mm]: π·φ²/400 (wzory_zbrojenie.hpp).
+using wzory::As_preta;
 
 // Rectangle round the perimeter: n >= 4 bars on a core Lx wide and Ly high
 // (distances between the corner bars' centres, m). Four corner bars; the
@@ -116,7 +119,7 @@ double As_preta(double phi);
 TPodzialObwodu Podziel_Obwod(int n, double Lx, double Ly);
 
 // The errors of the pattern parameters for the shape (typ: Prostokat,
-// Teownik, Dwuteownik, Kolo), in this order: shape, φ, c, φs, dimensions,
+// Teownik, Dwuteownik, Kolo), in this order: shape, φ, c, φs, dg, dimensions,
 // counts, the total count, the start angle, the section against the cover.
 std::vector<TUwaga> Sprawdz_Parametry(std::uint8_t typ, const TPrzekroj &P, const TWzorPretow &w,
                                       std::uint8_t Jezyk);
@@ -141,8 +144,8 @@ std::vector<TPretRozmieszczenia> Rozmiesc_Prety(std::uint8_t typ, const TPrzekro
 //   2. per bar: its centre inside the outline and at least c + φs + φ/2 from
 //      every face, the re-entrant ones included (error),
 //   3. per bar: the clear distance to every earlier bar at least
-//      max(φ, 20 mm), φ the larger of the two (EN 1992-1-1 8.2(2) without the
-//      aggregate term dg + 5 mm); the earlier bar of the largest shortfall is
+//      max(k1·φ; dg + k2; 20 mm), φ the larger of the two, k1 = 1, k2 = 5 mm
+//      (EN 1992-1-1 8.2(2)); the earlier bar of the largest shortfall is
 //      named (error),
 //   4. As against As,min = max(0,10·NEd/fyd; 0,002·Ac) (EN 1992-1-1 9.5.2(2))
 //      and As,max = 0,04·Ac (9.5.2(3)) (warnings).

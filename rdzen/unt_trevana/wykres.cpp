@@ -1,10 +1,10 @@
 #include "rdzen/unt_trevana/wykres.hpp"
 
 #include "rdzen/unt_language/napisy.hpp"
+#include "rdzen/unt_rtl/rtl.hpp"
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <string>
 
 namespace trevana {
@@ -19,12 +19,7 @@ double Krok_Siatki(double zakres, int podzialki) {
 }
 
 std::string Tekst_Podzialki(double x) {
-    char bufor[32];
-    std::snprintf(bufor, sizeof bufor, "%.6g", std::fabs(x) < 1e-9 ? 0.0 : x);
-    std::string t = bufor;
-    for (char &c : t)
-        if (c == '.') c = ',';
-    return t;
+    return rtl::Tekst_Liczby(std::fabs(x) < 1e-9 ? 0.0 : x);
 }
 
 namespace {
@@ -177,8 +172,8 @@ private:
             przesuniecie += 14;
         };
         punkt(w_.I_Rzad, J("I rząd", "1st order"), Kolor_I_Rzedu);
-        punkt(w_.MNS, std::string(Napis(TNapis::Skrot_MNS, jezyk_)), Kolor_MNS);
-        punkt(w_.MNK, std::string(Napis(TNapis::Skrot_MNK, jezyk_)), Kolor_MNK);
+        punkt(w_.MNS, std::string(Tekst(TNapis::Skrot_MNS, jezyk_)), Kolor_MNS);
+        punkt(w_.MNK, std::string(Tekst(TNapis::Skrot_MNK, jezyk_)), Kolor_MNK);
     }
 };
 

@@ -201,8 +201,8 @@ TWykresMM Wykres_MM(const TZginanieUkosne &u, std::uint8_t Jezyk) {
             const double b = c.beta * rtl::Pi / 180;
             pt.MEdx = c.MEd * std::cos(b);
             pt.MEdy = c.MEd * std::sin(b);
-            pt.Nazwa = std::string(r.Klucz == TKluczWyniku::MNK   ? Napis(TNapis::Skrot_MNK, Jezyk)
-                                   : r.Klucz == TKluczWyniku::MNS ? Napis(TNapis::Skrot_MNS, Jezyk)
+            pt.Nazwa = std::string(r.Klucz == TKluczWyniku::MNK   ? Tekst(TNapis::Skrot_MNK, Jezyk)
+                                   : r.Klucz == TKluczWyniku::MNS ? Tekst(TNapis::Skrot_MNS, Jezyk)
                                                                   : "I") +
                        "/" + p.Imperfekcja;
             pt.Kolor = r.Klucz == TKluczWyniku::MNK   ? Kolor_MNK

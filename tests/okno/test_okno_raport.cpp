@@ -99,8 +99,8 @@ private slots:
             {"act_O_Programie_", TNapis::act_O_Programie_, QKeySequence()},
         };
         for (const auto &[nazwa, napis, skrot] : akcje)
-            QTest::newRow(nazwa) << QString::fromLatin1(nazwa) << Q(Napis(napis, 0))
-                                 << Q(Napis(napis, 1)) << skrot;
+            QTest::newRow(nazwa) << QString::fromLatin1(nazwa) << Q(Tekst(napis, 0))
+                                 << Q(Tekst(napis, 1)) << skrot;
     }
     void Menu_W_Obu_Jezykach() {
         QFETCH(QString, nazwa);
@@ -436,7 +436,7 @@ private slots:
     // Before a run there is no report: a message instead of a PDF.
     void Pdf_Przed_Obliczeniami() {
         QTest::keyClick(okno_.get(), Qt::Key_E, Qt::ControlModifier);
-        QCOMPARE(d_.komunikaty, QStringList{Q(Napis(TNapis::Brak_Obliczen, 0))});
+        QCOMPARE(d_.komunikaty, QStringList{Q(Tekst(TNapis::Brak_Obliczen, 0))});
         QVERIFY(d_.dialogi.empty());
         d_.komunikaty.clear();
     }

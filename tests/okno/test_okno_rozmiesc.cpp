@@ -44,8 +44,9 @@ const QColor Ciemnoczerwony(139, 0, 0);
 const QColor Ciemnobursztynowy(156, 100, 0);
 
 // The names of the inputs of the pattern.
-const QStringList Wejscia = {"cbx_phi_",    "lbe_c_",     "lbe_phi_s_", "rdb_Sciany_", "rdb_Obwod_",
-                             "spn_n_gora_", "spn_n_dol_", "spn_n_bok_", "spn_n_",      "lbe_kat0_"};
+const QStringList Wejscia = {"cbx_phi_",    "lbe_c_",     "lbe_phi_s_",  "lbe_dg_",
+                             "rdb_Sciany_", "rdb_Obwod_", "spn_n_gora_", "spn_n_dol_",
+                             "spn_n_bok_",  "spn_n_",     "lbe_kat0_"};
 
 } // namespace
 
@@ -138,22 +139,23 @@ private slots:
         QTest::addColumn<QStringList>("widoczne");
         QTest::addColumn<QString>("dolna");
         QTest::newRow("prostokat")
-            << 0 << "Prostokąt 0,4 × 0,6 m"
-            << QStringList{"cbx_phi_",    "lbe_c_",     "lbe_phi_s_", "rdb_Sciany_", "rdb_Obwod_",
-                           "spn_n_gora_", "spn_n_dol_", "spn_n_bok_", "spn_n_"}
+            << 0 << "Prostokąt b = 0,4, h = 0,6 m"
+            << QStringList{"cbx_phi_",   "lbe_c_",      "lbe_phi_s_", "lbe_dg_",    "rdb_Sciany_",
+                           "rdb_Obwod_", "spn_n_gora_", "spn_n_dol_", "spn_n_bok_", "spn_n_"}
             << "pręty przy dolnej krawędzi";
-        QTest::newRow("teownik") << 1 << "Teownik bd1 = 0,4, bs = 0,2, h = 0,6, t1 = 0,1 m"
-                                 << QStringList{"cbx_phi_",    "lbe_c_",     "lbe_phi_s_",
-                                                "spn_n_gora_", "spn_n_dol_", "spn_n_bok_"}
+        QTest::newRow("teownik") << 1 << "Teownik bd = 0,4, bs = 0,2, h = 0,6, t = 0,1 m"
+                                 << QStringList{"cbx_phi_",  "lbe_c_",      "lbe_phi_s_",
+                                                "lbe_dg_",   "spn_n_gora_", "spn_n_dol_",
+                                                "spn_n_bok_"}
                                  << "pręty nad dolną krawędzią środnika";
         QTest::newRow("dwuteownik")
             << 2 << "Dwuteownik bd1 = 0,4, bd2 = 0,4, bs = 0,2, h = 0,6, t1 = 0,1, t2 = 0,1 m"
-            << QStringList{"cbx_phi_",    "lbe_c_",     "lbe_phi_s_",
+            << QStringList{"cbx_phi_",    "lbe_c_",     "lbe_phi_s_", "lbe_dg_",
                            "spn_n_gora_", "spn_n_dol_", "spn_n_bok_"}
             << "pręty nad dolną krawędzią półki dolnej";
         QTest::newRow("kolo") << 3 << "Koło r = 0,3 m"
-                              << QStringList{"cbx_phi_", "lbe_c_", "lbe_phi_s_", "spn_n_",
-                                             "lbe_kat0_"}
+                              << QStringList{"cbx_phi_", "lbe_c_", "lbe_phi_s_",
+                                             "lbe_dg_",  "spn_n_", "lbe_kat0_"}
                               << QString();
     }
     void Przekroj_I_Pola_Ksztaltu() {
@@ -180,11 +182,12 @@ private slots:
         QTest::newRow("polski") << 0
                                 << QStringList{"Rozmieść pręty",
                                                "Przekrój:",
-                                               "Prostokąt 0,4 × 0,6 m",
+                                               "Prostokąt b = 0,4, h = 0,6 m",
                                                "Pręty",
                                                "średnica pręta φ [mm]",
                                                "otulina c [mm]",
                                                "średnica strzemienia φs [mm]",
+                                               "największe ziarno kruszywa dg [mm]",
                                                "Rozmieszczenie",
                                                "przy krawędziach",
                                                "pręty przy górnej krawędzi",
@@ -200,11 +203,12 @@ private slots:
         QTest::newRow("angielski") << 1
                                    << QStringList{"Arrange bars",
                                                   "Section:",
-                                                  "Rectangle 0,4 × 0,6 m",
+                                                  "Rectangle b = 0,4, h = 0,6 m",
                                                   "Bars",
                                                   "bar diameter φ [mm]",
                                                   "cover c [mm]",
                                                   "link diameter φs [mm]",
+                                                  "largest aggregate size dg [mm]",
                                                   "Layout",
                                                   "along the faces",
                                                   "bars along the top face",
@@ -235,6 +239,7 @@ private slots:
                                       tekst("lbl_phi_"),
                                       tekst("lbl_c_"),
                                       tekst("lbl_phi_s_"),
+                                      tekst("lbl_dg_"),
                                       tekst("gbx_Uklad_"),
                                       tekst("rdb_Sciany_"),
                                       tekst("lbl_n_gora_"),
@@ -370,12 +375,33 @@ private slots:
         QTest::newRow("prety za blisko")
             << Dane(Teownik) << TKroki{{"cbx_phi_", "32"}}
             << QStringList{"Pręty nr 4 i 5 leżą za blisko siebie: odstęp w świetle 22 mm jest "
-                           "mniejszy niż max(φ; 20 mm) = 32 mm (EN 1992-1-1 8.2(2), bez składnika "
-                           "dg + 5 mm zależnego od kruszywa).",
+                           "mniejszy niż max(φ; dg + 5 mm; 20 mm) = 32 mm (EN 1992-1-1 8.2(2)).",
                            "Pręty nr 5 i 6 leżą za blisko siebie: odstęp w świetle 22 mm jest "
-                           "mniejszy niż max(φ; 20 mm) = 32 mm (EN 1992-1-1 8.2(2), bez składnika "
-                           "dg + 5 mm zależnego od kruszywa)."}
+                           "mniejszy niż max(φ; dg + 5 mm; 20 mm) = 32 mm (EN 1992-1-1 8.2(2))."}
             << true << TKroki{{"spn_n_dol_", "2"}};
+        // 8 bars φ16 along the top face of 0,4 m with c 30: (400 - 2·38)/7 -
+        // 16 = 30,29 mm in the clear; enough for dg 16 (21 mm), short of dg 32
+        // (37 mm) between every two neighbours.
+        QStringList za_blisko_kruszywa;
+        for (int i = 1; i < 8; ++i)
+            za_blisko_kruszywa << QStringLiteral("Pręty nr %1 i %2 leżą za blisko siebie: odstęp w "
+                                                 "świetle 30,29 mm jest mniejszy niż max(φ; dg + "
+                                                 "5 mm; 20 mm) = 37 mm (EN 1992-1-1 8.2(2)).")
+                                      .arg(i)
+                                      .arg(i + 1);
+        QTest::newRow("kruszywo decyduje")
+            << Dane(Prostokat) << TKroki{{"spn_n_gora_", "8"}, {"lbe_dg_", "32"}}
+            << za_blisko_kruszywa << true << TKroki{{"lbe_dg_", "16"}};
+        QTest::newRow("kruszywo ujemne")
+            << Dane(Prostokat) << TKroki{{"lbe_dg_", "-1"}}
+            << QStringList{"Największy wymiar kruszywa dg = -1 mm musi być liczbą nieujemną."}
+            << true << TKroki{{"lbe_dg_", "0"}};
+        // A decimal point: the message shows the number with the comma.
+        QTest::newRow("kropka dziesietna")
+            << Dane(Prostokat) << TKroki{{"cbx_phi_", "16.5"}}
+            << QStringList{"Pole „średnica pręta φ [mm]”: „16.5” nie jest liczbą; część "
+                           "dziesiętną oddziela przecinek: „16,5”."}
+            << true << TKroki{{"cbx_phi_", "16,5"}};
         // 6 φ8 = 3,016 cm² against 0,002·0,24 m² = 4,8 cm² (0,10·300/435 =
         // 0,6897 cm²): a warning, "OK" stays.
         QTest::newRow("As,min")

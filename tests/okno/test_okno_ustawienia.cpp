@@ -209,6 +209,7 @@ private slots:
         prostokat.phi = QStringLiteral("20");
         prostokat.c = QStringLiteral("35");
         prostokat.phi_s = QStringLiteral("8");
+        prostokat.dg = QStringLiteral("22");
         prostokat.Na_Obwodzie = true;
         prostokat.n = 10;
         Rozmiesc([](Tdlg_Rozmiesc &dlg) {
@@ -216,6 +217,7 @@ private slots:
                 ->setEditText(QStringLiteral("20"));
             dlg.findChild<QLineEdit *>(QStringLiteral("lbe_c_"))->setText(QStringLiteral("35"));
             dlg.findChild<QLineEdit *>(QStringLiteral("lbe_phi_s_"))->setText(QStringLiteral("8"));
+            dlg.findChild<QLineEdit *>(QStringLiteral("lbe_dg_"))->setText(QStringLiteral("22"));
             dlg.findChild<QRadioButton *>(QStringLiteral("rdb_Obwod_"))->click();
             dlg.findChild<QSpinBox *>(QStringLiteral("spn_n_"))->setValue(10);
         });
@@ -298,6 +300,7 @@ private slots:
         QTest::newRow("obwod tak") << "rozmieszczenie_prostokat/na_obwodzie"
                                    << "tak";
         QTest::newRow("tekst za dlugi") << "rozmieszczenie_prostokat/c" << QString(65, u'3');
+        QTest::newRow("kruszywo za dlugie") << "rozmieszczenie_prostokat/dg" << QString(65, u'3');
         QTest::newRow("miejsce raportu") << "okno_raportu/miejsce"
                                          << "nie geometria";
     }
