@@ -15,10 +15,29 @@
 
 namespace trevana {
 
-TWykres::TWykres(QWidget *rodzic) : QWidget(rodzic) {
-    setObjectName(QStringLiteral("img_Wykres_"));
+TWidokRysunku::TWidokRysunku(QWidget *rodzic, const QString &nazwa) : QWidget(rodzic) {
+    setObjectName(nazwa);
     setMinimumSize(360, 280);
 }
+
+void TWidokRysunku::Rysuj() {
+    rysunek_ = Narysuj(width(), height());
+    update();
+}
+
+void TWidokRysunku::resizeEvent(QResizeEvent *) {
+    Rysuj();
+}
+
+void TWidokRysunku::paintEvent(QPaintEvent *) {
+    QPainter p(this);
+    p.fillRect(rect(), Qt::white);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setFont(Czcionka(11));
+    Maluj_Rysunek(p, rysunek_);
+}
+
+TWykres::TWykres(QWidget *rodzic) : TWidokRysunku(rodzic, QStringLiteral("img_Wykres_")) {}
 
 void TWykres::Pokaz(const std::optional<TWynikNosnosci> &wynik, std::uint8_t jezyk,
                     bool nieaktualne) {
@@ -34,28 +53,13 @@ void TWykres::Oznacz_Nieaktualny(bool nieaktualne) {
     Rysuj();
 }
 
-void TWykres::Rysuj() {
-    rysunek_.clear();
-    if (wynik_) rysunek_ = Rysuj_Wykres(*wynik_, jezyk_, width(), height(), nieaktualne_);
-    update();
+TRysunek TWykres::Narysuj(int szerokosc, int wysokosc) const {
+    if (!wynik_) return {};
+    return Rysuj_Wykres(*wynik_, jezyk_, szerokosc, wysokosc, nieaktualne_);
 }
 
-void TWykres::resizeEvent(QResizeEvent *) {
-    Rysuj();
-}
-
-void TWykres::paintEvent(QPaintEvent *) {
-    QPainter p(this);
-    p.fillRect(rect(), Qt::white);
-    p.setRenderHint(QPainter::Antialiasing, true);
-    p.setFont(Czcionka(11));
-    Maluj_Rysunek(p, rysunek_);
-}
-
-TWykresMMOkna::TWykresMMOkna(QWidget *rodzic) : QWidget(rodzic) {
-    setObjectName(QStringLiteral("img_Kontur_"));
-    setMinimumSize(360, 280);
-}
+TWykresMMOkna::TWykresMMOkna(QWidget *rodzic)
+    : TWidokRysunku(rodzic, QStringLiteral("img_Kontur_")) {}
 
 void TWykresMMOkna::Pokaz(const std::optional<TZginanieUkosne> &ukosne, std::uint8_t jezyk) {
     ukosne_ = ukosne;
@@ -63,23 +67,9 @@ void TWykresMMOkna::Pokaz(const std::optional<TZginanieUkosne> &ukosne, std::uin
     Rysuj();
 }
 
-void TWykresMMOkna::Rysuj() {
-    rysunek_.clear();
-    if (ukosne_ && ukosne_->Kryterium)
-        rysunek_ = Rysuj_Wykres_MM(Wykres_MM(*ukosne_, jezyk_), jezyk_, width(), height());
-    update();
-}
-
-void TWykresMMOkna::resizeEvent(QResizeEvent *) {
-    Rysuj();
-}
-
-void TWykresMMOkna::paintEvent(QPaintEvent *) {
-    QPainter p(this);
-    p.fillRect(rect(), Qt::white);
-    p.setRenderHint(QPainter::Antialiasing, true);
-    p.setFont(Czcionka(11));
-    Maluj_Rysunek(p, rysunek_);
+TRysunek TWykresMMOkna::Narysuj(int szerokosc, int wysokosc) const {
+    if (!ukosne_ || !ukosne_->Kryterium) return {};
+    return Rysuj_Wykres_MM(Wykres_MM(*ukosne_, jezyk_), jezyk_, szerokosc, wysokosc);
 }
 
 namespace {

@@ -16,46 +16,56 @@ class QTabWidget;
 
 namespace trevana {
 
-// The diagram, drawn anew for its size.
-class TWykres : public QWidget {
+// A drawing of the core in a widget, drawn anew for the widget's size on a
+// white field.
+class TWidokRysunku : public QWidget {
+public:
+    TWidokRysunku(QWidget *rodzic, const QString &nazwa);
+    const TRysunek &Rysunek() const { return rysunek_; }
+
+protected:
+    // The drawing for szerokosc x wysokosc pixels; empty: the white field.
+    virtual TRysunek Narysuj(int szerokosc, int wysokosc) const = 0;
+    // Draws anew and repaints.
+    void Rysuj();
+    void paintEvent(QPaintEvent *zdarzenie) override;
+    void resizeEvent(QResizeEvent *zdarzenie) override;
+
+private:
+    TRysunek rysunek_;
+};
+
+// The N–M diagram.
+class TWykres : public TWidokRysunku {
     Q_OBJECT
 public:
     explicit TWykres(QWidget *rodzic);
     // With `nieaktualne` (the input changed since) the design points are grey.
     void Pokaz(const std::optional<TWynikNosnosci> &wynik, std::uint8_t jezyk, bool nieaktualne);
     void Oznacz_Nieaktualny(bool nieaktualne);
-    const TRysunek &Rysunek() const { return rysunek_; }
 
 protected:
-    void paintEvent(QPaintEvent *zdarzenie) override;
-    void resizeEvent(QResizeEvent *zdarzenie) override;
+    TRysunek Narysuj(int szerokosc, int wysokosc) const override;
 
 private:
-    void Rysuj();
     std::optional<TWynikNosnosci> wynik_;
     std::uint8_t jezyk_ = 0;
     bool nieaktualne_ = false;
-    TRysunek rysunek_;
 };
 
-// The Mx–My contour at NEd of the biaxial check with its design points,
-// drawn anew for its size.
-class TWykresMMOkna : public QWidget {
+// The Mx–My contour at NEd of the biaxial check with its design points.
+class TWykresMMOkna : public TWidokRysunku {
     Q_OBJECT
 public:
     explicit TWykresMMOkna(QWidget *rodzic);
     void Pokaz(const std::optional<TZginanieUkosne> &ukosne, std::uint8_t jezyk);
-    const TRysunek &Rysunek() const { return rysunek_; }
 
 protected:
-    void paintEvent(QPaintEvent *zdarzenie) override;
-    void resizeEvent(QResizeEvent *zdarzenie) override;
+    TRysunek Narysuj(int szerokosc, int wysokosc) const override;
 
 private:
-    void Rysuj();
     std::optional<TZginanieUkosne> ukosne_;
     std::uint8_t jezyk_ = 0;
-    TRysunek rysunek_;
 };
 
 class Tfrm_Nosnosc : public QWidget {

@@ -216,6 +216,7 @@ private:
     // before their warnings and notes.
     std::string przyrostek_, przedrostek_;
     bool os_y_ = false;
+    TTekstyWejscia teksty_y_; // the texts the run about y read
 
     void Poczatek(const TMigawka &m) {
         m_ = &m;
@@ -227,6 +228,8 @@ private:
     }
     // The sections that follow are those of the run about y.
     void Os_Y(const TMigawkaOsiY &y) {
+        teksty_y_ = Teksty_Osi_Y(m_->Teksty, y.Dane);
+        t_ = &teksty_y_;
         s_ = &y.Projekt.Stan;
         flagi_ = &y.Projekt.Flagi;
         p_ = &y.Projekt.Przebieg;
@@ -774,31 +777,16 @@ private:
                                 ? J("; bez obciążenia poprzecznego.", "; no transverse load.")
                                 : J("; z obciążeniem poprzecznym (M0e podany).",
                                     "; with a transverse load (M0e given).")));
-        const auto pole = [&](TPole p, const char *symbol) {
-            const std::string &tekst = y.Dane[p];
-            std::optional<double> w;
-            try {
-                w = rtl::Sprobuj_Liczbe(tekst);
-            } catch (const rtl::TBlad &) {
-            }
-            const TOpisPola &o = Opis(p);
-            const bool k = y.Dane.K1_K2_Uzytkownika &&
-                           (p == TPole::lbe_Teta1_K1_ || p == TPole::lbe_Teta2_K2_);
-            const std::string jednostka = o.Jednostka == "-" || k ? "" : std::string(o.Jednostka);
-            if (w)
-                s.Wiersze.push_back(Wartosc(symbol, *w, jednostka));
-            else
-                s.Wiersze.push_back({symbol, "", "'" + rtl::Cytat(tekst) + "'", jednostka, "", "",
-                                     J("nie jest liczbą", "not a number")});
-        };
+        // The y axis's texts stand in their x counterparts' places (Os_Y).
         using enum TPole;
-        pole(lbe_M01_, "M01,y");
-        pole(lbe_M02_, "M02,y");
-        pole(lbe_Teta1_K1_, y.Dane.K1_K2_Uzytkownika ? "k1,y" : "θ1,y");
-        pole(lbe_Teta2_K2_, y.Dane.K1_K2_Uzytkownika ? "k2,y" : "θ2,y");
-        pole(lbe_Md_Mc_, "M0Eqp,y/M0Ed,y");
-        if (!y.Dane.Bez_Obciazenia_Poprzecznego) pole(lbe_M0e_, "M0e,y");
-        if (!tylko_uwagi_ && !y.Projekt.Przebieg.Smuklosc) return;
+        const bool k = y.Dane.K1_K2_Uzytkownika;
+        Pole(s, lbe_M01_, "M01,y");
+        Pole(s, lbe_M02_, "M02,y");
+        Pole(s, lbe_Teta1_K1_, k ? "k1,y" : "θ1,y", k);
+        Pole(s, lbe_Teta2_K2_, k ? "k2,y" : "θ2,y", k);
+        Pole(s, lbe_Md_Mc_, "M0Eqp,y/M0Ed,y");
+        if (!y.Dane.Bez_Obciazenia_Poprzecznego) Pole(s, lbe_M0e_, "M0e,y");
+        if (!y.Projekt.Przebieg.Smuklosc) return;
         const TPrzekroj &P = y.Projekt.Stan.Przekroj;
         TWierszRaportu ic = Wartosc("Ic,y", P.Ic, "m⁴");
         ic.Opis = J("moment bezwładności betonu względem osi pionowej",
