@@ -22,6 +22,26 @@ std::string Tekst_Podzialki(double x) {
     return rtl::Tekst_Liczby(std::fabs(x) < 1e-9 ? 0.0 : x);
 }
 
+void Pionowa_Linia_Siatki(TRysunek &r, int x, int gorny, int dolny, double wartosc) {
+    r.push_back({TPrymityw::TRodzaj::Lamana, {{x, gorny}, {x, dolny}}, Kolor_Siatki, {}, {}});
+    r.push_back({TPrymityw::TRodzaj::Tekst,
+                 {{x, dolny + 4}},
+                 Szary,
+                 {},
+                 Tekst_Podzialki(wartosc),
+                 {TWyrownanie::Srodek, TWyrownanie::Gora}});
+}
+
+void Pozioma_Linia_Siatki(TRysunek &r, int y, int lewy, int prawy, double wartosc) {
+    r.push_back({TPrymityw::TRodzaj::Lamana, {{lewy, y}, {prawy, y}}, Kolor_Siatki, {}, {}});
+    r.push_back({TPrymityw::TRodzaj::Tekst,
+                 {{lewy - 5, y}},
+                 Szary,
+                 {},
+                 Tekst_Podzialki(wartosc),
+                 {TWyrownanie::Prawo, TWyrownanie::Posrodku}});
+}
+
 namespace {
 
 class TRysownikWykresu {
@@ -91,26 +111,10 @@ private:
 
     void Siatka() {
         const double kM = Krok_Siatki(Mmax_ - Mmin_, 6), kN = Krok_Siatki(Nmax_ - Nmin_, 7);
-        for (double M = std::ceil(Mmin_ / kM) * kM; M <= Mmax_; M += kM) {
-            const int x = X(M);
-            Dodaj({TPrymityw::TRodzaj::Lamana, {{x, gorny_}, {x, dolny_}}, Kolor_Siatki, {}, {}});
-            Dodaj({TPrymityw::TRodzaj::Tekst,
-                   {{x, dolny_ + 4}},
-                   Szary,
-                   {},
-                   Tekst_Podzialki(M),
-                   {TWyrownanie::Srodek, TWyrownanie::Gora}});
-        }
-        for (double N = std::ceil(Nmin_ / kN) * kN; N <= Nmax_; N += kN) {
-            const int y = Y(N);
-            Dodaj({TPrymityw::TRodzaj::Lamana, {{lewy_, y}, {prawy_, y}}, Kolor_Siatki, {}, {}});
-            Dodaj({TPrymityw::TRodzaj::Tekst,
-                   {{lewy_ - 5, y}},
-                   Szary,
-                   {},
-                   Tekst_Podzialki(N),
-                   {TWyrownanie::Prawo, TWyrownanie::Posrodku}});
-        }
+        for (double M = std::ceil(Mmin_ / kM) * kM; M <= Mmax_; M += kM)
+            Pionowa_Linia_Siatki(r_, X(M), gorny_, dolny_, M);
+        for (double N = std::ceil(Nmin_ / kN) * kN; N <= Nmax_; N += kN)
+            Pozioma_Linia_Siatki(r_, Y(N), lewy_, prawy_, N);
     }
 
     void Osie() {

@@ -27,6 +27,11 @@ TRysunek Rysuj_Wykres(const TWynikNosnosci &wynik, std::uint8_t Jezyk, int szero
 double Krok_Siatki(double zakres, int podzialki);
 // A tick's value as printed: the decimal comma, no trailing zeros.
 std::string Tekst_Podzialki(double x);
+// A grid line of a diagram with its tick's value: vertical at column x from
+// row gorny to dolny, the value under it; horizontal at row y from column
+// lewy to prawy, the value left of it.
+void Pionowa_Linia_Siatki(TRysunek &r, int x, int gorny, int dolny, double wartosc);
+void Pozioma_Linia_Siatki(TRysunek &r, int y, int lewy, int prawy, double wartosc);
 
 // Colours of the diagram.
 inline constexpr TKolor Kolor_Krzywej{0, 70, 170};

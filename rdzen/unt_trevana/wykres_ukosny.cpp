@@ -79,26 +79,10 @@ private:
         const double Mx1 = Mx_Przy(lewy_), Mx2 = Mx_Przy(prawy_);
         const double My1 = My_Przy(dolny_), My2 = My_Przy(gorny_);
         const double k = Krok_Siatki(std::max(Mx2 - Mx1, My2 - My1), 7);
-        for (double M = std::ceil(Mx1 / k) * k; M <= Mx2; M += k) {
-            const int x = X(M);
-            Dodaj({TPrymityw::TRodzaj::Lamana, {{x, gorny_}, {x, dolny_}}, Kolor_Siatki, {}, {}});
-            Dodaj({TPrymityw::TRodzaj::Tekst,
-                   {{x, dolny_ + 4}},
-                   Szary,
-                   {},
-                   Tekst_Podzialki(M),
-                   {TWyrownanie::Srodek, TWyrownanie::Gora}});
-        }
-        for (double M = std::ceil(My1 / k) * k; M <= My2; M += k) {
-            const int y = Y(M);
-            Dodaj({TPrymityw::TRodzaj::Lamana, {{lewy_, y}, {prawy_, y}}, Kolor_Siatki, {}, {}});
-            Dodaj({TPrymityw::TRodzaj::Tekst,
-                   {{lewy_ - 5, y}},
-                   Szary,
-                   {},
-                   Tekst_Podzialki(M),
-                   {TWyrownanie::Prawo, TWyrownanie::Posrodku}});
-        }
+        for (double M = std::ceil(Mx1 / k) * k; M <= Mx2; M += k)
+            Pionowa_Linia_Siatki(r_, X(M), gorny_, dolny_, M);
+        for (double M = std::ceil(My1 / k) * k; M <= My2; M += k)
+            Pozioma_Linia_Siatki(r_, Y(M), lewy_, prawy_, M);
     }
 
     void Osie() {
