@@ -18,6 +18,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -731,18 +732,18 @@ TEST(TrevanaCli, TheReportShowsTheQuantitiesWithTheDecimalComma) {
     const TWynik pl = Uruchom({Przyklady + "/przyklad_usztywniony.txt"});
     EXPECT_EQ(pl.kod, 0);
     for (const char *tekst :
-         {"Przekrój:", "  Ic = 0,0072 m⁴", "  k1 = 0 (podane)",
+         {"Przekrój:", "  Ic = 7,2 × 10⁻³ m⁴", "  k1 = 0 (podane)",
           "  l0 = 0,5·L·√((1 + k1/(0,45 + k1))·(1 + k2/(0,45 + k2))) = 10 m   [5.8.3.2(3), (5.15)]",
           "  ei = θi·l0/2 = l0 / 400 = 0,025 m (θi = 1/200 (αh = αm = 1); l0/400 to uproszczenie "
           "5.2(9) dla elementów usztywnionych)   [5.2(7), (5.2)]",
-          "  A = 1 / (1 + 0,2·φef) = 0,78125   [5.8.3.1(1)]",
-          "  n = NEd / (10³·Ac·fcd) = 0,486111   [5.8.3.1(1)]",
-          "  λ = 57,735 > λlim = 34,7772: trzeba uwzględnić efekty drugiego rzędu",
+          "  A = 1 / (1 + 0,2·φef) = 0,7813   [5.8.3.1(1)]",
+          "  n = NEd / (10³·Ac·fcd) = 0,4861   [5.8.3.1(1)]",
+          "  λ = 57,74 > λlim = 34,78: trzeba uwzględnić efekty drugiego rzędu",
           "Metoda nominalnej sztywności (EN 1992-1-1 5.8.7):",
           "  NB = 10³·π²·EI / l0² = 4737,26 kN   [5.8.7.3(1)]",
-          "  MEde = (|M0e| + NEd·ei)·mnożnik = 212,80234 kNm   [5.8.7.3(4), (5.30)]",
+          "  MEde = (|M0e| + NEd·ei)·mnożnik = 212,80 kNm   [5.8.7.3(4), (5.30)]",
           "Metoda nominalnej krzywizny (EN 1992-1-1 5.8.8):",
-          "  e2 = (1/r)·l0² / 10 = 0,0912248 m   [5.8.8.2(3)]",
+          "  e2 = (1/r)·l0² / 10 = 0,09122 m   [5.8.8.2(3)]",
           "  Metoda nominalnej krzywizny: MEd1 =    82,50 kNm · MEd2 =   112,50 kNm · MEde =   "
           "328,56 kNm",
           "Nośność przekroju (EN 1992-1-1 6.1):",
@@ -754,7 +755,7 @@ TEST(TrevanaCli, TheReportShowsTheQuantitiesWithTheDecimalComma) {
     for (const char *tekst :
          {"  Rectangle, braced member, k1 and k2 from the end rotations, without transverse "
           "loading.",
-          "  λ = 28,8434 ≤ λlim = 120,746", "First-order moments with the imperfection:",
+          "  λ = 28,84 ≤ λlim = 120,7", "First-order moments with the imperfection:",
           "  First order: MEd1 =    13,75 kNm · MEd2 =    33,75 kNm", "Notes:"})
         EXPECT_NE(en.wyjscie.find(tekst), std::string::npos) << tekst;
     EXPECT_EQ(en.wyjscie.find("Nominal stiffness"), std::string::npos);
@@ -793,6 +794,41 @@ TEST(TrevanaCli, AReportSpeaksOneLanguage) {
         for (const std::string &slowo : angielskie)
             EXPECT_EQ(pl.wyjscie.find(slowo), std::string::npos) << slowo << "\n" << pl.wyjscie;
     }
+}
+
+// A report writes its numbers by one rule: never in e-notation, and a
+// negative value with the minus sign of the formulas, "−", not a hyphen.
+// Every sample file and columns with tiny bars, huge forces, negative end
+// moments and a hundredfold scale, in both languages. What the user typed
+// (quoted) and the file's name are the user's own.
+TEST(TrevanaCli, AReportWritesItsNumbersByOneRule) {
+    const TKatalog k;
+    std::vector<std::string> pliki = {
+        Plik(k, "male_prety.txt", {}, {"0,1", "0,25", "0,0001", "-0,1", "-0,25", "0,0001"}),
+        Plik(k, "ujemne.txt", {{14, "-20"}, {15, "-45"}}, Osiem_Pretow),
+        Plik(k, "duze.txt",
+             {{7, "40"}, {8, "60"}, {18, "500"}, {19, "3e7"}, {14, "1e6"}, {15, "2e6"}},
+             {"-15", "25", "3e5", "15", "25", "3e5", "-15", "-25", "3e5", "15", "-25", "3e5"}),
+        Plik(k, "wyboczenie.txt", {{4, "TRUE"}, {16, "0"}, {17, "0"}, {18, "20"}, {19, "9000"}},
+             {"0,1", "0,25", "5", "0,1", "-0,25", "5"})};
+    for (const auto &p : std::filesystem::directory_iterator(Przyklady))
+        if (p.path().extension() == ".txt" || p.path().extension() == ".xml")
+            pliki.push_back(p.path().string());
+    const std::regex cytat("'[^'\\n]*'"), e_notacja("[0-9][eE][-+]?[0-9]"),
+        lacznik("(^|[^0-9A-Za-z])-[0-9]");
+    for (const std::string &plik : pliki)
+        for (const char *jezyk : {"--lang=pl", "--lang=en"}) {
+            SCOPED_TRACE(plik + " " + jezyk);
+            const TWynik w = Uruchom({jezyk, plik});
+            ASSERT_FALSE(w.wyjscie.empty());
+            std::istringstream linie(w.wyjscie);
+            for (std::string linia; std::getline(linie, linia);) {
+                if (linia.starts_with("== ")) continue;
+                const std::string bez_cytatow = std::regex_replace(linia, cytat, "''");
+                EXPECT_FALSE(std::regex_search(bez_cytatow, e_notacja)) << linia;
+                EXPECT_FALSE(std::regex_search(bez_cytatow, lacznik)) << linia;
+            }
+        }
 }
 
 // The text report holds what a data file holds, but no control character

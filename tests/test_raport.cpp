@@ -1,6 +1,7 @@
 // The report model: the rows of the worked examples (symbol, value, clause),
 // the reasons a method gives when it refuses, and each note switched on and
 // off by its trigger.
+#include "rdzen/unt_rtl/liczby_raportu.hpp"
 #include "rdzen/unt_trevana/plik_danych.hpp"
 #include "rdzen/unt_trevana/raport.hpp"
 #include "tests/pomocnicze_rdzen.hpp"
@@ -114,37 +115,37 @@ TEST(Raport, WorkedExampleBracedRowByRow) {
     const TBieg b(Przyklad(true));
     ASSERT_EQ(b.wynik, TWynikPliku::Drugi_Rzad);
     Sprawdz_Wiersze(b.Raport(), {
-        {"Materiały", "fcd", "21,4286", "3.1.6(1)"},
-        {"Materiały", "Ecm", "32,8366", "3.1.3, Tablica 3.1"},
+        {"Materiały", "fcd", "21,43", "3.1.6(1)"},
+        {"Materiały", "Ecm", "32,84", "3.1.3, Tablica 3.1"},
         {"Długość", "l0", "10", "5.8.3.2(3), (5.15)"},
         {"Długość", "ei", "0,025", "5.2(7), (5.2)"},
         {"Smukłość", "φef", "1,4", "5.8.4(2), (5.19)"},
-        {"Smukłość", "A", "0,78125", "5.8.3.1(1)"},
-        {"Smukłość", "B", "1,19371", "5.8.3.1(1)"},
+        {"Smukłość", "A", "0,7813", "5.8.3.1(1)"},
+        {"Smukłość", "B", "1,194", "5.8.3.1(1)"},
         {"Smukłość", "C", "1,3", "5.8.3.1(1)"},
-        {"Smukłość", "n", "0,486111", "5.8.3.1(1)"},
-        {"Smukłość", "λlim", "34,7772", "5.8.3.1(1), (5.13N)"},
-        {"Smukłość", "λ", "57,735", "5.8.3.2(1), (5.14)"},
-        {"Smukłość", "M0e", "38", "5.8.8.2(2), (5.32)"},
-        {"Metoda nominalnej sztywności", "ρ", "0,0104667", "5.8.7.2(2)"},
-        {"Metoda nominalnej sztywności", "k1,s", "1,22474", "5.8.7.2(2), (5.23)"},
-        {"Metoda nominalnej sztywności", "k2,s", "0,165092", "5.8.7.2(2), (5.24)"},
-        {"Metoda nominalnej sztywności", "Kc", "0,0842482", "5.8.7.2(2), (5.22)"},
-        {"Metoda nominalnej sztywności", "Ecd", "27,3638", "5.8.6(3), (5.20)"},
-        {"Metoda nominalnej sztywności", "EI", "47,9985", "5.8.7.2(1), (5.21)"},
+        {"Smukłość", "n", "0,4861", "5.8.3.1(1)"},
+        {"Smukłość", "λlim", "34,78", "5.8.3.1(1), (5.13N)"},
+        {"Smukłość", "λ", "57,74", "5.8.3.2(1), (5.14)"},
+        {"Smukłość", "M0e", "38,00", "5.8.8.2(2), (5.32)"},
+        {"Metoda nominalnej sztywności", "ρ", "0,01047", "5.8.7.2(2)"},
+        {"Metoda nominalnej sztywności", "k1,s", "1,225", "5.8.7.2(2), (5.23)"},
+        {"Metoda nominalnej sztywności", "k2,s", "0,1651", "5.8.7.2(2), (5.24)"},
+        {"Metoda nominalnej sztywności", "Kc", "0,08425", "5.8.7.2(2), (5.22)"},
+        {"Metoda nominalnej sztywności", "Ecd", "27,36", "5.8.6(3), (5.20)"},
+        {"Metoda nominalnej sztywności", "EI", "48", "5.8.7.2(1), (5.21)"},
         {"Metoda nominalnej sztywności", "NB", "4737,26", "5.8.7.3(1)"},
-        {"Metoda nominalnej sztywności", "mnożnik", "2,11744", "5.8.7.3(4), (5.30)"},
-        {"Metoda nominalnej sztywności", "MEd1", "82,5", "5.2(7)"},
-        {"Metoda nominalnej sztywności", "MEde", "212,80234", "5.8.7.3(4), (5.30)"},
+        {"Metoda nominalnej sztywności", "mnożnik", "2,117", "5.8.7.3(4), (5.30)"},
+        {"Metoda nominalnej sztywności", "MEd1", "82,50", "5.2(7)"},
+        {"Metoda nominalnej sztywności", "MEde", "212,80", "5.8.7.3(4), (5.30)"},
         {"Metoda nominalnej krzywizny", "is", "0,25", "5.8.8.3(2)"},
         {"Metoda nominalnej krzywizny", "d", "0,55", "5.8.8.3(2), (5.35)"},
-        {"Metoda nominalnej krzywizny", "ω", "0,212473", "5.8.8.3(3)"},
-        {"Metoda nominalnej krzywizny", "Kr", "0,894014", "5.8.8.3(3), (5.36)"},
+        {"Metoda nominalnej krzywizny", "ω", "0,2125", "5.8.8.3(3)"},
+        {"Metoda nominalnej krzywizny", "Kr", "0,894", "5.8.8.3(3), (5.36)"},
         {"Metoda nominalnej krzywizny", "β", "0,1151", "5.8.8.3(4)"},
-        {"Metoda nominalnej krzywizny", "Kφ", "1,16114", "5.8.8.3(4), (5.37)"},
-        {"Metoda nominalnej krzywizny", "1/r0", "0,00878788", "5.8.8.3(1)"},
-        {"Metoda nominalnej krzywizny", "e2", "0,0912248", "5.8.8.2(3)"},
-        {"Metoda nominalnej krzywizny", "MEde", "328,561876", "5.8.8.2(1), (5.31)"},
+        {"Metoda nominalnej krzywizny", "Kφ", "1,161", "5.8.8.3(4), (5.37)"},
+        {"Metoda nominalnej krzywizny", "1/r0", "0,008788", "5.8.8.3(1)"},
+        {"Metoda nominalnej krzywizny", "e2", "0,09122", "5.8.8.2(3)"},
+        {"Metoda nominalnej krzywizny", "MEde", "328,56", "5.8.8.2(1), (5.31)"},
     });
 }
 
@@ -154,11 +155,11 @@ TEST(Raport, WorkedExampleUnbracedRowByRow) {
     const TRaportObliczen r = b.Raport();
     Sprawdz_Wiersze(r, {
         {"Effective length", "l0", "10", "5.8.3.2(3), (5.16)"},
-        {"Nominal stiffness", "factor", "2,11744", "5.8.7.3(4), (5.30)"},
-        {"Nominal stiffness", "MEd1", "174,688488", "5.8.7.3(4), (5.30)"},
-        {"Nominal stiffness", "MEd2", "238,211574", "5.8.7.3(4), (5.30)"},
-        {"Nominal curvature", "MEd1", "310,561876", "5.8.8.2(1), (5.31)"},
-        {"Nominal curvature", "MEd2", "340,561876", "5.8.8.2(1), (5.31)"},
+        {"Nominal stiffness", "factor", "2,117", "5.8.7.3(4), (5.30)"},
+        {"Nominal stiffness", "MEd1", "174,69", "5.8.7.3(4), (5.30)"},
+        {"Nominal stiffness", "MEd2", "238,21", "5.8.7.3(4), (5.30)"},
+        {"Nominal curvature", "MEd1", "310,56", "5.8.8.2(1), (5.31)"},
+        {"Nominal curvature", "MEd2", "340,56", "5.8.8.2(1), (5.31)"},
     });
     EXPECT_EQ(Wiersz(r, "Nominal stiffness", "MEde"), nullptr); // unbraced: no span moment
     const TWierszRaportu *M = Wiersz(r, "Nominal stiffness", "MEd1");
@@ -170,17 +171,16 @@ TEST(Raport, WorkedExampleUnbracedRowByRow) {
 TEST(Raport, BoundsAfterTheValue) {
     const TBieg b(Przyklad(true), 1);
     const std::string t = Raport_Tekstowy(b.Raport());
-    for (const char *wiersz :
-         {"  ρ = As / Ac = 0,0104667 ≥ 0,002   [5.8.7.2(2)]",
-          "  Kφ = 1 + β·φef = 1,16114 (≥ 1)   [5.8.8.3(4), (5.37)]",
-          "  Kr = (nu − n) / (nu − nbal) = 0,894014 (≤ 1)   [5.8.8.3(3), (5.36)]",
-          "  n = NEd / (10³·Ac·fcd) = 0,486111   [5.8.3.1(1)]",
-          "  EI = 10³·(Kc·Ecd·Ic + Ks·Es·Is) = 47,9985 MNm²",
-          "  1/r0 = (εyd/1000) / (0,45·d) = 0,00878788 1/m",
-          "  λ = 57,735 > λlim = 34,7772: second-order effects must be "
-          "considered (EN 1992-1-1 5.8.3.1(1)).",
-          "Nominal stiffness: MEd1 =    82,50 kNm · MEd2 =   112,50 kNm · "
-          "MEde =   212,80 kNm"})
+    for (const char *wiersz : {"  ρ = As / Ac = 0,01047 ≥ 0,002   [5.8.7.2(2)]",
+                               "  Kφ = 1 + β·φef = 1,161 (≥ 1)   [5.8.8.3(4), (5.37)]",
+                               "  Kr = (nu − n) / (nu − nbal) = 0,894 (≤ 1)   [5.8.8.3(3), (5.36)]",
+                               "  n = NEd / (10³·Ac·fcd) = 0,4861   [5.8.3.1(1)]",
+                               "  EI = 10³·(Kc·Ecd·Ic + Ks·Es·Is) = 48 MNm²",
+                               "  1/r0 = (εyd/1000) / (0,45·d) = 0,008788 1/m",
+                               "  λ = 57,74 > λlim = 34,78: second-order effects must be "
+                               "considered (EN 1992-1-1 5.8.3.1(1)).",
+                               "Nominal stiffness: MEd1 =    82,50 kNm · MEd2 =   112,50 kNm · "
+                               "MEde =   212,80 kNm"})
         EXPECT_NE(t.find(wiersz), std::string::npos) << wiersz;
 }
 
@@ -191,7 +191,7 @@ TEST(Raport, ARefusedMethodSaysWhy) {
                    "435|200|4|-0,15|0,25|0,5|0,15|0,25|0,5|-0,15|-0,25|0,5|0,15|-0,25|0,5");
     ASSERT_EQ(ro.wynik, TWynikPliku::Blad_Metody);
     const std::string t = Raport_Tekstowy(ro.Raport());
-    EXPECT_NE(t.find("Nie obliczono: metoda odmówiła, ρ = 0,000833333 < 0,002 (EN 1992-1-1 "
+    EXPECT_NE(t.find("Nie obliczono: metoda odmówiła, ρ = 0,0008333 < 0,002 (EN 1992-1-1 "
                      "5.8.7.2(2) wymaga ρ ≥ 0,002 dla Ks = 1)."),
               std::string::npos)
         << t;
@@ -201,7 +201,7 @@ TEST(Raport, ARefusedMethodSaysWhy) {
               std::string::npos)
         << t;
     // The row's bound is the condition as it stands.
-    EXPECT_NE(t.find("  ρ = As / Ac = 0,000833333 < 0,002   [5.8.7.2(2)]"), std::string::npos) << t;
+    EXPECT_NE(t.find("  ρ = As / Ac = 0,0008333 < 0,002   [5.8.7.2(2)]"), std::string::npos) << t;
     EXPECT_EQ(t.find("≥ 0,002   [5.8.7.2(2)]"), std::string::npos) << t;
 
     // NEd 6000 on l0 = 10: the column buckles at the nominal stiffness.
@@ -210,8 +210,8 @@ TEST(Raport, ARefusedMethodSaysWhy) {
     const std::string tekst = Raport_Tekstowy(nb.Raport());
     const double NB = nb.model.Projekt().Stan.Wyniki.NB;
     EXPECT_LT(NB, 6000);
-    EXPECT_NE(tekst.find("Not computed: the method refused, NB = " + Tekst_Liczby(NB) +
-                         " kN < NEd = 6000 kN: the column buckles at the nominal stiffness."),
+    EXPECT_NE(tekst.find("Not computed: the method refused, NB = " + rtl::Tekst_Sily(NB) +
+                         " kN < NEd = 6000,00 kN: the column buckles at the nominal stiffness."),
               std::string::npos)
         << tekst;
 }
@@ -370,7 +370,7 @@ INSTANTIATE_TEST_SUITE_P(Raport, Kolumny, ::testing::Values(
     TKolumna{"transverse load, EN turns to second order", Zmien(Z_Obciazeniem, 18, "5,5"),
              TWynikPliku::Pierwszy_Rzad, {"transverse_load_C"}, {"unbraced_C"}, true, true,
              {"λ = 31,73 > λlim = 30,98: second-order effects must be considered — this reverses",
-              "M0Ede = |M0e| + NEd·ei = 80,6060161 kNm (in the span)", "MEd = 80,61 kNm"}},
+              "M0Ede = |M0e| + NEd·ei = 80,61 kNm (in the span)", "MEd = 80,61 kNm"}},
     // L 5: λ = 28,84 stays below 30,98 with C = 0,7.
     TKolumna{"transverse load, EN keeps first order", Z_Obciazeniem, TWynikPliku::Pierwszy_Rzad,
              {"transverse_load_C"}, {}, false, false,
@@ -378,7 +378,7 @@ INSTANTIATE_TEST_SUITE_P(Raport, Kolumny, ::testing::Values(
               "the same)."}},
     TKolumna{"unbraced T of C60, EN turns to second order", Teownik_C60,
              TWynikPliku::Pierwszy_Rzad, {"unbraced_C"}, {"transverse_load_C"}, true, true,
-             {"C = 1,7 − rm = 1,325", "λlim = 34,4512"}},
+             {"C = 1,7 − rm = 1,325", "λlim = 34,45"}},
     // k1 = k2 = 0 given: with k = 0,1, l0 = 10 → 0,5·20·(1 + 0,1/0,55) = 11,82 m.
     TKolumna{"given k below 0,1", Przyklad(true), TWynikPliku::Drugi_Rzad,
              {"k_min", "stiffness_beta"}, {"Kr_unsymmetric", "minimum_eccentricity"}, true, false,
@@ -477,7 +477,7 @@ TEST(Raport, CreepSectionOfTheJrcDeck) {
                    {"φRH", 1.15, 2, "B.1(1), (B.3b)"},
                    {"β(fcm)", 2.56, 2, "B.1(1), (B.4)"},
                    {"t0,adj", 22, 0, "B.1(2), (B.9)"},
-                   {"βH", 1500 * std::sqrt(35.0 / 43), 2, "B.1(1), (B.8b)"},
+                   {"βH", 1500 * std::sqrt(35.0 / 43), 0, "B.1(1), (B.8b)"},
                    {"βc(t,t0)", 1, 0, "B.1(1), (B.7)"},
                    {"φ(t,t0)", 1.51, 2, "B.1(1), (B.1)"}};
     for (const auto &o : wiersze) {

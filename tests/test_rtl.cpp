@@ -1,5 +1,6 @@
 // The run-time layer: texts <-> numbers with the decimal comma, "%8.2f",
 // checked floating-point arithmetic, rounding of pixels.
+#include "rdzen/unt_rtl/liczby_raportu.hpp"
 #include "rdzen/unt_rtl/rtl.hpp"
 
 #include <gtest/gtest.h>
@@ -378,6 +379,98 @@ INSTANTIATE_TEST_SUITE_P(
         TTekstLiczby{"Tekst_Cyfr", rtl::Tekst_Cyfr, 0.000123456, 4, "0,0001235"},
         TTekstLiczby{"Tekst_Cyfr", rtl::Tekst_Cyfr, 123456, 4, "123500"},
         TTekstLiczby{"Tekst_Cyfr", rtl::Tekst_Cyfr, -0.0, 4, "0"}));
+
+// The numbers of a report: one rule per kind of quantity, never e-notation,
+// the minus sign of the formulas.
+struct TLiczbaRaportu {
+    const char *forma;
+    std::string (*tekst)(double);
+    double x;
+    const char *oczekiwany;
+};
+
+void PrintTo(const TLiczbaRaportu &p, std::ostream *os) {
+    *os << p.forma << "(" << p.x << ")";
+}
+
+class Liczby_Raportu : public ::testing::TestWithParam<TLiczbaRaportu> {};
+
+TEST_P(Liczby_Raportu, OneRulePerKind) {
+    const TLiczbaRaportu &p = GetParam();
+    const std::string t = p.tekst(p.x);
+    EXPECT_EQ(t, p.oczekiwany);
+    // What the report writes reads back as the value to its rounding.
+    if (std::isfinite(p.x)) {
+        EXPECT_NEAR(rtl::Wartosc_Tekstu_Raportu(t), p.x, 5e-3 * std::fabs(p.x) + 5e-3);
+    }
+}
+
+std::string Wielkosc(double x) {
+    return rtl::Tekst_Wielkosci(x);
+}
+std::string Potega(double x) {
+    return rtl::Tekst_Potegi(x);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Formy, Liczby_Raportu,
+    ::testing::Values(
+        // forces and moments: two decimals, rounded as the window's labels
+        // (halves away from zero), with "−"
+        TLiczbaRaportu{"Tekst_Sily", rtl::Tekst_Sily, 212.80234, "212,80"},
+        TLiczbaRaportu{"Tekst_Sily", rtl::Tekst_Sily, 0.125, "0,13"},
+        TLiczbaRaportu{"Tekst_Sily", rtl::Tekst_Sily, -854.3361, "−854,34"},
+        TLiczbaRaportu{"Tekst_Sily", rtl::Tekst_Sily, -0.001, "0,00"},
+        TLiczbaRaportu{"Tekst_Sily", rtl::Tekst_Sily, 2.5e17, "2,5 × 10¹⁷"},
+        TLiczbaRaportu{"Tekst_Sily", rtl::Tekst_Sily, std::nan(""), "—"},
+        // utilisations: three decimals
+        TLiczbaRaportu{"Tekst_Wykorzystania", rtl::Tekst_Wykorzystania, 0.72994, "0,730"},
+        TLiczbaRaportu{"Tekst_Wykorzystania", rtl::Tekst_Wykorzystania, 1.2, "1,200"},
+        // other quantities: four significant digits, the integer part whole,
+        // no trailing zeros; outside 10⁻⁴ … 10¹⁵ as a power of ten
+        TLiczbaRaportu{"Tekst_Wielkosci", Wielkosc, 0.78125, "0,7813"},
+        TLiczbaRaportu{"Tekst_Wielkosci", Wielkosc, 57.735026918962575, "57,74"},
+        TLiczbaRaportu{"Tekst_Wielkosci", Wielkosc, 47.9985, "48"},
+        TLiczbaRaportu{"Tekst_Wielkosci", Wielkosc, 123456.7, "123457"},
+        TLiczbaRaportu{"Tekst_Wielkosci", Wielkosc, -0.0073922, "−0,007392"},
+        TLiczbaRaportu{"Tekst_Wielkosci", Wielkosc, 1.9635e-5, "1,964 × 10⁻⁵"},
+        TLiczbaRaportu{"Tekst_Wielkosci", Wielkosc, -3e21, "−3 × 10²¹"},
+        TLiczbaRaportu{"Tekst_Wielkosci", Wielkosc, -0.0, "0"},
+        // second moments: always a power of ten
+        TLiczbaRaportu{"Tekst_Potegi", Potega, 0.000675, "6,75 × 10⁻⁴"},
+        TLiczbaRaportu{"Tekst_Potegi", Potega, 0.0072, "7,2 × 10⁻³"},
+        TLiczbaRaportu{"Tekst_Potegi", Potega, 2.5, "2,5"},
+        // inputs as they were read, forces with two decimals at least
+        TLiczbaRaportu{"Tekst_Danej", rtl::Tekst_Danej, 0.123456789, "0,123456789"},
+        TLiczbaRaportu{"Tekst_Danej", rtl::Tekst_Danej, 1e-7, "1 × 10⁻⁷"},
+        TLiczbaRaportu{"Tekst_Danej", rtl::Tekst_Danej, 1234567, "1234567"},
+        TLiczbaRaportu{"Tekst_Danej_Sily", rtl::Tekst_Danej_Sily, 1620, "1620,00"},
+        TLiczbaRaportu{"Tekst_Danej_Sily", rtl::Tekst_Danej_Sily, 10.125, "10,125"}),
+    [](const auto &p) { return std::string(p.param.forma) + "_" + std::to_string(p.index); });
+
+// A value beside its bound, and two values compared, never look equal (or
+// on the wrong side) when they are not.
+TEST(Liczby_Raportu_Porownania, TakeTheDigitsItNeeds) {
+    const struct {
+        double x, granica;
+        std::string tekst, oczekiwany;
+    } wobec[] = {
+        {1.0004, 1, rtl::Tekst_Wykorzystania(1.0004), "1,0004"},
+        {0.99996, 1, rtl::Tekst_Wykorzystania(0.99996), "0,99996"},
+        {0.7299, 1, rtl::Tekst_Wykorzystania(0.7299), "0,730"},
+        {1, 1, rtl::Tekst_Wykorzystania(1), "1,000"},
+        {0.0019999, 0.002, rtl::Tekst_Wielkosci(0.0019999), "0,0019999"},
+        {2.00003, 2, rtl::Tekst_Wielkosci(2.00003), "2,00003"},
+    };
+    for (const auto &w : wobec)
+        EXPECT_EQ(rtl::Tekst_Wobec(w.x, w.granica, w.tekst), w.oczekiwany) << w.x;
+
+    using Para = std::pair<std::string, std::string>;
+    EXPECT_EQ(rtl::Teksty_Pary(34.1433, 33.1188), Para("34,14", "33,12"));
+    EXPECT_EQ(rtl::Teksty_Pary(34.1433, 34.1401), Para("34,143", "34,14"));
+    EXPECT_EQ(rtl::Teksty_Pary(5.0, 5.0), Para("5", "5"));
+    EXPECT_EQ(rtl::Teksty_Pary(1620.001, 1620.0, rtl::Tekst_Sily), Para("1620,001", "1620"));
+}
 
 // Random values of every caption's size, and values near a half of a
 // hundredth, against the exact product x·100 (an error-free product by fma)

@@ -2,6 +2,7 @@
 
 #include "rdzen/unt_language/napisy.hpp"
 #include "rdzen/unt_language/teksty.hpp"
+#include "rdzen/unt_rtl/liczby_raportu.hpp"
 #include "rdzen/unt_rtl/rtl.hpp"
 #include "rdzen/unt_trevana/wykres.hpp"
 #include "rdzen/unt_trevana/wykres_ukosny.hpp"
@@ -21,9 +22,43 @@ namespace {
 
 using wzory::TWzor;
 
-// A force [kN] or moment [kNm] of the resistance: two decimals.
-std::string Tekst_Sily(double x) {
-    return rtl::Tekst_Miejsc(x, 2);
+using rtl::Tekst_Danej;
+using rtl::Tekst_Sily;
+using rtl::Tekst_Wielkosci;
+using rtl::Tekst_Wobec;
+using rtl::Tekst_Wykorzystania;
+using rtl::Teksty_Pary;
+
+// A computed value by the report's precision rule, chosen by its unit:
+// forces and moments to two decimals, second moments as a power of ten,
+// anything else to four significant digits.
+std::string Tekst_Wartosci(double x, std::string_view jednostka) {
+    if (jednostka == "kN" || jednostka == "kNm") return Tekst_Sily(x);
+    if (jednostka == "m⁴") return rtl::Tekst_Potegi(x);
+    return Tekst_Wielkosci(x);
+}
+
+// A bar cell as the table of bars shows it: the number it holds as it was
+// read, a text that is not a number as it stands.
+std::string Komorka_Preta(const std::string &tekst) {
+    try {
+        if (const std::optional<double> w = rtl::Sprobuj_Liczbe(tekst)) return Tekst_Danej(*w);
+    } catch (const rtl::TBlad &) { // a number beyond the range of a double
+    }
+    return tekst;
+}
+
+// A utilisation beside its bound of 1.
+std::string Tekst_Eta(double eta) {
+    return Tekst_Wobec(eta, 1, Tekst_Wykorzystania(eta));
+}
+
+// "λ = 34,14 > λlim = 33,12": two values and their comparison, with the
+// digits it takes to tell them apart.
+std::string Porownanie(const std::string &a, double x, const std::string &b, double y,
+                       std::string (*zapis)(double) = nullptr) {
+    const auto [tx, ty] = Teksty_Pary(x, y, zapis);
+    return a + " = " + tx + (x > y ? " > " : x < y ? " < " : " = ") + b + " = " + ty;
 }
 
 // A clause as a report in language `jezyk` writes it: "Table 3.1" is
@@ -52,7 +87,7 @@ std::string Komunikat_W_Jezyku(const std::string &komunikat, std::uint8_t jezyk)
 constexpr int Margines_Lewy = 80, Margines_Gorny = 16, Margines_Prawy = 24, Margines_Dolny = 46;
 
 std::string Tekst_Wymiaru(double m) {
-    return Tekst_Liczby(m, 4) + " m";
+    return Tekst_Wielkosci(m) + " m";
 }
 
 bool Rysunek_Przekroju(const TMigawka &m, TRaportObliczen &r) {
@@ -254,10 +289,10 @@ private:
         return r_.Sekcje.back();
     }
 
-    static TWierszRaportu Wiersz(const TWzor &w, double wartosc, int cyfry = 6) {
+    static TWierszRaportu Wiersz(const TWzor &w, double wartosc) {
         return {std::string(w.Symbol),
                 std::string(w.Wzor),
-                Tekst_Liczby(wartosc, cyfry),
+                Tekst_Wartosci(wartosc, w.Jednostka),
                 std::string(w.Jednostka),
                 std::string(w.Granica),
                 std::string(w.Klauzula),
@@ -268,13 +303,28 @@ private:
     static TWierszRaportu Wiersz_Z_Granica(const TWzor &w, double iloraz, double wartosc) {
         TWierszRaportu wiersz = Wiersz(w, wartosc);
         if (iloraz != wartosc)
-            wiersz.Wartosc = Tekst_Liczby(iloraz) + " → " + Tekst_Liczby(wartosc);
+            wiersz.Wartosc = Tekst_Wielkosci(iloraz) + " → " + Tekst_Wielkosci(wartosc);
+        return wiersz;
+    }
+    // A utilisation, with its bound of 1 when it exceeds it.
+    static TWierszRaportu Wiersz_Wykorzystania(const TWzor &w, double eta) {
+        TWierszRaportu wiersz = Wiersz(w, eta);
+        wiersz.Wartosc = Tekst_Eta(eta);
+        if (eta > 1) wiersz.Granica = "> 1";
         return wiersz;
     }
     static TWierszRaportu Wartosc(const std::string &symbol, double wartosc,
-                                  const std::string &jednostka, const std::string &opis = "",
-                                  int cyfry = 6) {
-        return {symbol, "", Tekst_Liczby(wartosc, cyfry), jednostka, "", "", opis};
+                                  const std::string &jednostka, const std::string &opis = "") {
+        return {symbol, "", Tekst_Wartosci(wartosc, jednostka), jednostka, "", "", opis};
+    }
+    // An input value, as it was read (a force or a moment with two decimals
+    // at least).
+    static TWierszRaportu Dana(const std::string &symbol, double wartosc,
+                               const std::string &jednostka, const std::string &opis = "") {
+        const bool sila = jednostka == "kN" || jednostka == "kNm";
+        return {symbol,    "", sila ? rtl::Tekst_Danej_Sily(wartosc) : Tekst_Danej(wartosc),
+                jednostka, "", "",
+                opis};
     }
     TNotaRaportu &Uwaga(const char *kod, const char *klauzula, const std::string &tekst) {
         r_.Uwagi.push_back({kod, klauzula, przedrostek_ + tekst, std::nullopt, std::nullopt});
@@ -332,15 +382,15 @@ private:
             return;
         }
         if (w) {
-            s.Wiersze.push_back(Wartosc(symbol, *w, jednostka));
+            s.Wiersze.push_back(Dana(symbol, *w, jednostka));
             return;
         }
         if (!tylko_uwagi_)
             s.Wiersze.push_back(
-                Wartosc(symbol, o.Domyslna, jednostka, J("wartość domyślna", "default value")));
+                Dana(symbol, o.Domyslna, jednostka, J("wartość domyślna", "default value")));
         const std::string cytat = "'" + tekst + "'";
         const std::string domyslna =
-            Tekst_Liczby(o.Domyslna) + (jednostka.empty() ? "" : " ") + jednostka;
+            Tekst_Danej(o.Domyslna) + (jednostka.empty() ? "" : " ") + jednostka;
         Uwaga("default_used", "",
               j_ == 0 ? symbol + ": tekst " + cytat +
                             " nie jest liczbą; przyjęto wartość domyślną " + domyslna
@@ -413,7 +463,10 @@ private:
         p.Kolumny = {J("Nr", "No."), "X [m]", "Y [m]", "As [cm²]"};
         for (int i = 0; i < n && i < static_cast<int>(t_->edt_pret.size()); ++i) {
             const auto &w = t_->edt_pret[static_cast<std::size_t>(i)];
-            p.Tabela.push_back({std::to_string(i + 1), w[0], w[1], w[2]});
+            std::vector<std::string> wiersz{std::to_string(i + 1)};
+            for (const std::string &tekst : w)
+                wiersz.push_back(Komorka_Preta(tekst));
+            p.Tabela.push_back(std::move(wiersz));
         }
     }
 
@@ -472,9 +525,9 @@ private:
                                       "height of the centroid above mid-height (0: at "
                                       "mid-height, negative: below)")));
         s.Wiersze.push_back(Wartosc("Ac", P.Ac, "m²"));
-        s.Wiersze.push_back({"As", "ΣAs,i", Tekst_Liczby(P.As), "m²", "", "", ""});
+        s.Wiersze.push_back({"As", "ΣAs,i", Tekst_Wielkosci(P.As), "m²", "", "", ""});
         s.Wiersze.push_back(Wartosc("Ic", P.Ic, "m⁴"));
-        s.Wiersze.push_back({"Is", "ΣAs,i·(Yi − yc)²", Tekst_Liczby(P.Is), "m⁴", "", "", ""});
+        s.Wiersze.push_back({"Is", "ΣAs,i·(Yi − yc)²", rtl::Tekst_Potegi(P.Is), "m⁴", "", "", ""});
         if (s_->Typ_Przekroju == Kolo)
             s.Zdania.push_back(
                 J("Dla koła wysokość przekroju to średnica 2r; pole wysokości h (ukryte na "
@@ -486,13 +539,13 @@ private:
     void Materialy() {
         const TMaterial &M = s_->Material;
         TSekcjaRaportu &s = Sekcja(J("Materiały", "Materials"));
-        s.Wiersze.push_back(Wartosc("fck", M.fck, "MPa"));
-        s.Wiersze.push_back(Wartosc("γc", M.gamma_c, ""));
+        s.Wiersze.push_back(Dana("fck", M.fck, "MPa"));
+        s.Wiersze.push_back(Dana("γc", M.gamma_c, ""));
         s.Wiersze.push_back(Wiersz(wzory::Wzor_fcd, M.fcd));
         s.Wiersze.push_back(Wiersz(wzory::Wzor_fcm, M.fcm));
         s.Wiersze.push_back(Wiersz(wzory::Wzor_Ecm, M.Ecm));
-        s.Wiersze.push_back(Wartosc("fyd", M.fyd, "MPa"));
-        s.Wiersze.push_back(Wartosc("Es", M.Es, "GPa"));
+        s.Wiersze.push_back(Dana("fyd", M.fyd, "MPa"));
+        s.Wiersze.push_back(Dana("Es", M.Es, "GPa"));
         s.Wiersze.push_back(Wiersz(wzory::Wzor_eps_yd, M.eps_yd));
     }
 
@@ -503,8 +556,8 @@ private:
             Sekcja(J("Długość efektywna i imperfekcja (EN 1992-1-1 5.8.3.2, 5.2)",
                      "Effective length and imperfection (EN 1992-1-1 5.8.3.2, 5.2)"));
         if (flagi_->K1_K2_Uzytkownika) {
-            s.Wiersze.push_back(Wartosc("k1", w.k1, "", J("podane", "given")));
-            s.Wiersze.push_back(Wartosc("k2", w.k2, "", J("podane", "given")));
+            s.Wiersze.push_back(Dana("k1", w.k1, "", J("podane", "given")));
+            s.Wiersze.push_back(Dana("k2", w.k2, "", J("podane", "given")));
         } else {
             const double Ecm = s_->Material.Ecm, Ic = s_->Przekroj.Ic;
             s.Wiersze.push_back(Wiersz_Z_Granica(
@@ -538,10 +591,11 @@ private:
         if (flagi_->Bez_Obciazenia_Poprzecznego)
             s.Wiersze.push_back(Wiersz(wzory::Wzor_M0e, w.M0e));
         else
-            s.Wiersze.push_back(Wartosc("M0e", w.M0e, "kNm", J("podany", "given")));
+            s.Wiersze.push_back(Dana("M0e", w.M0e, "kNm", J("podany", "given")));
         const bool smukly = w.lambda > w.lambda_lim;
-        s.Zdania.push_back("λ = " + Tekst_Liczby(w.lambda) + (smukly ? " > " : " ≤ ") +
-                           "λlim = " + Tekst_Liczby(w.lambda_lim) + ": " +
+        const auto [lambda, lambda_lim] = Teksty_Pary(w.lambda, w.lambda_lim);
+        s.Zdania.push_back("λ = " + lambda + (smukly ? " > " : " ≤ ") + "λlim = " + lambda_lim +
+                           ": " +
                            (smukly ? J("trzeba uwzględnić efekty drugiego rzędu",
                                        "second-order effects must be considered")
                                    : J("efekty drugiego rzędu można pominąć",
@@ -553,11 +607,11 @@ private:
         TSekcjaRaportu &s = Sekcja(J("Momenty pierwszego rzędu z imperfekcją",
                                      "First-order moments with the imperfection"));
         const TMomentyPierwszegoRzedu &m = *p_->Pierwszy_Rzad;
-        s.Wiersze.push_back(Wiersz(wzory::Wzor_M0Ed1, m.MEd1, 9));
-        s.Wiersze.push_back(Wiersz(wzory::Wzor_M0Ed2, m.MEd2, 9));
+        s.Wiersze.push_back(Wiersz(wzory::Wzor_M0Ed1, m.MEd1));
+        s.Wiersze.push_back(Wiersz(wzory::Wzor_M0Ed2, m.MEd2));
         // With a transverse load the span moment can govern.
         if (m.MEde) {
-            TWierszRaportu przeslo = Wiersz(wzory::Wzor_M0Ede, *m.MEde, 9);
+            TWierszRaportu przeslo = Wiersz(wzory::Wzor_M0Ede, *m.MEde);
             przeslo.Opis = J("w przęśle", "in the span");
             s.Wiersze.push_back(przeslo);
         }
@@ -577,8 +631,10 @@ private:
         const int k = p_->Kroki_MNS;
         if (k >= 1) {
             s.Wiersze.push_back(Wiersz(wzory::Wzor_ro, w.ro));
+            s.Wiersze.back().Wartosc = Tekst_Wobec(w.ro, wzory::ro_min, Tekst_Wielkosci(w.ro));
             // The bound is the method's condition: below it the row says so.
-            if (w.ro < wzory::ro_min) s.Wiersze.back().Granica = "< " + Tekst_Liczby(wzory::ro_min);
+            if (w.ro < wzory::ro_min)
+                s.Wiersze.back().Granica = "< " + Tekst_Wielkosci(wzory::ro_min);
         }
         if (k >= 2) s.Wiersze.push_back(Wiersz(wzory::Wzor_k1_s, w.k1_s));
         if (k >= 3)
@@ -591,22 +647,23 @@ private:
         if (k >= 8) s.Wiersze.push_back(Wiersz(wzory::Wzor_NB, w.NB));
         if (p_->MNS == TStanMetody::Blad) {
             std::string przyczyna;
+            const std::string ro = Tekst_Wobec(w.ro, wzory::ro_min, Tekst_Wielkosci(w.ro));
+            const auto [NB, NEd] = Teksty_Pary(w.NB, O.NEd, Tekst_Sily);
+            const std::string NB_NEd =
+                "NB = " + NB + " kN " + (w.NB < O.NEd ? "<" : "=") + " NEd = " + NEd;
             if (k >= 1 && w.ro < wzory::ro_min)
-                przyczyna = j_ == 0 ? "metoda odmówiła, ρ = " + Tekst_Liczby(w.ro) +
+                przyczyna = j_ == 0 ? "metoda odmówiła, ρ = " + ro +
                                           " < 0,002 (EN 1992-1-1 5.8.7.2(2) wymaga ρ ≥ 0,002 "
                                           "dla Ks = 1)."
-                                    : "the method refused, ρ = " + Tekst_Liczby(w.ro) +
+                                    : "the method refused, ρ = " + ro +
                                           " < 0,002 (EN 1992-1-1 5.8.7.2(2) asks for ρ ≥ 0,002 "
                                           "with Ks = 1).";
             else if (k >= 8 && w.NB <= O.NEd)
-                przyczyna = j_ == 0
-                                ? "metoda odmówiła, NB = " + Tekst_Liczby(w.NB) + " kN " +
-                                      (w.NB < O.NEd ? "<" : "=") + " NEd = " + Tekst_Liczby(O.NEd) +
-                                      " kN: słup traci stateczność przy sztywności "
-                                      "nominalnej."
-                                : "the method refused, NB = " + Tekst_Liczby(w.NB) + " kN " +
-                                      (w.NB < O.NEd ? "<" : "=") + " NEd = " + Tekst_Liczby(O.NEd) +
-                                      " kN: the column buckles at the nominal stiffness.";
+                przyczyna = j_ == 0 ? "metoda odmówiła, " + NB_NEd +
+                                          " kN: słup traci stateczność przy sztywności "
+                                          "nominalnej."
+                                    : "the method refused, " + NB_NEd +
+                                          " kN: the column buckles at the nominal stiffness.";
             else
                 przyczyna = p_->Blad_MNS + ".";
             s.Zdania.push_back(Nie_Obliczono(przyczyna));
@@ -654,17 +711,17 @@ private:
         if (k >= 10) s.Wiersze.push_back(Wiersz(wzory::Wzor_r_inv, w.r_inv));
         if (k >= 11) {
             s.Wiersze.push_back(Wiersz(wzory::Wzor_e2, w.e2));
-            s.Wiersze.push_back(Wiersz(wzory::Wzor_M2, wzory::M2(s_->Obciazenie.NEd, w.e2), 9));
+            s.Wiersze.push_back(Wiersz(wzory::Wzor_M2, wzory::M2(s_->Obciazenie.NEd, w.e2)));
         }
         if (k >= 6 && w.Kr < 0) {
+            const std::string Kr = Tekst_Wielkosci(w.Kr);
+            const std::string n_nu = Porownanie("n", w.n, "nu", w.n_u);
             const std::string tekst =
-                j_ == 0 ? "Kr = " + Tekst_Liczby(w.Kr) + " < 0, bo n = " + Tekst_Liczby(w.n) +
-                              " > nu = " + Tekst_Liczby(w.n_u) +
+                j_ == 0 ? "Kr = " + Kr + " < 0, bo " + n_nu +
                               ": NEd przekracza nośność przekroju na ściskanie osiowe; krzywizna i "
                               "e2 wychodzą ujemne i zmniejszają momenty, których nie należy "
                               "przyjmować."
-                        : "Kr = " + Tekst_Liczby(w.Kr) + " < 0, as n = " + Tekst_Liczby(w.n) +
-                              " > nu = " + Tekst_Liczby(w.n_u) +
+                        : "Kr = " + Kr + " < 0, as " + n_nu +
                               ": NEd exceeds the section's squash load; the curvature and e2 come "
                               "out negative and reduce the moments, which must not be used.";
             s.Zdania.push_back(J("Uwaga: ", "Warning: ") + tekst);
@@ -688,7 +745,7 @@ private:
         const auto dodaj = [&](const char *symbol, const TWzor &w0, double MEd, bool drugi_rzad) {
             std::string wzor(w0.Wzor);
             if (drugi_rzad) wzor = mns ? "(" + wzor + ")·" + czynnik : wzor + " + NEd·e2";
-            s.Wiersze.push_back({symbol, wzor, Tekst_Liczby(MEd, 9), "kNm", "",
+            s.Wiersze.push_back({symbol, wzor, Tekst_Sily(MEd), "kNm", "",
                                  std::string((drugi_rzad ? metoda : w0).Klauzula), ""});
         };
         const bool u = s_->Usztywniony;
@@ -701,7 +758,15 @@ private:
     // did not run says why instead.
     void Momenty() {
         TSekcjaRaportu &s = Sekcja(J("Momenty obliczeniowe", "Design moments"));
-        const auto kNm = [](double M) { return rtl::Format_8_2f(M) + " kNm"; };
+        // Aligned in columns as the window's labels, "%8.2f".
+        const auto kNm = [](double M) {
+            std::string t = Tekst_Sily(M);
+            const auto znaki =
+                std::count_if(t.begin(), t.end(), [](char c) { return (c & 0xC0) != 0x80; });
+            return std::string(static_cast<std::size_t>(std::max<std::ptrdiff_t>(8 - znaki, 0)),
+                               ' ') +
+                   t + " kNm";
+        };
         if (wynik_ == TWynikPliku::Pierwszy_Rzad) {
             const TMomentyPierwszegoRzedu &m = *p_->Pierwszy_Rzad;
             std::string zdanie = J("Pierwszy rząd: ", "First order: ") + "MEd1 = " + kNm(m.MEd1) +
@@ -824,26 +889,31 @@ private:
                 s.Wiersze.push_back(Wiersz(wzory::Wzor_heq, k.heq));
                 s.Wiersze.push_back(Wiersz(wzory::Wzor_beq, k.beq));
                 TWierszRaportu l = {
-                    "λx, λy", "", Tekst_Liczby(k.lambda_x) + "; " + Tekst_Liczby(k.lambda_y),
+                    "λx, λy", "", Tekst_Wielkosci(k.lambda_x) + "; " + Tekst_Wielkosci(k.lambda_y),
                     "",       "", "",
                     ""};
                 s.Wiersze.push_back(l);
                 if (k.stosunek_lambda) {
                     s.Wiersze.push_back(Wiersz(wzory::Wzor_stosunek_lambda, *k.stosunek_lambda));
+                    s.Wiersze.back().Wartosc = Tekst_Wobec(
+                        *k.stosunek_lambda, wzory::stosunek_lambda_max, s.Wiersze.back().Wartosc);
                     if (*k.stosunek_lambda > wzory::stosunek_lambda_max)
                         s.Wiersze.back().Granica = "> 2";
                 }
                 pierwszy = false;
             }
             s.Wiersze.push_back({nazwa + ":", "",
-                                 "MEdx = " + Tekst_Liczby(w.MEdx->z_ei) +
-                                     " kNm, MEdy = " + Tekst_Liczby(w.MEdy->z_ei) + " kNm",
+                                 "MEdx = " + Tekst_Sily(w.MEdx->z_ei) +
+                                     " kNm, MEdy = " + Tekst_Sily(w.MEdy->z_ei) + " kNm",
                                  "", "", "", ""});
             s.Wiersze.push_back(Wiersz(wzory::Wzor_ey_heq, k.ey_heq));
             s.Wiersze.push_back(Wiersz(wzory::Wzor_ex_beq, k.ex_beq));
             if (k.stosunek_mimosrodow) {
                 s.Wiersze.push_back(
                     Wiersz(wzory::Wzor_stosunek_mimosrodow, *k.stosunek_mimosrodow));
+                s.Wiersze.back().Wartosc =
+                    Tekst_Wobec(*k.stosunek_mimosrodow, wzory::stosunek_mimosrodow_max,
+                                s.Wiersze.back().Wartosc);
                 if (*k.stosunek_mimosrodow > wzory::stosunek_mimosrodow_max)
                     s.Wiersze.back().Granica = "> 0,2";
             }
@@ -877,7 +947,7 @@ private:
                                   k.a);
         a.Opis = typ == Prostokat ? J("tablica dla przekroju prostokątnego, NEd/NRd = ",
                                       "the table for a rectangular section, NEd/NRd = ") +
-                                        Tekst_Liczby(u.NEd / k.NRd, 4)
+                                        Tekst_Wielkosci(u.NEd / k.NRd)
                  : typ == Kolo
                      ? J("przekrój kołowy", "circular section")
                      : J("EN 1992-1-1 daje tablicę a tylko dla prostokątów; z nią (5.39) "
@@ -886,7 +956,7 @@ private:
                          "overstates the resistance here by 12–18 %, so a = 1");
         s.Wiersze.push_back(a);
         const auto opcja = [](const std::optional<double> &x) {
-            return x ? Tekst_Liczby(*x) : std::string("—");
+            return x ? Tekst_Sily(*x) : std::string("—");
         };
         s.Wiersze.push_back(
             {"MRdx", "min(MRd(0°); MRd(180°))", opcja(k.MRdx), "kNm", "", "5.8.9(4)", ""});
@@ -903,29 +973,27 @@ private:
                 const std::string para =
                     nazwa + (p.Imperfekcja == 'x' ? J(", imperfekcja w x", ", imperfection in x")
                                                   : J(", imperfekcja w y", ", imperfection in y"));
-                s.Wiersze.push_back({para + ":", "",
-                                     "MEdx = " + Tekst_Liczby(c.MEdx) +
-                                         " kNm, MEdy = " + Tekst_Liczby(c.MEdy) + " kNm",
-                                     "", "", "5.8.9(2)", ""});
+                s.Wiersze.push_back(
+                    {para + ":", "",
+                     "MEdx = " + Tekst_Sily(c.MEdx) + " kNm, MEdy = " + Tekst_Sily(c.MEdy) + " kNm",
+                     "", "", "5.8.9(2)", ""});
                 if (c.MRd && c.eta) {
-                    s.Wiersze.push_back({"β", "", Tekst_Liczby(c.beta, 4), "°", "", "", ""});
+                    s.Wiersze.push_back({"β", "", Tekst_Wielkosci(c.beta), "°", "", "", ""});
                     s.Wiersze.push_back(
-                        {"MRd(β)", "", Tekst_Liczby(c.MRd->MRd), "kNm", "", "6.1", ""});
-                    s.Wiersze.push_back(Wiersz(wzory::Wzor_eta_ukosne, *c.eta, 4));
-                    if (*c.eta > 1) s.Wiersze.back().Granica = "> 1";
+                        {"MRd(β)", "", Tekst_Sily(c.MRd->MRd), "kNm", "", "6.1", ""});
+                    s.Wiersze.push_back(Wiersz_Wykorzystania(wzory::Wzor_eta_ukosne, *c.eta));
                 } else {
                     s.Wiersze.push_back(
                         {"η", "", "—", "", "", "",
                          J("przekrój nie przenosi NEd", "the section does not carry NEd")});
                 }
                 if (c.Wartosc_539) {
-                    s.Wiersze.push_back(Wiersz(wzory::Wzor_539, *c.Wartosc_539, 4));
-                    if (*c.Wartosc_539 > 1) s.Wiersze.back().Granica = "> 1";
+                    s.Wiersze.push_back(Wiersz_Wykorzystania(wzory::Wzor_539, *c.Wartosc_539));
                 }
             }
             if (w.eta) {
                 const bool przekroczone = *w.eta > 1;
-                s.Zdania.push_back(nazwa + ": η = " + Tekst_Liczby(*w.eta, 3) + " " +
+                s.Zdania.push_back(nazwa + ": η = " + Tekst_Eta(*w.eta) + " " +
                                    (przekroczone ? J("> 1: przekrój nie przenosi obciążenia",
                                                      "> 1: the section does not hold")
                                                  : J("≤ 1: przekrój przenosi obciążenie",
@@ -933,7 +1001,7 @@ private:
                                    ".");
                 if (przekroczone)
                     Ostrzezenie(J("Zginanie ukośne, ", "Biaxial bending, ") + nazwa +
-                                ": η = " + Tekst_Liczby(*w.eta, 3) + " > 1.");
+                                ": η = " + Tekst_Eta(*w.eta) + " > 1.");
             } else {
                 Ostrzezenie(J("Zginanie ukośne, ", "Biaxial bending, ") + nazwa + ": " +
                             J("przekrój nie przenosi NEd", "the section does not carry NEd") + ".");
@@ -981,11 +1049,11 @@ private:
               "bilinear with a horizontal branch at fyd (3.2.7(2)b), no strain limit; strain "
               "planes of Fig. 6.1, moments about the horizontal axis through the concrete "
               "centroid, M > 0 with the top fibres compressed."));
-        s.Wiersze.push_back({"fcd", "fck / γc", Tekst_Liczby(b.fcd), "MPa", "", "3.1.6(1)", ""});
-        s.Wiersze.push_back({"np", "", Tekst_Liczby(b.n), "", "", "3.1.7(1), Table 3.1",
+        s.Wiersze.push_back({"fcd", "fck / γc", Tekst_Wielkosci(b.fcd), "MPa", "", "3.1.6(1)", ""});
+        s.Wiersze.push_back({"np", "", Tekst_Wielkosci(b.n), "", "", "3.1.7(1), Table 3.1",
                              J("wykładnik paraboli", "exponent of the parabola")});
-        s.Wiersze.push_back({"εc2", "", Tekst_Liczby(b.eps_c2), "‰", "", "Table 3.1", ""});
-        s.Wiersze.push_back({"εcu2", "", Tekst_Liczby(b.eps_cu2), "‰", "", "Table 3.1", ""});
+        s.Wiersze.push_back({"εc2", "", Tekst_Wielkosci(b.eps_c2), "‰", "", "Table 3.1", ""});
+        s.Wiersze.push_back({"εcu2", "", Tekst_Wielkosci(b.eps_cu2), "‰", "", "Table 3.1", ""});
         const TPunktyCharakterystyczne &p = n.Punkty;
         const auto punkt = [&](const std::string &nazwa, const TPunktNM &pk) {
             s.Wiersze.push_back(
@@ -1017,14 +1085,13 @@ private:
                                  "NEd lies outside the interaction diagram: the section does not "
                                  "carry NEd."));
         }
-        if (n.NEd > n.NRd_max)
+        if (n.NEd > n.NRd_max || n.NEd < n.NRd_min) {
+            const double granica = n.NEd > n.NRd_max ? n.NRd_max : n.NRd_min;
+            const auto [NEd, NRd] = Teksty_Pary(n.NEd, granica, Tekst_Sily);
             Ostrzezenie(
-                "NEd = " + Tekst_Sily(n.NEd) + " kN > NRd,max = " + Tekst_Sily(n.NRd_max) +
-                J(" kN: przekrój nie przenosi NEd.", " kN: the section does not carry NEd."));
-        else if (n.NEd < n.NRd_min)
-            Ostrzezenie(
-                "NEd = " + Tekst_Sily(n.NEd) + " kN < NRd,min = " + Tekst_Sily(n.NRd_min) +
-                J(" kN: przekrój nie przenosi NEd.", " kN: the section does not carry NEd."));
+                "NEd = " + NEd + (n.NEd > n.NRd_max ? " kN > NRd,max = " : " kN < NRd,min = ") +
+                NRd + J(" kN: przekrój nie przenosi NEd.", " kN: the section does not carry NEd."));
+        }
         const auto metoda = [&](const std::string &nazwa, const std::optional<TWykorzystanie> &w) {
             if (!w) return;
             const double MRd =
@@ -1037,12 +1104,12 @@ private:
             else
                 werdykt = J("nośność przekroczona (> 1)", "resistance exceeded (> 1)");
             s.Wiersze.push_back({"η " + nazwa, "|MEd| / min(MRd,max, −MRd,min)",
-                                 w->eta ? Tekst_Liczby(*w->eta, 3) : "—", "", "", "6.1",
+                                 w->eta ? Tekst_Eta(*w->eta) : "—", "", "", "6.1",
                                  "MEd = " + Tekst_Sily(w->MEd) +
                                      " kNm, MRd = " + (std::isnan(MRd) ? "—" : Tekst_Sily(MRd)) +
                                      " kNm: " + werdykt});
             if (w->eta && *w->eta > 1)
-                Ostrzezenie("η " + nazwa + " = " + Tekst_Liczby(*w->eta, 3) + ": " + werdykt + ".");
+                Ostrzezenie("η " + nazwa + " = " + Tekst_Eta(*w->eta) + ": " + werdykt + ".");
         };
         metoda(J("(I rząd)", "(first order)"), wynik->I_Rzad);
         metoda(std::string(Tekst(TNapis::Skrot_MNS, j_)), wynik->MNS);
@@ -1085,16 +1152,16 @@ private:
                                                          "second-order effects must be considered")
                                                      : J("efekty drugiego rzędu można pominąć",
                                                          "second-order effects may be ignored");
-        u.Tekst += " λ = " + Tekst_Liczby(lambda_en, 4) + (*u.Drugi_Rzad_EN ? " > " : " ≤ ") +
-                   "λlim = " + Tekst_Liczby(lambda_lim_en, 4) + ": " + decyzja +
+        const auto [lambda, lambda_lim] = Teksty_Pary(lambda_en, lambda_lim_en);
+        const std::string porownanie =
+            "λ = " + lambda + (*u.Drugi_Rzad_EN ? " > " : " ≤ ") + "λlim = " + lambda_lim;
+        u.Tekst += " " + porownanie + ": " + decyzja +
                    (*u.Drugi_Rzad_EN == program
                         ? J(" (rozstrzygnięcie się nie zmienia).", " (the decision is the same).")
                         : J(" — rozstrzygnięcie programu się zmienia.",
                             " — this reverses the program's decision."));
         if (*u.Drugi_Rzad_EN != program)
-            Ostrzezenie("EN 1992-1-1 " + u.Klauzula + ": " + decyzja +
-                        " (λ = " + Tekst_Liczby(lambda_en, 4) + (*u.Drugi_Rzad_EN ? " > " : " ≤ ") +
-                        "λlim = " + Tekst_Liczby(lambda_lim_en, 4) +
+            Ostrzezenie("EN 1992-1-1 " + u.Klauzula + ": " + decyzja + " (" + porownanie +
                         J("), inaczej niż w programie.", "), unlike the program."));
     }
 
@@ -1156,33 +1223,33 @@ private:
             if (!s_->Usztywniony) {
                 TNotaRaportu &u = Uwaga(
                     "unbraced_C", "5.8.3.1(1)",
-                    j_ == 0
-                        ? "Słup nieusztywniony: program przyjmuje C = 1,7 − rm = " +
-                              Tekst_Liczby(w.C) +
-                              "; EN 1992-1-1 5.8.3.1(1) przyjmuje rm = 1, C = 0,7 dla "
-                              "elementów nieusztywnionych, co daje λlim = " +
-                              Tekst_Liczby(lambda_lim_07) + "."
-                        : "Unbraced member: the program takes C = 1,7 − rm = " + Tekst_Liczby(w.C) +
-                              "; EN 1992-1-1 5.8.3.1(1) takes rm = 1, C = 0,7 for unbraced "
-                              "members, which gives λlim = " +
-                              Tekst_Liczby(lambda_lim_07) + ".");
+                    j_ == 0 ? "Słup nieusztywniony: program przyjmuje C = 1,7 − rm = " +
+                                  Tekst_Wielkosci(w.C) +
+                                  "; EN 1992-1-1 5.8.3.1(1) przyjmuje rm = 1, C = 0,7 dla "
+                                  "elementów nieusztywnionych, co daje λlim = " +
+                                  Tekst_Wielkosci(lambda_lim_07) + "."
+                            : "Unbraced member: the program takes C = 1,7 − rm = " +
+                                  Tekst_Wielkosci(w.C) +
+                                  "; EN 1992-1-1 5.8.3.1(1) takes rm = 1, C = 0,7 for unbraced "
+                                  "members, which gives λlim = " +
+                                  Tekst_Wielkosci(lambda_lim_07) + ".");
                 Decyzja_EN(u, w.lambda, lambda_lim_07);
             } else if (!flagi_->Bez_Obciazenia_Poprzecznego) {
                 TNotaRaportu &u = Uwaga(
                     "transverse_load_C", "5.8.3.1(1)",
                     j_ == 0 ? "Obciążenie poprzeczne (M0e podany): program przyjmuje C = 1,7 − "
                               "rm = " +
-                                  Tekst_Liczby(w.C) +
+                                  Tekst_Wielkosci(w.C) +
                                   "; gdy momenty pierwszego rzędu wynikają głównie z obciążenia "
                                   "poprzecznego, EN 1992-1-1 5.8.3.1(1) przyjmuje rm = 1, C = 0,7, "
                                   "co daje λlim = " +
-                                  Tekst_Liczby(lambda_lim_07) + "."
+                                  Tekst_Wielkosci(lambda_lim_07) + "."
                             : "Transverse load (M0e given): the program takes C = 1,7 − rm = " +
-                                  Tekst_Liczby(w.C) +
+                                  Tekst_Wielkosci(w.C) +
                                   "; where the first-order moments arise mainly from a transverse "
                                   "load, EN 1992-1-1 5.8.3.1(1) takes rm = 1, C = 0,7, which "
                                   "gives λlim = " +
-                                  Tekst_Liczby(lambda_lim_07) + ".");
+                                  Tekst_Wielkosci(lambda_lim_07) + ".");
                 Decyzja_EN(u, w.lambda, lambda_lim_07);
             }
         }
@@ -1195,14 +1262,14 @@ private:
             const double lambda = wzory::lambda(l0, w.i);
             TNotaRaportu &u = Uwaga(
                 "k_min", "5.8.3.2(3)",
-                j_ == 0 ? "Podane k1 = " + Tekst_Liczby(w.k1) + ", k2 = " + Tekst_Liczby(w.k2) +
+                j_ == 0 ? "Podane k1 = " + Tekst_Danej(w.k1) + ", k2 = " + Tekst_Danej(w.k2) +
                               ": uwaga do 5.8.3.2(3) zaleca k ≥ 0,1 (sztywne utwierdzenie nie "
                               "istnieje w praktyce). Z k = 0,1: l0 = " +
-                              Tekst_Liczby(w.l0, 4) + " → " + Tekst_Liczby(l0, 4) + " m."
-                        : "Given k1 = " + Tekst_Liczby(w.k1) + ", k2 = " + Tekst_Liczby(w.k2) +
+                              Tekst_Wielkosci(w.l0) + " → " + Tekst_Wielkosci(l0) + " m."
+                        : "Given k1 = " + Tekst_Danej(w.k1) + ", k2 = " + Tekst_Danej(w.k2) +
                               ": the Note of 5.8.3.2(3) recommends k ≥ 0,1 (a rigid restraint "
                               "hardly exists). With k = 0,1: l0 = " +
-                              Tekst_Liczby(w.l0, 4) + " → " + Tekst_Liczby(l0, 4) + " m.");
+                              Tekst_Wielkosci(w.l0) + " → " + Tekst_Wielkosci(l0) + " m.");
             Decyzja_EN(u, lambda, w.lambda_lim);
         }
 
@@ -1228,18 +1295,18 @@ private:
                 for (double M : {m.MNK_MEd1, m.MNK_MEd2, u ? m.MNK_MEde : 0.0})
                     dodaj(M);
         }
+        const auto M_tekst = Teksty_Pary(M_najwiekszy.value_or(0.0), M_min, Tekst_Sily);
         if (M_najwiekszy && *M_najwiekszy < M_min)
-            Uwaga(
-                "minimum_eccentricity", "6.1(4)",
-                j_ == 0
-                    ? "Mimośród minimalny: e0 = max(h/30, 20 mm) = " + Tekst_Liczby(e0 * 1000, 4) +
-                          " mm; największy moment obliczeniowy " + Tekst_Liczby(*M_najwiekszy) +
-                          " kNm jest mniejszy niż NEd·e0 = " + Tekst_Liczby(M_min) +
-                          " kNm, który należy przyjąć co najmniej."
-                    : "Minimum eccentricity: e0 = max(h/30, 20 mm) = " +
-                          Tekst_Liczby(e0 * 1000, 4) + " mm; the largest design moment " +
-                          Tekst_Liczby(*M_najwiekszy) + " kNm is below NEd·e0 = " +
-                          Tekst_Liczby(M_min) + " kNm, the least to design for.");
+            Uwaga("minimum_eccentricity", "6.1(4)",
+                  j_ == 0
+                      ? "Mimośród minimalny: e0 = max(h/30, 20 mm) = " +
+                            Tekst_Wielkosci(e0 * 1000) + " mm; największy moment obliczeniowy " +
+                            M_tekst.first + " kNm jest mniejszy niż NEd·e0 = " + M_tekst.second +
+                            " kNm, który należy przyjąć co najmniej."
+                      : "Minimum eccentricity: e0 = max(h/30, 20 mm) = " +
+                            Tekst_Wielkosci(e0 * 1000) + " mm; the largest design moment " +
+                            M_tekst.first + " kNm is below NEd·e0 = " + M_tekst.second +
+                            " kNm, the least to design for.");
 
         // Kr for sections not symmetric about x, 5.8.8.3(1): when the
         // curvature method ran.
@@ -1264,12 +1331,12 @@ private:
                                 "β = π²/8 ≈ 1,234 w (5.28); program mnoży przez "
                                 "1 + 1/(NB/NEd − 1), czyli (5.30) z 5.8.7.3(4) (β = 1). "
                                 "Z β = π²/8: MEde = " +
-                                    Tekst_Liczby(MEde) + " kNm."
+                                    Tekst_Sily(MEde) + " kNm."
                               : "Nominal stiffness with M0e, the equivalent moment of differing "
                                 "end moments: 5.8.7.3(3) then takes c0 = 8, so β = π²/8 ≈ 1,234 "
                                 "in (5.28); the program multiplies by 1 + 1/(NB/NEd − 1), that is "
                                 "(5.30) of 5.8.7.3(4) (β = 1). With β = π²/8: MEde = " +
-                                    Tekst_Liczby(MEde) + " kNm.");
+                                    Tekst_Sily(MEde) + " kNm.");
             } else {
                 const double beta = wzory::beta_c0(wzory::c0_rownomierne);
                 const double MEde = M0Ede * wzory::Mnoznik_beta(beta, w.NB, O.NEd);
@@ -1279,26 +1346,25 @@ private:
                             "w (5.28) zależy od rozkładu momentu pierwszego rzędu (5.8.7.3(2)), "
                             "np. c0 = 9,6 dla obciążenia równomiernie rozłożonego "
                             "(β ≈ 1,028, MEde = " +
-                                Tekst_Liczby(MEde) +
+                                Tekst_Sily(MEde) +
                                 " kNm); program mnoży przez 1 + 1/(NB/NEd − 1), czyli (5.30) "
                                 "z 5.8.7.3(4) (β = 1)."
                           : "Nominal stiffness with a transverse load: β = π²/c0 in (5.28) "
                             "depends on the distribution of the first-order moment "
                             "(5.8.7.3(2)), e.g. c0 = 9,6 for a uniformly distributed load "
                             "(β ≈ 1,028, MEde = " +
-                                Tekst_Liczby(MEde) +
+                                Tekst_Sily(MEde) +
                                 " kNm); the program multiplies by 1 + 1/(NB/NEd − 1), that "
                                 "is (5.30) of 5.8.7.3(4) (β = 1).");
             }
         }
 
+        const auto lambda_para = Teksty_Pary(w.lambda, w.lambda_lim);
         if (w.lambda_lim > 0 && std::fabs(w.lambda - w.lambda_lim) <= 0.05 * w.lambda_lim)
             Uwaga("close_decision", "5.8.3.1(1)",
-                  j_ == 0 ? "λ = " + Tekst_Liczby(w.lambda) +
-                                " i λlim = " + Tekst_Liczby(w.lambda_lim) +
+                  j_ == 0 ? "λ = " + lambda_para.first + " i λlim = " + lambda_para.second +
                                 " różnią się o mniej niż 5 %: rozstrzygnięcie jest bliskie."
-                          : "λ = " + Tekst_Liczby(w.lambda) +
-                                " and λlim = " + Tekst_Liczby(w.lambda_lim) +
+                          : "λ = " + lambda_para.first + " and λlim = " + lambda_para.second +
                                 " are within 5 % of each other: the decision is close.");
     }
 
@@ -1401,7 +1467,7 @@ std::vector<TWierszRaportu> Wiersze_Pelzania(const TPelzanie &p, std::uint8_t je
     const auto wiersz = [jezyk](const wzory::TWzor &w, double x, std::string opis = "") {
         return TWierszRaportu{
             std::string(w.Symbol),  std::string(w.Wzor),
-            Tekst_Liczby(x),        std::string(w.Jednostka),
+            Tekst_Wielkosci(x),     std::string(w.Jednostka),
             std::string(w.Granica), Klauzula_W_Jezyku(std::string(w.Klauzula), jezyk),
             std::move(opis)};
     };
@@ -1411,11 +1477,11 @@ std::vector<TWierszRaportu> Wiersze_Pelzania(const TPelzanie &p, std::uint8_t je
     };
     const std::string podane = J("podane", "given");
     std::vector<TWierszRaportu> w;
-    w.push_back(dana("RH", Tekst_Liczby(p.RH), "%", podane));
-    w.push_back(dana("t0", Tekst_Liczby(p.t0), "d", podane));
-    w.push_back(p.t ? dana("t", Tekst_Liczby(*p.t), "d", podane) : dana("t", "∞", "", podane));
-    w.push_back(dana("Ac", Tekst_Liczby(p.Ac), "m²", J("przekroju", "of the section")));
-    w.push_back(dana("u", Tekst_Liczby(p.u), "m",
+    w.push_back(dana("RH", Tekst_Danej(p.RH), "%", podane));
+    w.push_back(dana("t0", Tekst_Danej(p.t0), "d", podane));
+    w.push_back(p.t ? dana("t", Tekst_Danej(*p.t), "d", podane) : dana("t", "∞", "", podane));
+    w.push_back(dana("Ac", Tekst_Wielkosci(p.Ac), "m²", J("przekroju", "of the section")));
+    w.push_back(dana("u", p.u_Obrysu ? Tekst_Wielkosci(p.u) : Tekst_Danej(p.u), "m",
                      p.u_Obrysu
                          ? J("obwód obrysu przekroju", "the perimeter of the section's outline")
                          : J("podany", "given")));

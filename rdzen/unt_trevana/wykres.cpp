@@ -1,6 +1,7 @@
 #include "rdzen/unt_trevana/wykres.hpp"
 
 #include "rdzen/unt_language/napisy.hpp"
+#include "rdzen/unt_rtl/liczby_raportu.hpp"
 #include "rdzen/unt_rtl/rtl.hpp"
 
 #include <algorithm>
@@ -19,7 +20,7 @@ double Krok_Siatki(double zakres, int podzialki) {
 }
 
 std::string Tekst_Podzialki(double x) {
-    return rtl::Tekst_Liczby(std::fabs(x) < 1e-9 ? 0.0 : x);
+    return rtl::Tekst_Wielkosci(std::fabs(x) < 1e-9 ? 0.0 : x, 6);
 }
 
 void Pionowa_Linia_Siatki(TRysunek &r, int x, int gorny, int dolny, double wartosc) {
