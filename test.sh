@@ -1,12 +1,24 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds from nothing, and runs every test: the
-# suite with warnings as errors, the suite again under AddressSanitizer and
+# Installs what is missing, builds, and runs every test: the suite with
+# warnings as errors, the suite again under AddressSanitizer and
 # UndefinedBehaviorSanitizer, the core alone with Qt disabled, and the fuzz
 # targets for a bounded time. Every tree compiles through ccache (its cache
-# lives outside the clone, under the home folder), so a second run, or a run
-# in another clone on the same machine, compiles only what changed.
+# lives outside the clone, under the home folder), so a run in another clone
+# on the same machine compiles only what changed. A fresh clone builds every
+# tree from nothing; a later run keeps a tree that an earlier run of this
+# script made with the same options and builds what changed in it, and
+# `./test.sh --od-nowa` (from scratch) removes the trees first.
 set -euo pipefail
 cd "$(dirname "$0")"
+od_nowa=0
+case "${1:-}" in
+"") ;;
+--od-nowa) od_nowa=1 ;;
+*)
+    echo "usage: ./test.sh [--od-nowa]" >&2
+    exit 2
+    ;;
+esac
 tools/setup.sh
 jobs="$(nproc)"
 
@@ -43,14 +55,21 @@ faza() {
 faza "source formatting (clang-format)"
 git ls-files '*.cpp' '*.hpp' | xargs clang-format --dry-run --Werror
 
-# A build tree from nothing: configure with the given options, build, run the
-# suite. The sanitizer and core-only passes run each GoogleTest program as one
-# ctest entry (TREVANA_TEST_NA_PROGRAM): one process instead of one per case.
+# A build tree: configure with the given options, build, run the suite. A
+# tree that this script made with other options, or by hand, is made again
+# from nothing. The sanitizer and core-only passes run each GoogleTest program
+# as one ctest entry (TREVANA_TEST_NA_PROGRAM): one process instead of one
+# per case.
 przebieg() {
     local katalog=$1
     shift
-    rm -rf "$katalog"
+    local opcje="-DCMAKE_BUILD_TYPE=Debug -DTREVANA_WERROR=ON $*"
+    if ((od_nowa)) || [[ "$(cat "$katalog/opcje-test.sh" 2>/dev/null)" != "$opcje" ]]; then
+        rm -rf "$katalog"
+    fi
     cmake -S . -B "$katalog" -DCMAKE_BUILD_TYPE=Debug -DTREVANA_WERROR=ON "$@" >/dev/null
+    printf '%s' "$opcje" >"$katalog/opcje-test.sh"
+    rm -rf "$katalog/gtest" # the cases' reports of the last run
     cmake --build "$katalog" -j"$jobs"
     # A program run whole writes its cases' report for the closing line.
     local raporty=""
@@ -75,6 +94,7 @@ przebieg build-rdzen -DCMAKE_DISABLE_FIND_PACKAGE_Qt6=ON -DTREVANA_BENCH=OFF \
     -DTREVANA_TEST_NA_PROGRAM=ON
 
 faza "fuzz targets (bounded time, side by side)"
+if ((od_nowa)); then rm -rf build-fuzz; fi
 tools/fuzz.sh
 faza
 
