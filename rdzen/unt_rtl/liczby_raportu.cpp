@@ -158,7 +158,8 @@ double Wartosc_Tekstu_Raportu(const std::string &tekst) {
             for (int c = 0; c < 10; ++c)
                 if (w.starts_with(Wykladnik_Gorny(static_cast<char>('0' + c)))) cyfra = c;
             wykladnik = wykladnik * 10 + cyfra;
-            w.remove_prefix(std::string_view(Wykladnik_Gorny(static_cast<char>('0' + cyfra))).size());
+            w.remove_prefix(
+                std::string_view(Wykladnik_Gorny(static_cast<char>('0' + cyfra))).size());
         }
         wykladnik *= znak;
     }
@@ -177,8 +178,7 @@ std::string Tekst_Wobec(double x, double granica, std::string tekst) {
     return tekst;
 }
 
-std::pair<std::string, std::string> Teksty_Pary(double a, double b,
-                                                std::string (*zapis)(double)) {
+std::pair<std::string, std::string> Teksty_Pary(double a, double b, std::string (*zapis)(double)) {
     const auto wielkosc = [](double x) { return Tekst_Wielkosci(x); };
     std::pair<std::string, std::string> p =
         zapis ? std::pair{zapis(a), zapis(b)} : std::pair{wielkosc(a), wielkosc(b)};
