@@ -433,7 +433,8 @@ TEST(Raport, NoteTextsNameTheirNumbers) {
     bool znaleziona = false;
     for (const TNotaRaportu &u : r.Uwagi)
         if (u.Kod == "default_used") {
-            EXPECT_EQ(u.Tekst, "NEd: the text 'abc' is not a number; the default 300 kN was used");
+            EXPECT_EQ(u.Tekst,
+                      "NEd: the text 'abc' is not a number; the default 300,00 kN was used");
             znaleziona = true;
         }
     EXPECT_TRUE(znaleziona);
@@ -445,6 +446,26 @@ TEST(Raport, NoteTextsNameTheirNumbers) {
     ASSERT_EQ(uwagi.size(), r.Uwagi.size());
     for (std::size_t i = 0; i < uwagi.size(); ++i)
         EXPECT_EQ(uwagi[i].Tekst, r.Uwagi[i].Tekst);
+}
+
+// The notes alone (the JSON's) are the report's notes with the second axis
+// too: a y field that is not a number leaves its note in both.
+TEST(Raport, TheNotesAloneHoldTheSecondAxisNotes) {
+    const TBieg b(Przyklad(true) + "|OS_Y|1|TRUE|TRUE|abc|25|1|1|0,7|0", 1);
+    ASSERT_TRUE(b.model.Migawka()->Os_Y);
+    const TRaportObliczen r = b.Raport();
+    TDaneRaportu d;
+    d.Migawka = &*b.model.Migawka();
+    d.Jezyk = 1;
+    const auto uwagi = Uwagi_Raportu(d);
+    ASSERT_EQ(uwagi.size(), r.Uwagi.size());
+    for (std::size_t i = 0; i < uwagi.size(); ++i)
+        EXPECT_EQ(uwagi[i].Tekst, r.Uwagi[i].Tekst);
+    EXPECT_TRUE(std::any_of(uwagi.begin(), uwagi.end(), [](const TNotaRaportu &u) {
+        return u.Kod == "default_used" &&
+               u.Tekst == "Axis y: M01,y: the text 'abc' is not a number; the default 10,00 kNm "
+                          "was used";
+    }));
 }
 
 // The creep section of the JRC bridge deck (C35/45, Ac = 3,9 m² as a

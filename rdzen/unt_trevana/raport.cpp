@@ -164,23 +164,6 @@ public:
     explicit TBudowa(const TDaneRaportu &d)
         : d_(d), j_(d.Jezyk), wynik_(d.Migawka ? d.Migawka->Wynik : d.Wynik) {}
 
-    // Only the notes, for the JSON output: no row is formatted.
-    std::vector<TNotaRaportu> Uwagi() {
-        if (!d_.Migawka) return {};
-        tylko_uwagi_ = true;
-        Poczatek(*d_.Migawka);
-        Dane_Wejsciowe();
-        Pelzanie();
-        if (Policzone()) {
-            MNK();
-            Uwagi_Nosnosci();
-            Uwagi_Normy();
-        } else {
-            Przyczyna_Bledu();
-        }
-        return std::move(r_.Uwagi);
-    }
-
     TRaportObliczen Buduj() {
         r_.Jezyk = j_;
         r_.Tytul =
@@ -245,8 +228,6 @@ private:
     const TFlagi *flagi_ = nullptr;
     const TPrzebieg *p_ = nullptr;
     const TWynikiMetod *metody_ = nullptr;
-    bool tylko_uwagi_ = false;
-    TSekcjaRaportu zrzut_; // the rows not kept when only the notes are built
     // While the second axis's sections are built: after their titles, and
     // before their warnings and notes.
     std::string przyrostek_, przedrostek_;
@@ -284,7 +265,6 @@ private:
     std::string J(const char *pl, const char *en) const { return j_ == 0 ? pl : en; }
 
     TSekcjaRaportu &Sekcja(const std::string &tytul) {
-        if (tylko_uwagi_) return zrzut_;
         r_.Sekcje.push_back({tytul + przyrostek_, {}, {}, TRysunekSekcji::Brak, {}, {}, {}});
         return r_.Sekcje.back();
     }
@@ -330,9 +310,7 @@ private:
         r_.Uwagi.push_back({kod, klauzula, przedrostek_ + tekst, std::nullopt, std::nullopt});
         return r_.Uwagi.back();
     }
-    void Ostrzezenie(const std::string &tekst) {
-        if (!tylko_uwagi_) r_.Ostrzezenia.push_back(przedrostek_ + tekst);
-    }
+    void Ostrzezenie(const std::string &tekst) { r_.Ostrzezenia.push_back(przedrostek_ + tekst); }
 
     std::string Podsumowanie() const {
         switch (wynik_) {
@@ -372,7 +350,6 @@ private:
         } catch (const rtl::TBlad &) { // a number beyond the range of a double
             nadmiar = true;
         }
-        if ((w || nadmiar) && tylko_uwagi_) return; // a number has no note
         const TOpisPola &o = Opis(pole);
         const std::string jednostka =
             o.Jednostka == "-" || bez_jednostki ? "" : std::string(o.Jednostka);
@@ -385,12 +362,11 @@ private:
             s.Wiersze.push_back(Dana(symbol, *w, jednostka));
             return;
         }
-        if (!tylko_uwagi_)
-            s.Wiersze.push_back(
-                Dana(symbol, o.Domyslna, jednostka, J("wartość domyślna", "default value")));
+        s.Wiersze.push_back(
+            Dana(symbol, o.Domyslna, jednostka, J("wartość domyślna", "default value")));
         const std::string cytat = "'" + tekst + "'";
-        const std::string domyslna =
-            Tekst_Danej(o.Domyslna) + (jednostka.empty() ? "" : " ") + jednostka;
+        const std::string domyslna = Dana(symbol, o.Domyslna, jednostka).Wartosc +
+                                     (jednostka.empty() ? "" : " ") + jednostka;
         Uwaga("default_used", "",
               j_ == 0 ? symbol + ": tekst " + cytat +
                             " nie jest liczbą; przyjęto wartość domyślną " + domyslna
@@ -442,7 +418,6 @@ private:
         Pole(s, lbe_pelz_, "φ");
         Pole(s, lbe_Md_Mc_, "M0Eqp/M0Ed");
         if (!flagi_->Bez_Obciazenia_Poprzecznego) Pole(s, lbe_M0e_, "M0e");
-        if (tylko_uwagi_) return;
         s.Zdania.push_back(
             std::string(Tekst_Zakladki(s_->Typ_Przekroju, j_)) + ", " +
             (s_->Usztywniony ? J("słup usztywniony", "braced member")
@@ -495,14 +470,11 @@ private:
         const std::string pole =
             J("„", "“") + std::string(Tekst(TTekst::lbe_pelz_, j_)) + J("”", "”");
         const std::string wpisany = Tekst_Pola_Pelzania(p->fi);
-        if (!tylko_uwagi_) {
-            s.Wiersze = Wiersze_Pelzania(*p, j_);
-            s.Zdania.push_back(Zdanie_Bez_Temperatury(j_));
-            s.Zdania.push_back(
-                j_ == 0
-                    ? "Do pola " + pole + " wpisuje się φ(t,t0) zaokrąglone do 0,01: " + wpisany
+        s.Wiersze = Wiersze_Pelzania(*p, j_);
+        s.Zdania.push_back(Zdanie_Bez_Temperatury(j_));
+        s.Zdania.push_back(
+            j_ == 0 ? "Do pola " + pole + " wpisuje się φ(t,t0) zaokrąglone do 0,01: " + wpisany
                     : "Written into the field " + pole + ": φ(t,t0) rounded to 0,01, " + wpisany);
-        }
         const std::string &tekst = (*t_)[TPole::lbe_pelz_];
         if (!Pole_Pelzania_Zgodne(tekst, p->fi))
             Uwaga("creep_field_differs", "B.1(1)",
@@ -1398,7 +1370,7 @@ private:
         for (const std::string &k : m_->Komunikaty)
             s.Zdania.push_back(Komunikat_W_Jezyku(k, j_));
         // A bar cell that is not a number: the cell, which has no default.
-        if (wynik_ == TWynikPliku::Blad && !tylko_uwagi_)
+        if (wynik_ == TWynikPliku::Blad)
             if (const auto komorka = Komorka_Bez_Liczby()) s.Zdania.push_back(*komorka);
         const TObciazenie &O = s_->Obciazenie;
         const bool dzielenie =
@@ -1511,7 +1483,7 @@ TRaportObliczen Zbuduj_Raport(const TDaneRaportu &dane) {
 }
 
 std::vector<TNotaRaportu> Uwagi_Raportu(const TDaneRaportu &dane) {
-    return TBudowa(dane).Uwagi();
+    return TBudowa(dane).Buduj().Uwagi;
 }
 
 std::string Raport_Tekstowy(const TRaportObliczen &r) {
