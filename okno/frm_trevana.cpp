@@ -558,10 +558,23 @@ void Tfrm_Trevana::Polacz() {
 // ---------------------------------------------------------------------------
 // The model's state on the controls.
 
+// Copies the model's state onto the controls, group by group.
 void Tfrm_Trevana::Pokaz_Widok() {
     const TWidok &w = model_.Widok();
+    Pokaz_Jezyk(w);
+    Pokaz_Tytul(w);
+    Pokaz_Zakladke(w);
+    Pokaz_Opcje(w);
+    Pokaz_Pola(w);
+    Pokaz_Os_Y();
+    Pokaz_Prety(w);
+    img_Przekroj_->Pokaz(w.Rysunek);
+    Pokaz_Wyniki(w);
+    Pokaz_Aktualnosc();
+}
 
-    // Language.
+// The texts of every control, when the language changed.
+void Tfrm_Trevana::Pokaz_Jezyk(const TWidok &w) {
     if (pokazany_jezyk_ != w.Jezyk) {
         pokazany_jezyk_ = w.Jezyk;
         // Qt's own dialogs and buttons (file, print) speak the language too,
@@ -620,6 +633,10 @@ void Tfrm_Trevana::Pokaz_Widok() {
         Pokaz_Ostatnie();
         Odswiez_Okna();
     }
+}
+
+// The caption and the panel labels.
+void Tfrm_Trevana::Pokaz_Tytul(const TWidok &w) {
     // The caption, after the name of the data file last loaded or saved.
     const QString tytul = plik_.isEmpty()
                               ? Q(w.Caption)
@@ -627,7 +644,10 @@ void Tfrm_Trevana::Pokaz_Widok() {
     if (windowTitle() != tytul) setWindowTitle(tytul);
     lbl_Beton_->move(w.lbl_Beton_Left, lbl_Beton_->y());
     lbl_Stal_->move(w.lbl_Stal_Left, lbl_Stal_->y());
+}
 
+// The shape's tab.
+void Tfrm_Trevana::Pokaz_Zakladke(const TWidok &w) {
     // The active tab, with the shared panels on its sheet.
     {
         const QSignalBlocker cisza(pgc_Zakladki_);
@@ -643,8 +663,10 @@ void Tfrm_Trevana::Pokaz_Widok() {
         wsp->move(miejsce);
         wsp->show();
     }
+}
 
-    // Options.
+// The switches of the options.
+void Tfrm_Trevana::Pokaz_Opcje(const TWidok &w) {
     for (const auto &[przycisk, stan] :
          {std::pair<QAbstractButton *, const TPrzelacznik *>{rdb_Usztywn_, &w.rdb_Usztywn_},
           {rdb_Nieusztywn_, &w.rdb_Nieusztywn_},
@@ -654,8 +676,10 @@ void Tfrm_Trevana::Pokaz_Widok() {
         const QSignalBlocker cisza(przycisk);
         przycisk->setChecked(stan->Checked);
     }
+}
 
-    // The input fields.
+// The input fields.
+void Tfrm_Trevana::Pokaz_Pola(const TWidok &w) {
     for (const TOpisPola &p : Pola) {
         TEdycjaOpisana *e = Pole(p.Pole);
         const TWidokPola &v = w[p.Pole];
@@ -667,10 +691,10 @@ void Tfrm_Trevana::Pokaz_Widok() {
         if (e->isVisibleTo(e->parentWidget()) != v.Visible) e->setVisible(v.Visible);
         if (e->isEnabled() != v.Enabled) e->setEnabled(v.Enabled);
     }
+}
 
-    Pokaz_Os_Y();
-
-    // The bar table.
+// The bar table.
+void Tfrm_Trevana::Pokaz_Prety(const TWidok &w) {
     Tekst(lbe_licz_pret_, w.Teksty.lbe_licz_pret_);
     if (w.Wiersze > utworzone_wiersze_) Utworz_Wiersze(w.Wiersze);
     for (int i = 1; i <= utworzone_wiersze_; ++i)
@@ -693,9 +717,10 @@ void Tfrm_Trevana::Pokaz_Widok() {
         const int wysokosc = w.Wiersze > 0 ? 22 * (w.Wiersze - 1) + 5 + 21 + 5 : 0;
         scb_Prety_tresc_->resize(60 * 3 - 30 + 50 + 5, wysokosc);
     }
+}
 
-    img_Przekroj_->Pokaz(w.Rysunek);
-
+// The results group.
+void Tfrm_Trevana::Pokaz_Wyniki(const TWidok &w) {
     // The results group: of the x axis, or of the y axis on its page.
     const TPanelWynikow *panel_y = model_.Panel_Osi_Y();
     const TPanelWynikow &p = strona_osi_ == 1 && panel_y ? *panel_y : model_.Projekt().Panel;
@@ -714,8 +739,6 @@ void Tfrm_Trevana::Pokaz_Widok() {
         Zmiesc_W_Grupie(etykieta);
         etykieta->setVisible(dane->Visible);
     }
-
-    Pokaz_Aktualnosc();
 }
 
 void Tfrm_Trevana::Pokaz_Aktualnosc() {

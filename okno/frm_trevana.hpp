@@ -96,8 +96,15 @@ private:
     void Polacz();
     // A repaint of the client area: the section refresh of the model.
     void FormPaint();
-    // Copies the model's state onto the controls.
+    // Copies the model's state onto the controls, one group at a time.
     void Pokaz_Widok();
+    void Pokaz_Jezyk(const TWidok &w);    // every control's text, when the language changed
+    void Pokaz_Tytul(const TWidok &w);    // the caption and the panel labels
+    void Pokaz_Zakladke(const TWidok &w); // the shape's tab and the panels on its sheet
+    void Pokaz_Opcje(const TWidok &w);    // the switches
+    void Pokaz_Pola(const TWidok &w);     // the input fields
+    void Pokaz_Prety(const TWidok &w);    // the bar count and the bar rows
+    void Pokaz_Wyniki(const TWidok &w);   // the results group, of the page's axis
     // The second axis: its switch, the page choice of the data and results
     // groups and the y axis's controls, as the model holds them.
     void Pokaz_Os_Y();
