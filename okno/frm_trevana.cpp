@@ -1023,14 +1023,10 @@ void Tfrm_Trevana::btn_Wczytaj_Click() {
 std::optional<TRaportObliczen> Tfrm_Trevana::Raport() const {
     // Built from the last calculation alone, whatever the window shows now.
     if (!model_.Migawka()) return std::nullopt;
-    TDaneRaportu d;
-    d.Migawka = &*model_.Migawka();
-    d.Nieaktualny = model_.Nieaktualne();
-    d.Plik = plik_.isEmpty() ? S(QStringLiteral("—")) : S(QFileInfo(plik_).fileName());
-    d.Data = S(QDate::currentDate().toString(Qt::ISODate));
-    d.Wersja = Wersja_Programu;
-    d.Jezyk = model_.Widok().Jezyk;
-    return Zbuduj_Raport(d);
+    return Zbuduj_Raport(
+        Dane_Raportu(&*model_.Migawka(), model_.Migawka()->Wynik, {}, model_.Nieaktualne(),
+                     plik_.isEmpty() ? S(QStringLiteral("—")) : S(QFileInfo(plik_).fileName()),
+                     S(QDate::currentDate().toString(Qt::ISODate)), model_.Widok().Jezyk));
 }
 
 void Tfrm_Trevana::Odswiez_Okna() {

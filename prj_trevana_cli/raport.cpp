@@ -5,7 +5,6 @@
 #include "rdzen/unt_language/teksty.hpp"
 #include "rdzen/unt_rtl/rtl.hpp"
 #include "rdzen/unt_trevana/wzory.hpp"
-#include "rdzen/wersja.hpp"
 
 #include <cstdio>
 #include <sstream>
@@ -108,15 +107,8 @@ const TEtykietaNazwana Etykiety_MNK[] = {
 } // namespace
 
 TRaportObliczen Raport_Biegu(const TBiegPliku &bieg, const std::string &data) {
-    TDaneRaportu d;
-    d.Migawka = bieg.Migawka;
-    d.Wynik = bieg.Wynik;
-    d.Komunikaty = bieg.Komunikaty;
-    d.Plik = Pisownia_Nazwy(bieg.Plik);
-    d.Data = data;
-    d.Wersja = Wersja_Programu;
-    d.Jezyk = bieg.Jezyk;
-    return Zbuduj_Raport(d);
+    return Zbuduj_Raport(Dane_Raportu(bieg.Migawka, bieg.Wynik, bieg.Komunikaty, false,
+                                      Pisownia_Nazwy(bieg.Plik), data, bieg.Jezyk));
 }
 
 std::string Raport_Tekstowy(const TBiegPliku &bieg) {
@@ -395,15 +387,10 @@ void Raport_Json(TPisarzJson &j, const TBiegPliku &bieg, bool krzywa, std::strin
     }
     if (m.Os_Y) Os_Y_Json(j, *m.Os_Y, krzywa);
 
-    TDaneRaportu d;
-    d.Migawka = &m;
-    d.Wynik = bieg.Wynik;
-    d.Komunikaty = bieg.Komunikaty;
-    d.Plik = plik;
-    d.Jezyk = bieg.Jezyk;
     j.Klucz("notes");
     j.Poczatek_Tablicy();
-    for (const TNotaRaportu &u : Uwagi_Raportu(d)) {
+    for (const TNotaRaportu &u : Uwagi_Raportu(
+             Dane_Raportu(&m, bieg.Wynik, bieg.Komunikaty, false, plik, "", bieg.Jezyk))) {
         j.Poczatek_Obiektu();
         j.Pole("code", u.Kod);
         j.Pole("clause", u.Klauzula);

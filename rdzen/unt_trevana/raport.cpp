@@ -8,6 +8,7 @@
 #include "rdzen/unt_trevana/wykres_ukosny.hpp"
 #include "rdzen/unt_trevana/wzory_pelzanie.hpp"
 #include "rdzen/unt_trevana/wzory_ukosne.hpp"
+#include "rdzen/wersja.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -1476,6 +1477,21 @@ std::vector<TWierszRaportu> Wiersze_Pelzania(const TPelzanie &p, std::uint8_t je
                     : wiersz(wzory::Wzor_beta_c_nieskonczone, p.beta_c, "t = ∞"));
     w.push_back(wiersz(wzory::Wzor_fi, p.fi));
     return w;
+}
+
+TDaneRaportu Dane_Raportu(const TMigawka *migawka, TWynikPliku wynik,
+                          std::vector<std::string> komunikaty, bool nieaktualny, std::string plik,
+                          std::string data, std::uint8_t jezyk) {
+    TDaneRaportu d;
+    d.Migawka = migawka;
+    d.Wynik = migawka ? migawka->Wynik : wynik;
+    d.Komunikaty = std::move(komunikaty);
+    d.Nieaktualny = nieaktualny;
+    d.Plik = std::move(plik);
+    d.Data = std::move(data);
+    d.Wersja = Wersja_Programu;
+    d.Jezyk = jezyk;
+    return d;
 }
 
 TRaportObliczen Zbuduj_Raport(const TDaneRaportu &dane) {

@@ -96,6 +96,15 @@ struct TDaneRaportu {
     std::uint8_t Jezyk = 0;
 };
 
+// The input of a report, assembled in one place for the window and
+// trevana-cli: the calculation's snapshot (none: the file was not loaded, and
+// `wynik` and `komunikaty` say why), whether the input changed since, the data
+// file's name as shown, the date and the language; the program's version is
+// added here.
+TDaneRaportu Dane_Raportu(const TMigawka *migawka, TWynikPliku wynik,
+                          std::vector<std::string> komunikaty, bool nieaktualny, std::string plik,
+                          std::string data, std::uint8_t jezyk);
+
 TRaportObliczen Zbuduj_Raport(const TDaneRaportu &dane);
 // The notes of the report alone (for the JSON output), the same as
 // Zbuduj_Raport(dane).Uwagi.
