@@ -427,6 +427,16 @@ INSTANTIATE_TEST_SUITE_P(Raport, Kolumny, ::testing::Values(
     });
 // clang-format on
 
+// The notes alone (the JSON's), checked to be the report's notes, in English.
+std::vector<TNotaRaportu> Uwagi_Jak_W_Raporcie(const TBieg &b, const TRaportObliczen &r) {
+    const std::vector<TNotaRaportu> uwagi = Uwagi_Raportu(
+        Dane_Raportu(&*b.model.Migawka(), TWynikPliku::Blad, {}, false, "dane.txt", "", 1));
+    EXPECT_EQ(uwagi.size(), r.Uwagi.size());
+    for (std::size_t i = 0; i < uwagi.size() && i < r.Uwagi.size(); ++i)
+        EXPECT_EQ(uwagi[i].Tekst, r.Uwagi[i].Tekst);
+    return uwagi;
+}
+
 TEST(Raport, NoteTextsNameTheirNumbers) {
     const TBieg b(Zmien(Start, 19, "abc"), 1);
     const TRaportObliczen r = b.Raport();
@@ -438,14 +448,7 @@ TEST(Raport, NoteTextsNameTheirNumbers) {
             znaleziona = true;
         }
     EXPECT_TRUE(znaleziona);
-    // The notes alone are the report's notes.
-    TDaneRaportu d;
-    d.Migawka = &*b.model.Migawka();
-    d.Jezyk = 1;
-    const auto uwagi = Uwagi_Raportu(d);
-    ASSERT_EQ(uwagi.size(), r.Uwagi.size());
-    for (std::size_t i = 0; i < uwagi.size(); ++i)
-        EXPECT_EQ(uwagi[i].Tekst, r.Uwagi[i].Tekst);
+    Uwagi_Jak_W_Raporcie(b, r);
 }
 
 // The notes alone (the JSON's) are the report's notes with the second axis
@@ -453,14 +456,7 @@ TEST(Raport, NoteTextsNameTheirNumbers) {
 TEST(Raport, TheNotesAloneHoldTheSecondAxisNotes) {
     const TBieg b(Przyklad(true) + "|OS_Y|1|TRUE|TRUE|abc|25|1|1|0,7|0", 1);
     ASSERT_TRUE(b.model.Migawka()->Os_Y);
-    const TRaportObliczen r = b.Raport();
-    TDaneRaportu d;
-    d.Migawka = &*b.model.Migawka();
-    d.Jezyk = 1;
-    const auto uwagi = Uwagi_Raportu(d);
-    ASSERT_EQ(uwagi.size(), r.Uwagi.size());
-    for (std::size_t i = 0; i < uwagi.size(); ++i)
-        EXPECT_EQ(uwagi[i].Tekst, r.Uwagi[i].Tekst);
+    const std::vector<TNotaRaportu> uwagi = Uwagi_Jak_W_Raporcie(b, b.Raport());
     EXPECT_TRUE(std::any_of(uwagi.begin(), uwagi.end(), [](const TNotaRaportu &u) {
         return u.Kod == "default_used" &&
                u.Tekst == "Axis y: M01,y: the text 'abc' is not a number; the default 10,00 kNm "
