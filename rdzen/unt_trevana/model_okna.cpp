@@ -3,6 +3,7 @@
 #include "rdzen/unt_language/napisy.hpp"
 #include "rdzen/unt_language/teksty.hpp"
 #include "rdzen/unt_rtl/rtl.hpp"
+#include "rdzen/unt_trevana/ksztalt.hpp"
 #include "rdzen/unt_trevana/wzory.hpp"
 
 #include <algorithm>
@@ -201,35 +202,20 @@ void TModelOkna::Przelacz_Zakladke(int indeks) {
     Zmiana_Danych_Click();
     widok_.pgc_Zakladki_ = indeks;
     projekt_.Stan.Typ_Przekroju = static_cast<std::uint8_t>(indeks);
+    // The shape's dimension fields shown, captioned by its symbols; the
+    // others hidden. An unknown index shows the circle's.
+    const TKsztalt *znany =
+        indeks >= 0 && indeks <= 255 ? Ksztalt(static_cast<std::uint8_t>(indeks)) : nullptr;
+    const TKsztalt &ksztalt = znany ? *znany : Ksztalt_Kola();
     auto pole = [this](TPole p) -> TWidokPola & {
         return widok_.Pola[static_cast<std::size_t>(p)];
     };
-    const auto pokaz = [&](std::initializer_list<TPole> widoczne,
-                           std::initializer_list<TPole> ukryte) {
-        for (TPole p : widoczne)
-            pole(p).Visible = true;
-        for (TPole p : ukryte)
-            pole(p).Visible = false;
-    };
-    using enum TPole;
-    switch (indeks) {
-    case Prostokat:
-        pole(lbe_bd1_).Opis = "b [m]";
-        pokaz({lbe_bd1_, lbe_h_}, {lbe_bs_, lbe_t1_, lbe_bd2_, lbe_t2_, lbe_r_});
-        break;
-    case Teownik:
-        pole(lbe_bd1_).Opis = "bd [m]";
-        pole(lbe_t1_).Opis = "t [m]";
-        pokaz({lbe_bd1_, lbe_h_, lbe_bs_, lbe_t1_}, {lbe_bd2_, lbe_t2_, lbe_r_});
-        break;
-    case Dwuteownik:
-        pole(lbe_bd1_).Opis = "bd1 [m]";
-        pole(lbe_t1_).Opis = "t1 [m]";
-        pokaz({lbe_bd1_, lbe_h_, lbe_bs_, lbe_t1_, lbe_bd2_, lbe_t2_}, {lbe_r_});
-        break;
-    default:
-        pokaz({lbe_r_}, {lbe_bd1_, lbe_h_, lbe_bs_, lbe_t1_, lbe_bd2_, lbe_t2_});
-        break;
+    for (const TPoleWymiaru &w : Wszystkie_Wymiary)
+        pole(w.Pole).Visible = false;
+    for (const TWymiarKsztaltu &w : ksztalt.Wymiary()) {
+        pole(w.Pole).Visible = true;
+        pole(w.Pole).Opis =
+            std::string(w.Symbol) + " [" + std::string(trevana::Opis(w.Pole).Jednostka) + "]";
     }
 }
 

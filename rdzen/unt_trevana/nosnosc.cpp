@@ -682,7 +682,8 @@ std::vector<TPunktNM> Krzywa(const std::array<std::vector<TProbka>, 2> &probki) 
 TPrzekrojNosnosci Przekroj_Nosnosci(const TStan &stan) {
     const TPrzekroj &P = stan.Przekroj;
     const TMaterial &Mat = stan.Material;
-    if (stan.Typ_Przekroju > Kolo) throw TBlad("Unknown section shape");
+    const TKsztalt *ksztalt = Ksztalt(stan.Typ_Przekroju);
+    if (!ksztalt) throw TBlad("Unknown section shape");
     if (stan.Liczba_Pretow < 0 || static_cast<std::size_t>(stan.Liczba_Pretow) > stan.Prety.size())
         throw TBlad("Bar count does not match the bar table");
     const auto liczba = static_cast<std::size_t>(stan.Liczba_Pretow);
@@ -699,50 +700,10 @@ TPrzekrojNosnosci Przekroj_Nosnosci(const TStan &stan) {
 
     TPrzekrojNosnosci w;
     w.Typ = stan.Typ_Przekroju;
-    // The rectangular parts from the bottom up, each centred on x = 0.
-    const auto czesc = [](double y1, double y2, double b) {
-        return TProstokatZarysu{-b / 2, b / 2, y1, y2};
-    };
-    switch (stan.Typ_Przekroju) {
-    case Prostokat:
-        if (P.bd1 < 0 || P.h < 0) throw TBlad("Section dimensions must not be negative");
-        if (P.h <= 0) throw TBlad("Section height must be positive");
-        w.Prostokaty = {czesc(-P.h / 2, P.h / 2, P.bd1)};
-        w.Ac = P.bd1 * P.h;
-        break;
-    case Teownik:
-        if (P.bd1 < 0 || P.bs < 0 || P.h < 0 || P.t1 < 0)
-            throw TBlad("Section dimensions must not be negative");
-        if (P.h <= 0) throw TBlad("Section height must be positive");
-        if (rtl::Przekracza(P.t1, P.h)) throw TBlad("Flange thickness exceeds the section height");
-        {
-            // A flange as thick as the section, to the rounding: no web.
-            const double t1 = std::min(P.t1, P.h);
-            w.Prostokaty = {czesc(-P.h / 2, P.h / 2 - t1, P.bs),
-                            czesc(P.h / 2 - t1, P.h / 2, P.bd1)};
-        }
-        w.Ac = P.bd1 * P.t1 + P.bs * (P.h - P.t1);
-        break;
-    case Dwuteownik:
-        if (P.bd1 < 0 || P.bd2 < 0 || P.bs < 0 || P.h < 0 || P.t1 < 0 || P.t2 < 0)
-            throw TBlad("Section dimensions must not be negative");
-        if (P.h <= 0) throw TBlad("Section height must be positive");
-        if (rtl::Przekracza(P.t1 + P.t2, P.h))
-            throw TBlad("Flange thickness exceeds the section height");
-        w.Prostokaty = {czesc(-P.h / 2, -P.h / 2 + P.t2, P.bd2),
-                        czesc(-P.h / 2 + P.t2, P.h / 2 - P.t1, P.bs),
-                        czesc(P.h / 2 - P.t1, P.h / 2, P.bd1)};
-        // Flanges that fill the height, to the rounding of their sum: no web.
-        if (w.Prostokaty[1].y2 < w.Prostokaty[1].y1) w.Prostokaty.erase(w.Prostokaty.begin() + 1);
-        w.Ac = P.bd1 * P.t1 + P.bd2 * P.t2 + P.bs * (P.h - P.t1 - P.t2);
-        break;
-    default: // Kolo
-        if (P.r < 0) throw TBlad("Section dimensions must not be negative");
-        if (P.r <= 0) throw TBlad("Section radius must be positive");
-        w.r = P.r;
-        w.Ac = rtl::Pi * P.r * P.r;
-        break;
-    }
+    TCzesciNosnosci czesci = ksztalt->Czesci_Nosnosci(P);
+    w.Prostokaty = std::move(czesci.Prostokaty);
+    w.r = czesci.r;
+    w.Ac = czesci.Ac;
     if (!(rtl::sprawdz(w.Ac) > 0)) throw TBlad("Concrete area must be positive");
     w.yc = stan.Przesuniecie_SC;
 
@@ -799,23 +760,9 @@ bool Niesymetryczne_Wzgledem_Osi_Y(const TStan &stan) {
     if (stan.Liczba_Pretow < 0 || static_cast<std::size_t>(stan.Liczba_Pretow) > stan.Prety.size())
         throw TBlad("Bar count does not match the bar table");
     const TPrzekroj &P = stan.Przekroj;
-    double szerokosc = 0;
-    switch (stan.Typ_Przekroju) {
-    case Prostokat:
-        szerokosc = P.bd1;
-        break;
-    case Teownik:
-        szerokosc = std::max(P.bd1, P.bs);
-        break;
-    case Dwuteownik:
-        szerokosc = std::max({P.bd1, P.bd2, P.bs});
-        break;
-    case Kolo:
-        szerokosc = 2 * P.r;
-        break;
-    default:
-        throw TBlad("Unknown section shape");
-    }
+    const TKsztalt *ksztalt = Ksztalt(stan.Typ_Przekroju);
+    if (!ksztalt) throw TBlad("Unknown section shape");
+    const double szerokosc = ksztalt->Szerokosc(P);
     double As = 0, S = 0;
     for (std::size_t i = 0; i < static_cast<std::size_t>(stan.Liczba_Pretow); ++i) {
         As += stan.Prety[i].As;

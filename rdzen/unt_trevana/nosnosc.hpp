@@ -23,6 +23,7 @@
 #pragma once
 
 #include "rdzen/unt_struktury/struktury.hpp"
+#include "rdzen/unt_trevana/ksztalt.hpp"
 #include "rdzen/unt_trevana/wzory_materialy.hpp"
 
 #include <cstdint>
@@ -60,13 +61,6 @@ double sigma_s(double eps, double Es, double fyd);
 
 // ---------------------------------------------------------------------------
 // The section.
-
-// An axis-aligned rectangle of the outline [m], in the section's frame
-// (origin at the centre of the bounding box, x to the right, y upwards).
-struct TProstokatZarysu {
-    double x1 = 0, x2 = 0; // left, right
-    double y1 = 0, y2 = 0; // bottom, top
-};
 
 // The section of a design state as the resistance integrates it, checked:
 // the outline as rectangles (the rectangle one, the T two, the double-T three,

@@ -1249,14 +1249,15 @@ TKryterium539 Kryterium_539(const TNosnoscPrzyNEd &nosnosc) {
         As += p.As;
     TKryterium539 k;
     k.NRd = wzory::NRd(P.Ac, P.Beton.fcd, As, P.fyd);
-    switch (P.Typ) {
-    case Prostokat:
+    const TKsztalt *ksztalt = Ksztalt(P.Typ);
+    switch (ksztalt ? ksztalt->Tablica_a() : TTablica_a::Brak) {
+    case TTablica_a::Prostokat:
         k.a = wzory::a_prostokata(nosnosc.NEd(), k.NRd);
         break;
-    case Kolo:
+    case TTablica_a::Kolo:
         k.a = wzory::a_kola;
         break;
-    default:
+    case TTablica_a::Brak:
         k.a = wzory::a_teownika;
         break;
     }

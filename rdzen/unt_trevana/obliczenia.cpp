@@ -2,6 +2,7 @@
 
 #include "rdzen/unt_language/teksty.hpp"
 #include "rdzen/unt_rtl/rtl.hpp"
+#include "rdzen/unt_trevana/ksztalt.hpp"
 #include "rdzen/unt_trevana/wzory.hpp"
 
 #include <algorithm>
@@ -15,58 +16,6 @@ using rtl::R;
 
 namespace {
 
-// The seven dimensions and their fields.
-struct TWymiar {
-    double TPrzekroj::*Wymiar;
-    TPole Pole;
-};
-constexpr TWymiar W_bd1{&TPrzekroj::bd1, TPole::lbe_bd1_};
-constexpr TWymiar W_bd2{&TPrzekroj::bd2, TPole::lbe_bd2_};
-constexpr TWymiar W_bs{&TPrzekroj::bs, TPole::lbe_bs_};
-constexpr TWymiar W_h{&TPrzekroj::h, TPole::lbe_h_};
-constexpr TWymiar W_t1{&TPrzekroj::t1, TPole::lbe_t1_};
-constexpr TWymiar W_t2{&TPrzekroj::t2, TPole::lbe_t2_};
-constexpr TWymiar W_r{&TPrzekroj::r, TPole::lbe_r_};
-
-// All seven, in the order acquisition reads them.
-constexpr TWymiar Wszystkie_Wymiary[] = {W_bd1, W_bd2, W_bs, W_h, W_t1, W_t2, W_r};
-// The dimensions of each shape, in the order the section refresh reads them.
-constexpr TWymiar Wymiary_Prostokata[] = {W_bd1, W_h};
-constexpr TWymiar Wymiary_Teownika[] = {W_bd1, W_bs, W_h, W_t1};
-constexpr TWymiar Wymiary_Dwuteownika[] = {W_bd1, W_bd2, W_bs, W_h, W_t1, W_t2};
-constexpr TWymiar Wymiary_Kola[] = {W_r};
-
-template <std::size_t N>
-void Czytaj(TPrzekroj &P, const TTekstyWejscia &t, const TWymiar (&wymiary)[N]) {
-    for (const TWymiar &w : wymiary)
-        P.*w.Wymiar = Wartosc(t, w.Pole);
-}
-
-// The dimensions of each shape with the symbols the window labels them by.
-struct TWymiarKsztaltu {
-    TWymiar Wymiar;
-    const char *Symbol;
-};
-constexpr TWymiarKsztaltu Symbole_Prostokata[] = {{W_bd1, "b"}, {W_h, "h"}};
-constexpr TWymiarKsztaltu Symbole_Teownika[] = {
-    {W_bd1, "bd"}, {W_bs, "bs"}, {W_h, "h"}, {W_t1, "t"}};
-constexpr TWymiarKsztaltu Symbole_Dwuteownika[] = {{W_bd1, "bd1"}, {W_bd2, "bd2"}, {W_bs, "bs"},
-                                                   {W_h, "h"},     {W_t1, "t1"},   {W_t2, "t2"}};
-constexpr TWymiarKsztaltu Symbole_Kola[] = {{W_r, "r"}};
-
-std::span<const TWymiarKsztaltu> Symbole(std::uint8_t typ) {
-    switch (typ) {
-    case Prostokat:
-        return Symbole_Prostokata;
-    case Teownik:
-        return Symbole_Teownika;
-    case Dwuteownik:
-        return Symbole_Dwuteownika;
-    default:
-        return Symbole_Kola;
-    }
-}
-
 std::string Podpis(const char *wzor, double wartosc) {
     return rtl::Wstaw(wzor, wartosc);
 }
@@ -75,26 +24,30 @@ std::string Podpis(const char *wzor, double wartosc) {
 
 std::optional<std::string> Blad_Wymiarow(std::uint8_t typ, const TTekstyWejscia &teksty,
                                          std::uint8_t jezyk) {
+    // An unknown shape is checked as the circle.
+    const TKsztalt &ksztalt = Ksztalt(typ) ? *Ksztalt(typ) : Ksztalt_Kola();
     TPrzekroj P;
     Czytaj_Wszystkie_Wymiary(P, teksty);
-    for (const TWymiarKsztaltu &w : Symbole(typ)) {
-        if (P.*w.Wymiar.Wymiar > 0) continue;
-        const std::string podany = "'" + rtl::Cytat(teksty[w.Wymiar.Pole]) + "'";
-        return jezyk == 0 ? std::string("Wymiar przekroju ") + w.Symbol +
-                                " musi być dodatni (podano " + podany + ")."
-                          : std::string("The section dimension ") + w.Symbol +
-                                " must be positive (given " + podany + ").";
+    for (const TWymiarKsztaltu &w : ksztalt.Wymiary()) {
+        if (P.*w.Wymiar > 0) continue;
+        const std::string podany = "'" + rtl::Cytat(teksty[w.Pole]) + "'";
+        const std::string symbol(w.Symbol);
+        return jezyk == 0
+                   ? "Wymiar przekroju " + symbol + " musi być dodatni (podano " + podany + ")."
+                   : "The section dimension " + symbol + " must be positive (given " + podany +
+                         ").";
     }
     // The flanges within the height, to the rounding of their sum.
     const auto m = [](double x) { return rtl::Tekst_Liczby(x) + " m"; };
-    if (typ == Teownik && rtl::Przekracza(P.t1, P.h))
+    const std::optional<TPolki> polki = ksztalt.Polki(P);
+    if (polki && !polki->Dwie && rtl::Przekracza(polki->t, polki->h))
         return (jezyk == 0 ? "Półka jest grubsza niż przekrój: t = "
                            : "The flange is thicker than the section: t = ") +
-               m(P.t1) + " > h = " + m(P.h) + ".";
-    if (typ == Dwuteownik && rtl::Przekracza(P.t1 + P.t2, P.h))
+               m(polki->t) + " > h = " + m(polki->h) + ".";
+    if (polki && polki->Dwie && rtl::Przekracza(polki->t, polki->h))
         return (jezyk == 0 ? "Półki są grubsze niż przekrój: t1 + t2 = "
                            : "The flanges are thicker than the section: t1 + t2 = ") +
-               m(P.t1 + P.t2) + " > h = " + m(P.h) + ".";
+               m(polki->t) + " > h = " + m(polki->h) + ".";
     return std::nullopt;
 }
 
@@ -110,26 +63,14 @@ void Dane_Poczatkowe(TProjekt &projekt, const TTekstyWejscia &teksty) {
 }
 
 void Czytaj_Wszystkie_Wymiary(TPrzekroj &przekroj, const TTekstyWejscia &teksty) {
-    Czytaj(przekroj, teksty, Wszystkie_Wymiary);
+    for (const TPoleWymiaru &w : Wszystkie_Wymiary)
+        przekroj.*w.Wymiar = Wartosc(teksty, w.Pole);
 }
 
 void Czytaj_Wymiary(TStan &s, const TTekstyWejscia &teksty) {
-    switch (s.Typ_Przekroju) {
-    case Prostokat:
-        Czytaj(s.Przekroj, teksty, Wymiary_Prostokata);
-        break;
-    case Teownik:
-        Czytaj(s.Przekroj, teksty, Wymiary_Teownika);
-        break;
-    case Dwuteownik:
-        Czytaj(s.Przekroj, teksty, Wymiary_Dwuteownika);
-        break;
-    case Kolo:
-        Czytaj(s.Przekroj, teksty, Wymiary_Kola);
-        break;
-    default:
-        break;
-    }
+    if (const TKsztalt *ksztalt = Ksztalt(s.Typ_Przekroju))
+        for (const TWymiarKsztaltu &w : ksztalt->Wymiary())
+            s.Przekroj.*w.Wymiar = Wartosc(teksty, w.Pole);
     s.Przesuniecie_SC = Przesuniecie_Srodka_Ciezkosci(s);
 }
 
@@ -201,24 +142,8 @@ bool Pobierz_Dane(TStan &s, const TTekstyWejscia &t, const TFlagi &flagi, IKomun
 }
 
 double Przesuniecie_Srodka_Ciezkosci(const TStan &s) {
-    const TPrzekroj &P = s.Przekroj;
-    // A full-height web bs × h plus the overhangs of the flanges; the
-    // denominator is the concrete area.
-    switch (s.Typ_Przekroju) {
-    case Teownik: {
-        const R licznik = (R(P.bd1) - P.bs) * P.t1 * (R(P.h) - P.t1) / 2;
-        const R Ac = R(P.bs) * P.h + (R(P.bd1) - P.bs) * P.t1;
-        return (licznik / Ac).v();
-    }
-    case Dwuteownik: {
-        const R licznik = (R(P.bd1) - P.bs) * P.t1 * (R(P.h) - P.t1) / 2 -
-                          (R(P.bd2) - P.bs) * P.t2 * (R(P.h) - P.t2) / 2;
-        const R Ac = R(P.bs) * P.h + (R(P.bd1) - P.bs) * P.t1 + (R(P.bd2) - P.bs) * P.t2;
-        return (licznik / Ac).v();
-    }
-    default: // rectangle, circle
-        return 0;
-    }
+    const TKsztalt *ksztalt = Ksztalt(s.Typ_Przekroju);
+    return ksztalt ? ksztalt->Przesuniecie_SC(s.Przekroj) : 0;
 }
 
 void Charakterystyki_Przekroju(TStan &s) {
@@ -238,60 +163,15 @@ void Charakterystyki_Przekroju(TStan &s) {
     }
     P.Is = Is.v();
 
-    auto szescian = [](R x) { return x * x * x; };
-    const R bd1 = P.bd1, bd2 = P.bd2, bs = P.bs, h = P.h, t1 = P.t1, t2 = P.t2, r = P.r;
-    switch (s.Typ_Przekroju) {
-    case Prostokat:
-        P.Ac = (bd1 * h).v();
-        P.Ic = (szescian(h) * bd1 / 12).v();
-        break;
-    case Teownik: {
-        P.Ac = (bd1 * t1 + (h - t1) * bs).v();
-        const R ds = SC - (h - t1) / 2; // flange centroid
-        const R dw = SC + t1 / 2;       // web centroid
-        P.Ic = (szescian(t1) * bd1 / 12 + ds * ds * (bd1 * t1) + szescian(h - t1) * bs / 12 +
-                dw * dw * ((h - t1) * bs))
-                   .v();
-        break;
-    }
-    case Dwuteownik: {
-        P.Ac = (bd1 * t1 + (h - t1 - t2) * bs + bd2 * t2).v();
-        const R d1 = SC - (h - t1) / 2;  // top flange centroid
-        const R dw = SC - (t2 - t1) / 2; // web centroid
-        const R d2 = SC - (t2 - h) / 2;  // bottom flange centroid
-        P.Ic = (szescian(t1) * bd1 / 12 + d1 * d1 * (bd1 * t1) + szescian(h - t1 - t2) * bs / 12 +
-                dw * dw * (bs * (h - t1 - t2)) + szescian(t2) * bd2 / 12 + d2 * d2 * (bd2 * t2))
-                   .v();
-        break;
-    }
-    case Kolo:
-        P.Ac = (r * r * rtl::Pi).v();
-        P.Ic = (r * r * r * r * rtl::Pi / 4).v();
-        break;
-    default:
-        break;
+    if (const TKsztalt *ksztalt = Ksztalt(s.Typ_Przekroju)) {
+        P.Ac = ksztalt->Ac(P);
+        P.Ic = ksztalt->Ic(P, s.Przesuniecie_SC);
     }
 }
 
 double Obwod_Przekroju(const TStan &s) {
-    const TPrzekroj &P = s.Przekroj;
-    using rtl::modul;
-    const R bd1 = P.bd1, bd2 = P.bd2, bs = P.bs, h = P.h, t1 = P.t1, t2 = P.t2;
-    // The edges of the outline the drawing walks round, top edge first.
-    switch (s.Typ_Przekroju) {
-    case Prostokat:
-        return (2 * (modul(bd1) + modul(h))).v();
-    case Teownik:
-        return (modul(bd1) + 2 * modul(t1) + modul(bd1 - bs) + 2 * modul(h - t1) + modul(bs)).v();
-    case Dwuteownik:
-        return (modul(bd1) + 2 * modul(t1) + modul(bd1 - bs) + 2 * modul(h - t1 - t2) +
-                modul(bd2 - bs) + 2 * modul(t2) + modul(bd2))
-            .v();
-    case Kolo:
-        return (2 * R(rtl::Pi) * modul(P.r)).v();
-    default:
-        return 0;
-    }
+    const TKsztalt *ksztalt = Ksztalt(s.Typ_Przekroju);
+    return ksztalt ? ksztalt->Obwod(s.Przekroj) : 0;
 }
 
 void Dlugosc_Efektywna(TStan &s, const TFlagi &flagi) {
@@ -390,38 +270,15 @@ TMomentyMetody Momenty_MNS(const TStan &s, double ei) {
 
 double Polowa_Wysokosci(const TStan &s, TOs os) {
     const TPrzekroj &P = s.Przekroj;
-    // For the circle the section height is the diameter 2·r.
-    if (s.Typ_Przekroju == Kolo) return P.r;
-    if (os == TOs::X) return (R(P.h) / 2).v();
-    switch (s.Typ_Przekroju) {
-    case Teownik:
-        return (R(std::max(P.bd1, P.bs)) / 2).v();
-    case Dwuteownik:
-        return (R(std::max({P.bd1, P.bs, P.bd2})) / 2).v();
-    default:
-        return (R(P.bd1) / 2).v();
-    }
+    // An unknown shape as the rectangle.
+    const TKsztalt &ksztalt =
+        Ksztalt(s.Typ_Przekroju) ? *Ksztalt(s.Typ_Przekroju) : Ksztalt_Prostokata();
+    return os == TOs::X ? ksztalt.Polowa_Wysokosci(P) : ksztalt.Polowa_Szerokosci(P);
 }
 
 double Ic_y(const TStan &s) {
-    const TPrzekroj &P = s.Przekroj;
-    auto szescian = [](R x) { return x * x * x; };
-    const R bd1 = P.bd1, bd2 = P.bd2, bs = P.bs, h = P.h, t1 = P.t1, t2 = P.t2, r = P.r;
-    // Every part is centred on x = 0: no parallel-axis terms.
-    switch (s.Typ_Przekroju) {
-    case Prostokat:
-        return (szescian(bd1) * h / 12).v();
-    case Teownik:
-        return (szescian(bd1) * t1 / 12 + szescian(bs) * (h - t1) / 12).v();
-    case Dwuteownik:
-        return (szescian(bd1) * t1 / 12 + szescian(bs) * (h - t1 - t2) / 12 +
-                szescian(bd2) * t2 / 12)
-            .v();
-    case Kolo:
-        return (r * r * r * r * rtl::Pi / 4).v();
-    default:
-        return 0;
-    }
+    const TKsztalt *ksztalt = Ksztalt(s.Typ_Przekroju);
+    return ksztalt ? ksztalt->Ic_y(s.Przekroj) : 0;
 }
 
 double Is_y(const TStan &s) {

@@ -4,6 +4,7 @@
 #include "rdzen/unt_language/teksty.hpp"
 #include "rdzen/unt_rtl/liczby_raportu.hpp"
 #include "rdzen/unt_rtl/rtl.hpp"
+#include "rdzen/unt_trevana/ksztalt.hpp"
 #include "rdzen/unt_trevana/wykres.hpp"
 #include "rdzen/unt_trevana/wykres_ukosny.hpp"
 #include "rdzen/unt_trevana/wzory_pelzanie.hpp"
@@ -225,6 +226,12 @@ private:
     TRaportObliczen r_;
     const TMigawka *m_ = nullptr;
     const TStan *s_ = nullptr;
+
+    // The shape of the section; an unknown one as the circle.
+    const TKsztalt &Ksztalt_Przekroju() const {
+        const TKsztalt *ksztalt = Ksztalt(s_->Typ_Przekroju);
+        return ksztalt ? *ksztalt : Ksztalt_Kola();
+    }
     const TTekstyWejscia *t_ = nullptr;
     const TFlagi *flagi_ = nullptr;
     const TPrzebieg *p_ = nullptr;
@@ -382,29 +389,8 @@ private:
         Pole(s, lbe_wsp_, "γc");
         Pole(s, lbe_fyd_, "fyd");
         Pole(s, lbe_Es_, "Es");
-        switch (s_->Typ_Przekroju) {
-        case Prostokat:
-            Pole(s, lbe_bd1_, "b");
-            Pole(s, lbe_h_, "h");
-            break;
-        case Teownik:
-            Pole(s, lbe_bd1_, "bd");
-            Pole(s, lbe_t1_, "t");
-            Pole(s, lbe_bs_, "bs");
-            Pole(s, lbe_h_, "h");
-            break;
-        case Dwuteownik:
-            Pole(s, lbe_bd1_, "bd1");
-            Pole(s, lbe_t1_, "t1");
-            Pole(s, lbe_bs_, "bs");
-            Pole(s, lbe_bd2_, "bd2");
-            Pole(s, lbe_t2_, "t2");
-            Pole(s, lbe_h_, "h");
-            break;
-        default:
-            Pole(s, lbe_r_, "r");
-            break;
-        }
+        for (const TWymiarKsztaltu &w : Ksztalt_Przekroju().Wymiary_Raportu())
+            Pole(s, w.Pole, std::string(w.Symbol));
         Pole(s, lbe_L_, "L");
         Pole(s, lbe_NEd_, "NEd");
         Pole(s, lbe_M01_, "M01");
@@ -501,12 +487,8 @@ private:
         s.Wiersze.push_back({"As", "ΣAs,i", Tekst_Wielkosci(P.As), "m²", "", "", ""});
         s.Wiersze.push_back(Wartosc("Ic", P.Ic, "m⁴"));
         s.Wiersze.push_back({"Is", "ΣAs,i·(Yi − yc)²", rtl::Tekst_Potegi(P.Is), "m⁴", "", "", ""});
-        if (s_->Typ_Przekroju == Kolo)
-            s.Zdania.push_back(
-                J("Dla koła wysokość przekroju to średnica 2r; pole wysokości h (ukryte na "
-                  "zakładce koła) nie wchodzi do obliczeń.",
-                  "For the circle the section height is the diameter 2r; the height field h "
-                  "(hidden on the circle's tab) does not enter the calculation."));
+        if (const std::optional<TPara> uwaga = Ksztalt_Przekroju().Uwaga_Raportu())
+            s.Zdania.push_back(std::string(Tekst(*uwaga, j_)));
     }
 
     void Materialy() {
@@ -665,11 +647,7 @@ private:
         }
         const int k = p_->Kroki_MNK;
         if (k >= 1) s.Wiersze.push_back(Wiersz(wzory::Wzor_i_s, w.i_s));
-        if (k >= 2)
-            s.Wiersze.push_back(Wiersz(s_->Typ_Przekroju == Kolo ? wzory::Wzor_d_kola
-                                       : os_y_                   ? wzory::Wzor_d_y
-                                                                 : wzory::Wzor_d,
-                                       w.d));
+        if (k >= 2) s.Wiersze.push_back(Wiersz(Ksztalt_Przekroju().Wzor_d(os_y_), w.d));
         if (k >= 3) s.Wiersze.push_back(Wiersz(wzory::Wzor_omega, w.omega));
         if (k >= 4) s.Wiersze.push_back(Wiersz(wzory::Wzor_n_u, w.n_u));
         if (k >= 5) s.Wiersze.push_back(Wiersz(wzory::Wzor_n_bal, w.n_bal));
@@ -913,15 +891,16 @@ private:
         }
         const TKryterium539 &k = *u.Kryterium;
         s.Wiersze.push_back(Wiersz(wzory::Wzor_NRd, k.NRd));
-        const std::uint8_t typ = s_->Typ_Przekroju;
-        TWierszRaportu a = Wiersz(typ == Prostokat ? wzory::Wzor_a_prostokata
-                                  : typ == Kolo    ? wzory::Wzor_a_kola
-                                                   : wzory::Wzor_a_teownika,
+        const TTablica_a tablica = Ksztalt_Przekroju().Tablica_a();
+        TWierszRaportu a = Wiersz(tablica == TTablica_a::Prostokat ? wzory::Wzor_a_prostokata
+                                  : tablica == TTablica_a::Kolo    ? wzory::Wzor_a_kola
+                                                                   : wzory::Wzor_a_teownika,
                                   k.a);
-        a.Opis = typ == Prostokat ? J("tablica dla przekroju prostokątnego, NEd/NRd = ",
-                                      "the table for a rectangular section, NEd/NRd = ") +
-                                        Tekst_Wielkosci(u.NEd / k.NRd)
-                 : typ == Kolo
+        a.Opis = tablica == TTablica_a::Prostokat
+                     ? J("tablica dla przekroju prostokątnego, NEd/NRd = ",
+                         "the table for a rectangular section, NEd/NRd = ") +
+                           Tekst_Wielkosci(u.NEd / k.NRd)
+                 : tablica == TTablica_a::Kolo
                      ? J("przekrój kołowy", "circular section")
                      : J("EN 1992-1-1 daje tablicę a tylko dla prostokątów; z nią (5.39) "
                          "zawyża tu nośność o 12–18 %, przyjęto a = 1",
@@ -1142,22 +1121,10 @@ private:
     // the horizontal axis through the centroid, to the rounding of the input.
     bool Symetryczny_Wzgledem_X() const {
         const TPrzekroj &P = s_->Przekroj;
-        bool obrys = false;
-        switch (s_->Typ_Przekroju) {
-        case Prostokat:
-        case Kolo:
-            obrys = true;
-            break;
-        case Teownik: // a rectangle when the flange is as wide as the web
-            obrys = P.bd1 == P.bs;
-            break;
-        default:
-            obrys = (P.bd1 == P.bd2 && P.t1 == P.t2) || (P.bd1 == P.bs && P.bd2 == P.bs);
-            break;
-        }
+        const bool obrys = Ksztalt_Przekroju().Symetryczny_Wzgledem_X(P);
         if (!obrys) return false;
         const double yc = s_->Przesuniecie_SC;
-        const double H = s_->Typ_Przekroju == Kolo ? 2 * P.r : P.h;
+        const double H = Ksztalt_Przekroju().Wysokosc(P);
         const double tol = 1e-9 * std::max(H, 1e-12);
         std::vector<TPret> bez_pary(
             s_->Prety.begin(),
@@ -1248,7 +1215,7 @@ private:
 
         // Minimum eccentricity, 6.1(4), against the largest design moment of
         // every method this run shows.
-        const double e0 = wzory::e0(s_->Typ_Przekroju == Kolo ? 2 * P.r : P.h);
+        const double e0 = wzory::e0(Ksztalt_Przekroju().Wysokosc(P));
         const double M_min = O.NEd * e0;
         std::optional<double> M_najwiekszy;
         const auto dodaj = [&](double M) {

@@ -2,6 +2,7 @@
 
 #include "rdzen/unt_language/napisy.hpp"
 #include "rdzen/unt_rtl/rtl.hpp"
+#include "rdzen/unt_trevana/ksztalt.hpp"
 #include "rdzen/unt_trevana/wzory_zbrojenie.hpp"
 
 #include <algorithm>
@@ -123,29 +124,8 @@ constexpr TPara Wzor_fyd = {
     "Obliczeniowa granica plastyczności stali fyd = {1} MPa musi być dodatnia.",
     "The design yield strength of steel fyd = {1} MPa must be positive."};
 
-// Faces of the outlines, as the message names them ("... mm od {5}").
-constexpr TPara Krawedz_Gorna = {"górnej krawędzi", "the top face"};
-constexpr TPara Krawedz_Prawa = {"prawej krawędzi", "the right face"};
-constexpr TPara Krawedz_Dolna = {"dolnej krawędzi", "the bottom face"};
-constexpr TPara Krawedz_Lewa = {"lewej krawędzi", "the left face"};
-constexpr TPara Polka_Gora = {"górnej krawędzi półki", "the top face of the flange"};
-constexpr TPara Polka_Prawa = {"prawej krawędzi półki", "the right end of the flange"};
-constexpr TPara Polka_Spod = {"spodu półki", "the underside of the flange"};
-constexpr TPara Polka_Lewa = {"lewej krawędzi półki", "the left end of the flange"};
-constexpr TPara Srodnik_Gora = {"górnej krawędzi środnika", "the top face of the web"};
-constexpr TPara Srodnik_Prawa = {"prawej krawędzi środnika", "the right face of the web"};
-constexpr TPara Srodnik_Dol = {"dolnej krawędzi środnika", "the bottom face of the web"};
-constexpr TPara Srodnik_Lewa = {"lewej krawędzi środnika", "the left face of the web"};
-constexpr TPara Polka1_Gora = {"górnej krawędzi półki górnej", "the top face of the top flange"};
-constexpr TPara Polka1_Prawa = {"prawej krawędzi półki górnej", "the right end of the top flange"};
-constexpr TPara Polka1_Spod = {"spodu półki górnej", "the underside of the top flange"};
-constexpr TPara Polka1_Lewa = {"lewej krawędzi półki górnej", "the left end of the top flange"};
-constexpr TPara Polka2_Gora = {"górnej krawędzi półki dolnej", "the top face of the bottom flange"};
-constexpr TPara Polka2_Prawa = {"prawej krawędzi półki dolnej",
-                                "the right end of the bottom flange"};
-constexpr TPara Polka2_Dol = {"dolnej krawędzi półki dolnej",
-                              "the bottom face of the bottom flange"};
-constexpr TPara Polka2_Lewa = {"lewej krawędzi półki dolnej", "the left end of the bottom flange"};
+// The circle's face, as the message names it ("... mm od {5}"); the
+// polygons' faces are named by their shapes (ksztalt_*.cpp).
 constexpr TPara Obwod_Kola = {"obwodu przekroju", "the perimeter of the section"};
 
 TUwaga Blad(TKodUwagi kod, std::string tresc) {
@@ -157,21 +137,6 @@ TUwaga Ostrzezenie(TKodUwagi kod, std::string tresc) {
 
 // ---------------------------------------------------------------------------
 // Quantities.
-
-// Ac [m²]: gross concrete area of the shape
-double Ac(std::uint8_t typ, const TPrzekroj &P) {
-    const R bd1 = P.bd1, bd2 = P.bd2, bs = P.bs, h = P.h, t1 = P.t1, t2 = P.t2, r = P.r;
-    switch (typ) {
-    case Teownik:
-        return (bd1 * t1 + (h - t1) * bs).v();
-    case Dwuteownik:
-        return (bd1 * t1 + (h - t1 - t2) * bs + bd2 * t2).v();
-    case Kolo:
-        return (r * r * rtl::Pi).v();
-    default:
-        return (bd1 * h).v();
-    }
-}
 
 // ---------------------------------------------------------------------------
 // Placement.
@@ -251,7 +216,8 @@ void Wyrzuc_Pierwszy(const std::vector<TUwaga> &uwagi) {
 // The errors of the shape id, of φ, c, φs and of the section's dimensions.
 void Sprawdz_Przekroj(std::uint8_t typ, const TPrzekroj &P, const TWzorPretow &w,
                       std::uint8_t Jezyk, std::vector<TUwaga> &uwagi) {
-    if (typ > Kolo) {
+    const TKsztalt *ksztalt = Ksztalt(typ);
+    if (!ksztalt) {
         uwagi.push_back(Blad(TKodUwagi::Typ_Przekroju,
                              Komunikat(Wzor_Typ, Jezyk, {rtl::Tekst_Calkowitej(typ)})));
         return;
@@ -269,78 +235,44 @@ void Sprawdz_Przekroj(std::uint8_t typ, const TPrzekroj &P, const TWzorPretow &w
         uwagi.push_back(
             Blad(TKodUwagi::Kruszywo, Komunikat(Wzor_Kruszywo, Jezyk, {Tekst_Setnych(w.dg)})));
 
-    struct TWymiar {
-        const char *nazwa;
-        double wartosc;
-    };
-    std::vector<TWymiar> wymiary;
-    switch (typ) {
-    case Prostokat:
-        wymiary = {{"b", P.bd1}, {"h", P.h}};
-        break;
-    case Teownik:
-        wymiary = {{"bd", P.bd1}, {"bs", P.bs}, {"h", P.h}, {"t", P.t1}};
-        break;
-    case Dwuteownik:
-        wymiary = {{"bd1", P.bd1}, {"bd2", P.bd2}, {"bs", P.bs},
-                   {"h", P.h},     {"t1", P.t1},   {"t2", P.t2}};
-        break;
-    default:
-        wymiary = {{"r", P.r}};
-        break;
-    }
     bool dodatnie = true;
-    for (const auto &[nazwa, wartosc] : wymiary) {
+    for (const TWymiarKsztaltu &wymiar : ksztalt->Wymiary()) {
+        const double wartosc = P.*wymiar.Wymiar;
         if (!(wartosc > 0) || !std::isfinite(wartosc)) {
-            uwagi.push_back(
-                Blad(TKodUwagi::Wymiar,
-                     Komunikat(Wzor_Wymiar, Jezyk, {nazwa, Tekst_Wspolrzednej(wartosc)})));
+            uwagi.push_back(Blad(TKodUwagi::Wymiar, Komunikat(Wzor_Wymiar, Jezyk,
+                                                              {std::string(wymiar.Symbol),
+                                                               Tekst_Wspolrzednej(wartosc)})));
             dodatnie = false;
         }
     }
-    if (dodatnie && typ == Teownik && !(P.t1 < P.h))
-        uwagi.push_back(Blad(
-            TKodUwagi::Wymiar,
-            Komunikat(Wzor_Polka, Jezyk, {Tekst_Wspolrzednej(P.t1), Tekst_Wspolrzednej(P.h)})));
-    if (dodatnie && typ == Dwuteownik && !(P.t1 + P.t2 < P.h))
-        uwagi.push_back(Blad(TKodUwagi::Wymiar, Komunikat(Wzor_Polki, Jezyk,
-                                                          {Tekst_Wspolrzednej(P.t1 + P.t2),
-                                                           Tekst_Wspolrzednej(P.h)})));
+    const std::optional<TPolki> polki = ksztalt->Polki(P);
+    if (dodatnie && polki && !(polki->t < polki->h))
+        uwagi.push_back(
+            Blad(TKodUwagi::Wymiar,
+                 Komunikat(polki->Dwie ? Wzor_Polki : Wzor_Polka, Jezyk,
+                           {Tekst_Wspolrzednej(polki->t), Tekst_Wspolrzednej(polki->h)})));
 }
 
 // The dimensions across which bars are placed, against twice the distance a.
-void Sprawdz_Miejsce(std::uint8_t typ, const TPrzekroj &P, const TWzorPretow &w, std::uint8_t Jezyk,
-                     std::vector<TUwaga> &uwagi) {
+void Sprawdz_Miejsce(const TKsztalt &ksztalt, const TPrzekroj &P, const TWzorPretow &w,
+                     std::uint8_t Jezyk, std::vector<TUwaga> &uwagi) {
     const double a_ = a(w.c, w.phi_s, w.phi);
-    if (typ == Kolo) {
-        if (!(P.r > a_))
+    const TObrys obrys = ksztalt.Obrys(P);
+    if (obrys.Kolo()) {
+        if (!(obrys.r > a_))
             uwagi.push_back(Blad(TKodUwagi::Przekroj_Za_Maly,
                                  Komunikat(Wzor_Promien_Za_Maly, Jezyk,
-                                           {Tekst_Wspolrzednej(P.r), Tekst_Wspolrzednej(a_)})));
+                                           {Tekst_Wspolrzednej(obrys.r), Tekst_Wspolrzednej(a_)})));
         return;
     }
-    struct TWymiar {
-        const char *nazwa;
-        double wartosc;
-    };
-    std::vector<TWymiar> wymiary;
-    switch (typ) {
-    case Prostokat:
-        wymiary = {{"b", P.bd1}, {"h", P.h}};
-        break;
-    case Teownik:
-        wymiary = {{"bd", P.bd1}, {"bs", P.bs}, {"h", P.h}};
-        break;
-    default:
-        wymiary = {{"bd1", P.bd1}, {"bd2", P.bd2}, {"bs", P.bs}, {"h", P.h}};
-        break;
+    for (const TWymiarKsztaltu &wymiar : ksztalt.Wymiary()) {
+        const double wartosc = P.*wymiar.Wymiar;
+        if (wymiar.Miedzy_Licami && !(wartosc > 2 * a_))
+            uwagi.push_back(Blad(TKodUwagi::Przekroj_Za_Maly,
+                                 Komunikat(Wzor_Za_Maly, Jezyk,
+                                           {std::string(wymiar.Symbol), Tekst_Wspolrzednej(wartosc),
+                                            Tekst_Wspolrzednej(2 * a_)})));
     }
-    for (const auto &[nazwa, wartosc] : wymiary)
-        if (!(wartosc > 2 * a_))
-            uwagi.push_back(
-                Blad(TKodUwagi::Przekroj_Za_Maly,
-                     Komunikat(Wzor_Za_Maly, Jezyk,
-                               {nazwa, Tekst_Wspolrzednej(wartosc), Tekst_Wspolrzednej(2 * a_)})));
 }
 
 TUwaga Blad_Liczby_Pretow(long long n, std::uint8_t Jezyk) {
@@ -357,38 +289,15 @@ struct TKrawedz {
     TPara nazwa;
 };
 
-// Faces of the polygon shapes, clockwise from the top left corner.
-std::vector<TKrawedz> Obrys(std::uint8_t typ, const TPrzekroj &P) {
-    const double yt = P.h / 2, yb = -yt;
-    switch (typ) {
-    case Teownik: {
-        const double f = P.bd1 / 2, s = P.bs / 2, yf = yt - P.t1;
-        const TPara &spod = P.bd1 >= P.bs ? Polka_Spod : Srodnik_Gora;
-        return {{-f, yt, f, yt, Polka_Gora},  {f, yt, f, yf, Polka_Prawa},
-                {f, yf, s, yf, spod},         {s, yf, s, yb, Srodnik_Prawa},
-                {s, yb, -s, yb, Srodnik_Dol}, {-s, yb, -s, yf, Srodnik_Lewa},
-                {-s, yf, -f, yf, spod},       {-f, yf, -f, yt, Polka_Lewa}};
+// The faces of a polygon outline, clockwise from the top left corner.
+std::vector<TKrawedz> Krawedzie(const TObrys &obrys) {
+    std::vector<TKrawedz> krawedzie;
+    const std::vector<TNarozeObrysu> &n = obrys.Naroza;
+    for (std::size_t i = 0; i < n.size(); ++i) {
+        const TNarozeObrysu &nastepny = n[(i + 1) % n.size()];
+        krawedzie.push_back({n[i].x, n[i].y, nastepny.x, nastepny.y, n[i].Lico});
     }
-    case Dwuteownik: {
-        const double f1 = P.bd1 / 2, f2 = P.bd2 / 2, s = P.bs / 2;
-        const double yf = yt - P.t1, yg = yb + P.t2;
-        const TPara &spod = P.bd1 >= P.bs ? Polka1_Spod : Srodnik_Gora;
-        const TPara &wierzch = P.bd2 >= P.bs ? Polka2_Gora : Srodnik_Dol;
-        return {{-f1, yt, f1, yt, Polka1_Gora}, {f1, yt, f1, yf, Polka1_Prawa},
-                {f1, yf, s, yf, spod},          {s, yf, s, yg, Srodnik_Prawa},
-                {s, yg, f2, yg, wierzch},       {f2, yg, f2, yb, Polka2_Prawa},
-                {f2, yb, -f2, yb, Polka2_Dol},  {-f2, yb, -f2, yg, Polka2_Lewa},
-                {-f2, yg, -s, yg, wierzch},     {-s, yg, -s, yf, Srodnik_Lewa},
-                {-s, yf, -f1, yf, spod},        {-f1, yf, -f1, yt, Polka1_Lewa}};
-    }
-    default: {
-        const double b = P.bd1 / 2;
-        return {{-b, yt, b, yt, Krawedz_Gorna},
-                {b, yt, b, yb, Krawedz_Prawa},
-                {b, yb, -b, yb, Krawedz_Dolna},
-                {-b, yb, -b, yt, Krawedz_Lewa}};
-    }
-    }
+    return krawedzie;
 }
 
 // Distance [m] from (x, y) to the segment.
@@ -409,20 +318,21 @@ bool Wewnatrz(const std::vector<TKrawedz> &obrys, double x, double y) {
     return wewnatrz;
 }
 
-void Sprawdz_Otuline(std::uint8_t typ, const TPrzekroj &P, const TWzorPretow &w,
+void Sprawdz_Otuline(const TKsztalt &ksztalt, const TPrzekroj &P, const TWzorPretow &w,
                      const std::vector<TPretRozmieszczenia> &prety, std::uint8_t Jezyk,
                      std::vector<TUwaga> &uwagi) {
-    const auto obrys = typ == Kolo ? std::vector<TKrawedz>{} : Obrys(typ, P);
+    const TObrys zarys = ksztalt.Obrys(P);
+    const auto obrys = Krawedzie(zarys);
     for (std::size_t i = 0; i < prety.size(); ++i) {
         const auto &p = prety[i];
         const double wymagana = a(w.c, w.phi_s, p.phi);
         bool wewnatrz = false;
         double odleglosc = 0;
         const TPara *nazwa = &Obwod_Kola;
-        if (typ == Kolo) {
+        if (zarys.Kolo()) {
             const double rho = std::hypot(p.X, p.Y);
-            wewnatrz = rho <= P.r;
-            odleglosc = P.r - rho;
+            wewnatrz = rho <= zarys.r;
+            odleglosc = zarys.r - rho;
         } else {
             wewnatrz = Wewnatrz(obrys, p.X, p.Y);
             odleglosc = Odleglosc(obrys.front(), p.X, p.Y);
@@ -477,7 +387,7 @@ void Sprawdz_Rozstaw(const std::vector<TPretRozmieszczenia> &prety, double dg, s
     }
 }
 
-void Sprawdz_Stopien_Zbrojenia(std::uint8_t typ, const TPrzekroj &P,
+void Sprawdz_Stopien_Zbrojenia(const TKsztalt &ksztalt, const TPrzekroj &P,
                                const std::vector<TPretRozmieszczenia> &prety, double NEd,
                                double fyd, std::uint8_t Jezyk, std::vector<TUwaga> &uwagi) {
     if (!(fyd > 0) || !std::isfinite(fyd)) {
@@ -488,7 +398,7 @@ void Sprawdz_Stopien_Zbrojenia(std::uint8_t typ, const TPrzekroj &P,
     R As = 0.0;
     for (const auto &p : prety)
         As = As + p.As;
-    const double Ac_ = Ac(typ, P);
+    const double Ac_ = ksztalt.Ac(P);
     const double min_N = As_min_NEd(NEd, fyd), min_A = As_min_Ac(Ac_);
     const double As_min_ = As_min(NEd, fyd, Ac_);
     const double As_max_ = As_max(Ac_);
@@ -529,7 +439,7 @@ std::vector<TUwaga> Sprawdz_Parametry(std::uint8_t typ, const TPrzekroj &P, cons
                                       std::uint8_t Jezyk) {
     std::vector<TUwaga> uwagi;
     Sprawdz_Przekroj(typ, P, w, Jezyk, uwagi);
-    if (typ > Kolo) return uwagi;
+    if (!Ksztalt(typ)) return uwagi;
     const bool przekroj_dobry = uwagi.empty();
 
     const bool po_obwodzie = typ == Kolo || (typ == Prostokat && w.Na_Obwodzie);
@@ -578,7 +488,7 @@ std::vector<TUwaga> Sprawdz_Parametry(std::uint8_t typ, const TPrzekroj &P, cons
     }
     if (typ == Kolo && !std::isfinite(w.kat0))
         uwagi.push_back(Blad(TKodUwagi::Kat, Komunikat(Wzor_Kat, Jezyk)));
-    if (przekroj_dobry) Sprawdz_Miejsce(typ, P, w, Jezyk, uwagi);
+    if (przekroj_dobry) Sprawdz_Miejsce(*Ksztalt(typ), P, w, Jezyk, uwagi);
     return uwagi;
 }
 
@@ -653,9 +563,10 @@ std::vector<TUwaga> Sprawdz_Rozmieszczenie(std::uint8_t typ, const TPrzekroj &P,
     if (!uwagi.empty()) return uwagi;
     const auto n = static_cast<long long>(prety.size());
     if (n < 1 || n > Maks_Pretow) uwagi.push_back(Blad_Liczby_Pretow(n, Jezyk));
-    Sprawdz_Otuline(typ, P, w, prety, Jezyk, uwagi);
+    const TKsztalt &ksztalt = *Ksztalt(typ); // known: checked above
+    Sprawdz_Otuline(ksztalt, P, w, prety, Jezyk, uwagi);
     Sprawdz_Rozstaw(prety, w.dg, Jezyk, uwagi);
-    Sprawdz_Stopien_Zbrojenia(typ, P, prety, NEd, fyd, Jezyk, uwagi);
+    Sprawdz_Stopien_Zbrojenia(ksztalt, P, prety, NEd, fyd, Jezyk, uwagi);
     return uwagi;
 }
 

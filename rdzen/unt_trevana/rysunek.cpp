@@ -1,6 +1,7 @@
 #include "rdzen/unt_trevana/rysunek.hpp"
 
 #include "rdzen/unt_rtl/rtl.hpp"
+#include "rdzen/unt_trevana/ksztalt.hpp"
 
 #include <algorithm>
 #include <array>
@@ -30,66 +31,28 @@ public:
     }
 
     void Ksztalt() {
-        const TPrzekroj &P = s_.Przekroj;
-        switch (s_.Typ_Przekroju) {
-        case Prostokat:
-            Obrys(-P.bd1 / 2, P.bd1 / 2, -P.h / 2, P.h / 2,
-                  {{-P.bd1 / 2, P.h / 2},
-                   {P.bd1 / 2, P.h / 2},
-                   {P.bd1 / 2, -P.h / 2},
-                   {-P.bd1 / 2, -P.h / 2},
-                   {-P.bd1 / 2, P.h / 2}});
-            break;
-        case Teownik:
-            Obrys(-P.bd1 / 2, P.bd1 / 2, -P.h / 2, P.h / 2,
-                  {{-P.bd1 / 2, P.h / 2},
-                   {P.bd1 / 2, P.h / 2},
-                   {P.bd1 / 2, P.h / 2 - P.t1},
-                   {P.bs / 2, P.h / 2 - P.t1},
-                   {P.bs / 2, -P.h / 2},
-                   {-P.bs / 2, -P.h / 2},
-                   {-P.bs / 2, P.h / 2 - P.t1},
-                   {-P.bd1 / 2, P.h / 2 - P.t1},
-                   {-P.bd1 / 2, P.h / 2}});
-            break;
-        case Dwuteownik: {
-            const double m = std::max(P.bd1, P.bd2);
-            Obrys(-m / 2, m / 2, -P.h / 2, P.h / 2,
-                  {{-P.bd1 / 2, P.h / 2},
-                   {P.bd1 / 2, P.h / 2},
-                   {P.bd1 / 2, P.h / 2 - P.t1},
-                   {P.bs / 2, P.h / 2 - P.t1},
-                   {P.bs / 2, -P.h / 2 + P.t2},
-                   {P.bd2 / 2, -P.h / 2 + P.t2},
-                   {P.bd2 / 2, -P.h / 2},
-                   {-P.bd2 / 2, -P.h / 2},
-                   {-P.bd2 / 2, -P.h / 2 + P.t2},
-                   {-P.bs / 2, -P.h / 2 + P.t2},
-                   {-P.bs / 2, P.h / 2 - P.t1},
-                   {-P.bd1 / 2, P.h / 2 - P.t1},
-                   {-P.bd1 / 2, P.h / 2}});
-            break;
-        }
-        case Kolo:
-            Obrys(-P.r, P.r, -P.r, P.r, {});
-            break;
-        default:
-            break;
-        }
+        const TKsztalt *ksztalt = trevana::Ksztalt(s_.Typ_Przekroju);
+        if (!ksztalt) return;
+        const TObrys obrys = ksztalt->Obrys(s_.Przekroj);
+        // The polygon closed at its first corner.
+        std::vector<TPunktModelu> punkty;
+        for (const TNarozeObrysu &n : obrys.Naroza)
+            punkty.push_back({n.x, n.y});
+        if (!punkty.empty()) punkty.push_back(punkty.front());
+        Obrys(obrys, punkty);
     }
 
 private:
     // The shape routine: extent, white background, axes, outline, bars.
-    void Obrys(double Xmin, double Xmax, double Ymin, double Ymax,
-               const std::vector<TPunktModelu> &punkty) {
-        ramka_.Xmin = Xmin;
-        ramka_.Xmax = Xmax;
-        ramka_.Ymin = Ymin;
-        ramka_.Ymax = Ymax;
+    void Obrys(const TObrys &obrys, const std::vector<TPunktModelu> &punkty) {
+        ramka_.Xmin = obrys.Xmin;
+        ramka_.Xmax = obrys.Xmax;
+        ramka_.Ymin = obrys.Ymin;
+        ramka_.Ymax = obrys.Ymax;
         if (rysunek_) Dodaj(TPrymityw::TRodzaj::Wypelnienie, Bialy, Bialy, {{0, 0}, {W_, H_}});
         Rysuj_Osie();
-        if (s_.Typ_Przekroju == Kolo) {
-            const double r = s_.Przekroj.r;
+        if (obrys.Kolo()) {
+            const double r = obrys.r;
             const TPunkt od = Piksel({-r, -r});
             const TPunkt do_ = Piksel({r, r});
             if (rysunek_) Dodaj(TPrymityw::TRodzaj::Elipsa, Czarny, std::nullopt, {od, do_});
