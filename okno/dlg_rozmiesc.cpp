@@ -4,6 +4,7 @@
 #include "rdzen/unt_language/napisy.hpp"
 #include "rdzen/unt_language/teksty.hpp"
 #include "rdzen/unt_rtl/rtl.hpp"
+#include "rdzen/unt_trevana/ksztalt.hpp"
 #include "rdzen/unt_trevana/rysunek.hpp"
 
 #include <QComboBox>
@@ -109,21 +110,15 @@ QString Wymiar(double x) {
 // "Prostokąt b = 0,4, h = 0,6 m", "Koło r = 0,3 m", ...: the dimensions
 // named as the window's tab of the shape names them.
 QString Opis_Przekroju(std::uint8_t typ, const TPrzekroj &P, std::uint8_t Jezyk) {
-    if (typ > Kolo) return QStringLiteral("(%1)").arg(typ);
-    const QString nazwa = Q(Tekst_Zakladki(typ, Jezyk));
-    switch (typ) {
-    case Teownik:
-        return QStringLiteral("%1 bd = %2, bs = %3, h = %4, t = %5 m")
-            .arg(nazwa, Wymiar(P.bd1), Wymiar(P.bs), Wymiar(P.h), Wymiar(P.t1));
-    case Dwuteownik:
-        return QStringLiteral("%1 bd1 = %2, bd2 = %3, bs = %4, h = %5, t1 = %6, t2 = %7 m")
-            .arg(nazwa, Wymiar(P.bd1), Wymiar(P.bd2), Wymiar(P.bs), Wymiar(P.h), Wymiar(P.t1),
-                 Wymiar(P.t2));
-    case Kolo:
-        return QStringLiteral("%1 r = %2 m").arg(nazwa, Wymiar(P.r));
-    default:
-        return QStringLiteral("%1 b = %2, h = %3 m").arg(nazwa, Wymiar(P.bd1), Wymiar(P.h));
+    const TKsztalt *ksztalt = Ksztalt(typ);
+    if (!ksztalt) return QStringLiteral("(%1)").arg(typ);
+    QString opis = Q(Tekst_Zakladki(typ, Jezyk));
+    QString przecinek = QStringLiteral(" ");
+    for (const TWymiarKsztaltu &w : ksztalt->Wymiary()) {
+        opis += przecinek + Q(w.Symbol) + QStringLiteral(" = ") + Wymiar(P.*w.Wymiar);
+        przecinek = QStringLiteral(", ");
     }
+    return opis + QStringLiteral(" m");
 }
 
 QSpinBox *Licznik(const char *nazwa, int wartosc) {

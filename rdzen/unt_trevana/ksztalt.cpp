@@ -1,6 +1,7 @@
 #include "rdzen/unt_trevana/ksztalt.hpp"
 
 #include <array>
+#include <cmath>
 
 namespace trevana {
 
@@ -13,6 +14,18 @@ const TKsztalt *Ksztalt(std::uint8_t typ) {
         &Ksztalt_Kola(),
     };
     return typ < ksztalty.size() ? ksztalty[typ] : nullptr;
+}
+
+bool Wewnatrz(const TObrys &obrys, double x, double y) {
+    if (obrys.Kolo()) return std::hypot(x, y) <= obrys.r;
+    bool wewnatrz = false;
+    const std::vector<TNarozeObrysu> &n = obrys.Naroza;
+    for (std::size_t i = 0; i < n.size(); ++i) {
+        const TNarozeObrysu &a = n[i], &b = n[(i + 1) % n.size()];
+        if ((a.y > y) != (b.y > y) && x < a.x + (y - a.y) * (b.x - a.x) / (b.y - a.y))
+            wewnatrz = !wewnatrz;
+    }
+    return wewnatrz;
 }
 
 } // namespace trevana

@@ -77,6 +77,10 @@ struct TObrys {
     bool Kolo() const { return Naroza.empty(); }
 };
 
+// Whether the point (x, y) [m] lies inside the outline (on the circle
+// counts as inside; a polygon by the crossings of a ray to the right).
+bool Wewnatrz(const TObrys &obrys, double x, double y);
+
 // An axis-aligned rectangle of the outline [m], in the section's frame.
 struct TProstokatZarysu {
     double x1 = 0, x2 = 0; // left, right

@@ -309,15 +309,6 @@ double Odleglosc(const TKrawedz &k, double x, double y) {
     return std::hypot(x - (k.x1 + t * dx), y - (k.y1 + t * dy));
 }
 
-// Whether (x, y) lies inside the polygon (crossings of a ray to the right).
-bool Wewnatrz(const std::vector<TKrawedz> &obrys, double x, double y) {
-    bool wewnatrz = false;
-    for (const auto &k : obrys)
-        if ((k.y1 > y) != (k.y2 > y) && x < k.x1 + (y - k.y1) * (k.x2 - k.x1) / (k.y2 - k.y1))
-            wewnatrz = !wewnatrz;
-    return wewnatrz;
-}
-
 void Sprawdz_Otuline(const TKsztalt &ksztalt, const TPrzekroj &P, const TWzorPretow &w,
                      const std::vector<TPretRozmieszczenia> &prety, std::uint8_t Jezyk,
                      std::vector<TUwaga> &uwagi) {
@@ -326,15 +317,12 @@ void Sprawdz_Otuline(const TKsztalt &ksztalt, const TPrzekroj &P, const TWzorPre
     for (std::size_t i = 0; i < prety.size(); ++i) {
         const auto &p = prety[i];
         const double wymagana = a(w.c, w.phi_s, p.phi);
-        bool wewnatrz = false;
+        const bool wewnatrz = Wewnatrz(zarys, p.X, p.Y);
         double odleglosc = 0;
         const TPara *nazwa = &Obwod_Kola;
         if (zarys.Kolo()) {
-            const double rho = std::hypot(p.X, p.Y);
-            wewnatrz = rho <= zarys.r;
-            odleglosc = zarys.r - rho;
+            odleglosc = zarys.r - std::hypot(p.X, p.Y);
         } else {
-            wewnatrz = Wewnatrz(obrys, p.X, p.Y);
             odleglosc = Odleglosc(obrys.front(), p.X, p.Y);
             nazwa = &obrys.front().nazwa;
             for (const auto &k : obrys) {
