@@ -97,6 +97,16 @@ struct TCzesciNosnosci {
     double Ac = 0;                            // m²
 };
 
+// The bar patterns a shape offers (rozmieszczenie.hpp) and the captions of
+// their counts in the arrange-bars dialog.
+struct TUkladyPretow {
+    bool Warstwy = false; // top and bottom layers with side bars between them
+    bool Obwod = false;   // or, chosen instead, evenly round the perimeter (at least 4)
+    bool Okrag = false;   // evenly on a circle from a start angle
+    TPara Gora, Dol, Bok; // the counts of the top and bottom layers and of each side
+    TPara Liczba;         // the count round the perimeter or on the circle
+};
+
 // The table of the exponent a of EN 1992-1-1 (5.39) that applies to a shape.
 enum class TTablica_a : std::uint8_t { Prostokat, Kolo, Brak };
 
@@ -146,6 +156,9 @@ public:
     // thickness exceeds the section height".
     virtual TCzesciNosnosci Czesci_Nosnosci(const TPrzekroj &P) const = 0;
 
+    // The bar patterns.
+    virtual TUkladyPretow Uklady() const = 0;
+
     // The table of the exponent a of (5.39) for the biaxial check.
     virtual TTablica_a Tablica_a() const { return TTablica_a::Brak; }
 
@@ -172,6 +185,14 @@ inline constexpr TPara Srodnik_Gora = {"górnej krawędzi środnika", "the top f
 inline constexpr TPara Srodnik_Prawa = {"prawej krawędzi środnika", "the right face of the web"};
 inline constexpr TPara Srodnik_Dol = {"dolnej krawędzi środnika", "the bottom face of the web"};
 inline constexpr TPara Srodnik_Lewa = {"lewej krawędzi środnika", "the left face of the web"};
+// The captions of the bar counts the shapes share.
+inline constexpr TPara Polka_Gora = {"pręty pod górną krawędzią półki",
+                                     "bars under the top face of the flange"};
+inline constexpr TPara Polka2_Dol = {"pręty nad dolną krawędzią półki dolnej",
+                                     "bars above the bottom face of the bottom flange"};
+inline constexpr TPara Srodnik_Bok = {"pręty boczne na każdej ścianie środnika",
+                                      "side bars on each face of the web"};
+inline constexpr TPara Obwod = {"pręty na obwodzie (razem)", "bars round the perimeter (total)"};
 } // namespace lica
 
 } // namespace trevana

@@ -113,6 +113,11 @@ public:
                  {-s, yf, spod},
                  {-f1, yf, Polka1_Lewa}}};
     }
+    TUkladyPretow Uklady() const override {
+        return {true,       false, false, lica::Polka_Gora, lica::Polka2_Dol, lica::Srodnik_Bok,
+                lica::Obwod};
+    }
+
     // Equal flanges, or a rectangle when both flanges are as wide as the web.
     bool Symetryczny_Wzgledem_X(const TPrzekroj &P) const override {
         return (P.bd1 == P.bd2 && P.t1 == P.t2) || (P.bd1 == P.bs && P.bd2 == P.bs);

@@ -47,6 +47,17 @@ public:
         return c;
     }
 
+    // The layers' captions as the double-T's (their rows are hidden).
+    TUkladyPretow Uklady() const override {
+        return {false,
+                false,
+                true,
+                lica::Polka_Gora,
+                lica::Polka2_Dol,
+                lica::Srodnik_Bok,
+                {"pręty na okręgu", "bars on the circle"}};
+    }
+
     TTablica_a Tablica_a() const override { return TTablica_a::Kolo; }
 
     const wzory::TWzor &Wzor_d(bool) const override { return wzory::Wzor_d_kola; }

@@ -62,6 +62,17 @@ public:
         return c;
     }
 
+    TUkladyPretow Uklady() const override {
+        return {
+            true,
+            true,
+            false,
+            {"pręty przy górnej krawędzi", "bars along the top face"},
+            {"pręty przy dolnej krawędzi", "bars along the bottom face"},
+            {"pręty na każdym boku (między narożnymi)", "bars on each side (between the corners)"},
+            lica::Obwod};
+    }
+
     TTablica_a Tablica_a() const override { return TTablica_a::Prostokat; }
 };
 

@@ -92,6 +92,16 @@ public:
                  {-s, yf, spod},
                  {-f, yf, Polka_Lewa}}};
     }
+    TUkladyPretow Uklady() const override {
+        return {true,
+                false,
+                false,
+                lica::Polka_Gora,
+                {"pręty nad dolną krawędzią środnika", "bars above the bottom face of the web"},
+                lica::Srodnik_Bok,
+                lica::Obwod};
+    }
+
     // A rectangle when the flange is as wide as the web.
     bool Symetryczny_Wzgledem_X(const TPrzekroj &P) const override { return P.bd1 == P.bs; }
 

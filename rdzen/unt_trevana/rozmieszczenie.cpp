@@ -427,17 +427,19 @@ std::vector<TUwaga> Sprawdz_Parametry(std::uint8_t typ, const TPrzekroj &P, cons
                                       std::uint8_t Jezyk) {
     std::vector<TUwaga> uwagi;
     Sprawdz_Przekroj(typ, P, w, Jezyk, uwagi);
-    if (!Ksztalt(typ)) return uwagi;
+    const TKsztalt *ksztalt = Ksztalt(typ);
+    if (!ksztalt) return uwagi;
     const bool przekroj_dobry = uwagi.empty();
 
-    const bool po_obwodzie = typ == Kolo || (typ == Prostokat && w.Na_Obwodzie);
+    const TUkladyPretow uklady = ksztalt->Uklady();
+    const bool po_obwodzie = uklady.Okrag || (uklady.Obwod && w.Na_Obwodzie);
     struct TLiczba {
         int n;
         const TPara *nazwa;
     };
     std::vector<TLiczba> liczby;
     if (po_obwodzie)
-        liczby = {{w.n, typ == Kolo ? &Na_Okregu : &Na_Obwodzie}};
+        liczby = {{w.n, uklady.Okrag ? &Na_Okregu : &Na_Obwodzie}};
     else
         liczby = {
             {w.n_gora, &W_Warstwie_Gornej}, {w.n_dol, &W_Warstwie_Dolnej}, {w.n_bok, &Na_Boku}};
@@ -454,7 +456,7 @@ std::vector<TUwaga> Sprawdz_Parametry(std::uint8_t typ, const TPrzekroj &P, cons
         long long razem = 0;
         if (po_obwodzie) {
             razem = w.n;
-            if (typ == Prostokat && w.n < 4) {
+            if (uklady.Obwod && w.n < 4) {
                 uwagi.push_back(Blad(TKodUwagi::Obwod,
                                      Komunikat(Wzor_Obwod, Jezyk, {rtl::Tekst_Calkowitej(w.n)})));
                 razem = 4; // the count is reported by the perimeter rule
@@ -474,9 +476,9 @@ std::vector<TUwaga> Sprawdz_Parametry(std::uint8_t typ, const TPrzekroj &P, cons
         }
         if (razem < 1 || razem > Maks_Pretow) uwagi.push_back(Blad_Liczby_Pretow(razem, Jezyk));
     }
-    if (typ == Kolo && !std::isfinite(w.kat0))
+    if (uklady.Okrag && !std::isfinite(w.kat0))
         uwagi.push_back(Blad(TKodUwagi::Kat, Komunikat(Wzor_Kat, Jezyk)));
-    if (przekroj_dobry) Sprawdz_Miejsce(*Ksztalt(typ), P, w, Jezyk, uwagi);
+    if (przekroj_dobry) Sprawdz_Miejsce(*ksztalt, P, w, Jezyk, uwagi);
     return uwagi;
 }
 
