@@ -36,48 +36,22 @@ namespace {
 
 constexpr TPara Tytul = {"Rozmieść pręty", "Arrange bars"};
 constexpr TPara Przekroj = {"Przekrój:", "Section:"};
+using napisy_rozmieszczenia::Kat_Poczatkowy;
+using napisy_rozmieszczenia::Kruszywo;
+using napisy_rozmieszczenia::Otulina;
+using napisy_rozmieszczenia::Srednica;
+using napisy_rozmieszczenia::Strzemie;
 constexpr TPara Grupa_Pretow = {"Pręty", "Bars"};
-constexpr TPara Srednica = {"średnica pręta φ [mm]", "bar diameter φ [mm]"};
-constexpr TPara Otulina = {"otulina c [mm]", "cover c [mm]"};
-constexpr TPara Strzemie = {"średnica strzemienia φs [mm]", "link diameter φs [mm]"};
 constexpr TPara Strzemie_Podpowiedz = {"0 oznacza brak strzemion", "0 means no links"};
-constexpr TPara Kruszywo = {"największe ziarno kruszywa dg [mm]", "largest aggregate size dg [mm]"};
 constexpr TPara Kruszywo_Podpowiedz = {
     "odstęp prętów w świetle co najmniej max(φ; dg + 5 mm; 20 mm), EN 1992-1-1 8.2(2)",
     "clear distance between bars at least max(φ; dg + 5 mm; 20 mm), EN 1992-1-1 8.2(2)"};
 constexpr TPara Grupa_Rozmieszczenia = {"Rozmieszczenie", "Layout"};
 constexpr TPara Przy_Krawedziach = {"przy krawędziach", "along the faces"};
 constexpr TPara Na_Obwodzie = {"równomiernie na obwodzie", "evenly round the perimeter"};
-// Counts of the rectangle.
-constexpr TPara Prostokat_Gora = {"pręty przy górnej krawędzi", "bars along the top face"};
-constexpr TPara Prostokat_Dol = {"pręty przy dolnej krawędzi", "bars along the bottom face"};
-constexpr TPara Prostokat_Bok = {"pręty na każdym boku (między narożnymi)",
-                                 "bars on each side (between the corners)"};
-constexpr TPara Prostokat_Obwod = {"pręty na obwodzie (razem)", "bars round the perimeter (total)"};
-// Counts of the T and double-T sections.
-constexpr TPara Polka_Gora = {"pręty pod górną krawędzią półki",
-                              "bars under the top face of the flange"};
-constexpr TPara Srodnik_Dol = {"pręty nad dolną krawędzią środnika",
-                               "bars above the bottom face of the web"};
-constexpr TPara Polka2_Dol = {"pręty nad dolną krawędzią półki dolnej",
-                              "bars above the bottom face of the bottom flange"};
-constexpr TPara Srodnik_Bok = {"pręty boczne na każdej ścianie środnika",
-                               "side bars on each face of the web"};
-// The circle.
-constexpr TPara Kolo_Liczba = {"pręty na okręgu", "bars on the circle"};
-constexpr TPara Kat_Poczatkowy = {"kąt początkowy [°]", "start angle [°]"};
 constexpr TPara Kat_Podpowiedz = {"od osi x, przeciwnie do ruchu wskazówek zegara",
                                   "from the x axis, counter-clockwise"};
 constexpr TPara Grupa_Podgladu = {"Podgląd", "Preview"};
-constexpr TPara Uwagi = {"Uwagi:", "Findings:"};
-constexpr TPara Bez_Uwag = {"Uwagi: brak.", "Findings: none."};
-constexpr TPara Suma = {"Liczba prętów: %1, As = %2 cm²", "Number of bars: %1, As = %2 cm²"};
-constexpr TPara Nie_Liczba = {"Pole „%1”: „%2” nie jest liczbą.",
-                              "Field \"%1\": \"%2\" is not a number."};
-constexpr TPara Przecinek = {"Pole „%1”: „%2” nie jest liczbą; część dziesiętną oddziela "
-                             "przecinek: „%3”.",
-                             "Field \"%1\": \"%2\" is not a number; the decimal separator is "
-                             "a comma: \"%3\"."};
 constexpr TPara Przycisk_OK = {"OK", "OK"};
 constexpr TPara Przycisk_Anuluj = {"Anuluj", "Cancel"};
 
@@ -102,25 +76,6 @@ template <class W> W *Nazwany(W *w, const char *nazwa) {
     return w;
 }
 
-// A dimension [m] as the bar table writes numbers: "0,4".
-QString Wymiar(double x) {
-    return Q(Tekst_Wspolrzednej(x));
-}
-
-// "Prostokąt b = 0,4, h = 0,6 m", "Koło r = 0,3 m", ...: the dimensions
-// named as the window's tab of the shape names them.
-QString Opis_Przekroju(std::uint8_t typ, const TPrzekroj &P, std::uint8_t Jezyk) {
-    const TKsztalt *ksztalt = Ksztalt(typ);
-    if (!ksztalt) return QStringLiteral("(%1)").arg(typ);
-    QString opis = Q(Tekst_Zakladki(typ, Jezyk));
-    QString przecinek = QStringLiteral(" ");
-    for (const TWymiarKsztaltu &w : ksztalt->Wymiary()) {
-        opis += przecinek + Q(w.Symbol) + QStringLiteral(" = ") + Wymiar(P.*w.Wymiar);
-        przecinek = QStringLiteral(", ");
-    }
-    return opis + QStringLiteral(" m");
-}
-
 QSpinBox *Licznik(const char *nazwa, int wartosc) {
     auto *s = Nazwany(new QSpinBox, nazwa);
     s->setRange(0, Najwiecej_W_Polu);
@@ -139,7 +94,7 @@ QLineEdit *Edycja(const char *nazwa, const QString &tekst) {
 
 Tdlg_Rozmiesc::Tdlg_Rozmiesc(const TDaneRozmieszczenia &dane, QWidget *rodzic,
                              const TWpisyRozmieszczenia &wpisy)
-    : QDialog(rodzic), dane_(dane) {
+    : QDialog(rodzic), dane_(dane), model_(dane) {
     setObjectName(QStringLiteral("dlg_Rozmiesc"));
     setFont(Czcionka(11));
     setWindowTitle(Napis_W(Tytul, dane_.Jezyk));
@@ -169,8 +124,8 @@ void Tdlg_Rozmiesc::Utworz_Kontrolki(const TWpisyRozmieszczenia &wpisy) {
     QFont pogrubiona = font();
     pogrubiona.setBold(true);
     lbl_Przekroj_opis_->setFont(pogrubiona);
-    lbl_Przekroj_ = Nazwany(new QLabel(Opis_Przekroju(dane_.Typ_Przekroju, dane_.Przekroj, j)),
-                            "lbl_Przekroj_");
+    const TWidokRozmieszczenia &widok = model_.Widok();
+    lbl_Przekroj_ = Nazwany(new QLabel(Q(widok.Przekroj)), "lbl_Przekroj_");
 
     // The bars: diameter, cover, links.
     gbx_Prety_ = Nazwany(new QGroupBox(napis(Grupa_Pretow)), "gbx_Prety_");
@@ -209,28 +164,26 @@ void Tdlg_Rozmiesc::Utworz_Kontrolki(const TWpisyRozmieszczenia &wpisy) {
     lbe_kat0_ = Edycja("lbe_kat0_", wpisy.kat0);
     lbe_kat0_->setToolTip(napis(Kat_Podpowiedz));
 
-    const std::uint8_t typ = dane_.Typ_Przekroju;
-    const TPara &gora = typ == Prostokat ? Prostokat_Gora : Polka_Gora;
-    const TPara &dol = typ == Prostokat ? Prostokat_Dol : typ == Teownik ? Srodnik_Dol : Polka2_Dol;
-    const TPara &bok = typ == Prostokat ? Prostokat_Bok : Srodnik_Bok;
-    const TPara &n = typ == Kolo ? Kolo_Liczba : Prostokat_Obwod;
+    const auto etykieta_w = [](const char *nazwa, const std::string &tekst, QWidget *kontrolka) {
+        auto *l = Nazwany(new QLabel(Q(tekst)), nazwa);
+        l->setBuddy(kontrolka);
+        return l;
+    };
     frm_Uklad_->addRow(rdb_Sciany_);
-    frm_Uklad_->addRow(etykieta("lbl_n_gora_", gora, spn_n_gora_), spn_n_gora_);
-    frm_Uklad_->addRow(etykieta("lbl_n_dol_", dol, spn_n_dol_), spn_n_dol_);
-    frm_Uklad_->addRow(etykieta("lbl_n_bok_", bok, spn_n_bok_), spn_n_bok_);
+    frm_Uklad_->addRow(etykieta_w("lbl_n_gora_", widok.Gora, spn_n_gora_), spn_n_gora_);
+    frm_Uklad_->addRow(etykieta_w("lbl_n_dol_", widok.Dol, spn_n_dol_), spn_n_dol_);
+    frm_Uklad_->addRow(etykieta_w("lbl_n_bok_", widok.Bok, spn_n_bok_), spn_n_bok_);
     frm_Uklad_->addRow(rdb_Obwod_);
-    frm_Uklad_->addRow(etykieta("lbl_n_", n, spn_n_), spn_n_);
+    frm_Uklad_->addRow(etykieta_w("lbl_n_", widok.Liczba, spn_n_), spn_n_);
     frm_Uklad_->addRow(etykieta("lbl_kat0_", Kat_Poczatkowy, lbe_kat0_), lbe_kat0_);
 
-    const bool prostokat = typ == Prostokat, kolo = typ == Kolo;
-    const bool warstwy = typ == Prostokat || typ == Teownik || typ == Dwuteownik;
-    frm_Uklad_->setRowVisible(rdb_Sciany_, prostokat);
-    frm_Uklad_->setRowVisible(rdb_Obwod_, prostokat);
+    frm_Uklad_->setRowVisible(rdb_Sciany_, widok.Wybor_Obwodu);
+    frm_Uklad_->setRowVisible(rdb_Obwod_, widok.Wybor_Obwodu);
     for (QWidget *w : {static_cast<QWidget *>(spn_n_gora_), static_cast<QWidget *>(spn_n_dol_),
                        static_cast<QWidget *>(spn_n_bok_)})
-        frm_Uklad_->setRowVisible(w, warstwy);
-    frm_Uklad_->setRowVisible(spn_n_, prostokat || kolo);
-    frm_Uklad_->setRowVisible(lbe_kat0_, kolo);
+        frm_Uklad_->setRowVisible(w, widok.Warstwy);
+    frm_Uklad_->setRowVisible(spn_n_, widok.Liczba_Widoczna);
+    frm_Uklad_->setRowVisible(lbe_kat0_, widok.Kat_Widoczny);
 
     // The fields of both groups in one column; the counts of the rectangle
     // indented under their radio button.
@@ -238,7 +191,7 @@ void Tdlg_Rozmiesc::Utworz_Kontrolki(const TWpisyRozmieszczenia &wpisy) {
     for (QFormLayout *f : {frm_Prety_, frm_Uklad_})
         for (int i = 0; i < f->rowCount(); ++i)
             if (QLayoutItem *opis = f->itemAt(i, QFormLayout::LabelRole)) {
-                if (prostokat && f == frm_Uklad_)
+                if (widok.Wybor_Obwodu && f == frm_Uklad_)
                     static_cast<QLabel *>(opis->widget())->setIndent(20);
                 if (!opis->widget()->isHidden())
                     szerokosc_opisu = std::max(szerokosc_opisu, opis->widget()->sizeHint().width());
@@ -270,7 +223,7 @@ void Tdlg_Rozmiesc::Utworz_Kontrolki(const TWpisyRozmieszczenia &wpisy) {
 
     // The count and area of the layout, and the findings of the checks.
     lbl_Suma_ = Nazwany(new QLabel, "lbl_Suma_");
-    lbl_Uwagi_ = Nazwany(new QLabel(napis(Uwagi)), "lbl_Uwagi_");
+    lbl_Uwagi_ = Nazwany(new QLabel(Q(widok.Uwagi)), "lbl_Uwagi_");
     lst_Uwagi_ = Nazwany(new QListWidget, "lst_Uwagi_");
     lst_Uwagi_->setWordWrap(true);
     lst_Uwagi_->setTextElideMode(Qt::ElideNone);
@@ -310,89 +263,40 @@ void Tdlg_Rozmiesc::Polacz() {
     connect(bbx_Przyciski_, &QDialogButtonBox::rejected, this, &Tdlg_Rozmiesc::reject);
 }
 
-TWzorPretow Tdlg_Rozmiesc::Wzor(std::vector<TUwaga> &bledy) const {
-    const std::uint8_t j = dane_.Jezyk;
-    TWzorPretow w;
-    // A number field: its value, or an error naming the field and the text;
-    // a number written with a decimal point is shown with the comma.
-    const auto liczba = [&](const QString &tekst, const TPara &pole, TKodUwagi kod,
-                            double &wartosc) {
-        if (const std::optional<double> v = rtl::Sprobuj_Liczbe(S(tekst))) {
-            wartosc = *v;
-            return;
-        }
-        QString z_przecinkiem = tekst;
-        z_przecinkiem.replace(QLatin1Char('.'), QLatin1Char(','));
-        const bool kropka =
-            z_przecinkiem != tekst && rtl::Sprobuj_Liczbe(S(z_przecinkiem)).has_value();
-        const QString tresc =
-            kropka ? Napis_W(Przecinek, j).arg(Napis_W(pole, j), tekst, z_przecinkiem)
-                   : Napis_W(Nie_Liczba, j).arg(Napis_W(pole, j), tekst);
-        bledy.push_back({TRodzajUwagi::Blad, kod, S(tresc)});
-    };
-    liczba(cbx_phi_->currentText(), Srednica, TKodUwagi::Srednica, w.phi);
-    liczba(lbe_c_->text(), Otulina, TKodUwagi::Otulina, w.c);
-    liczba(lbe_phi_s_->text(), Strzemie, TKodUwagi::Strzemie, w.phi_s);
-    liczba(lbe_dg_->text(), Kruszywo, TKodUwagi::Kruszywo, w.dg);
-    if (dane_.Typ_Przekroju == Kolo)
-        liczba(lbe_kat0_->text(), Kat_Poczatkowy, TKodUwagi::Kat, w.kat0);
-    w.n_gora = spn_n_gora_->value();
-    w.n_dol = spn_n_dol_->value();
-    w.n_bok = spn_n_bok_->value();
-    w.Na_Obwodzie = dane_.Typ_Przekroju == Prostokat && rdb_Obwod_->isChecked();
-    w.n = spn_n_->value();
-    return w;
-}
-
 void Tdlg_Rozmiesc::Odswiez() {
-    const std::uint8_t typ = dane_.Typ_Przekroju, j = dane_.Jezyk;
-    // Round the perimeter the rectangle takes the total only.
-    const bool obwod = rdb_Obwod_->isChecked();
+    TTekstyRozmieszczenia t;
+    t.phi = S(cbx_phi_->currentText());
+    t.c = S(lbe_c_->text());
+    t.phi_s = S(lbe_phi_s_->text());
+    t.dg = S(lbe_dg_->text());
+    t.kat0 = S(lbe_kat0_->text());
+    t.Na_Obwodzie = rdb_Obwod_->isChecked();
+    t.n_gora = spn_n_gora_->value();
+    t.n_dol = spn_n_dol_->value();
+    t.n_bok = spn_n_bok_->value();
+    t.n = spn_n_->value();
+    model_.Odswiez(t);
+
+    const TWidokRozmieszczenia &widok = model_.Widok();
     for (QSpinBox *s : {spn_n_gora_, spn_n_dol_, spn_n_bok_})
-        s->setEnabled(typ != Prostokat || !obwod);
-    spn_n_->setEnabled(typ != Prostokat || obwod);
+        s->setEnabled(widok.Warstwy_Wlaczone);
+    spn_n_->setEnabled(widok.Liczba_Wlaczona);
     for (const char *nazwa : {"lbl_n_gora_", "lbl_n_dol_", "lbl_n_bok_"})
-        findChild<QLabel *>(QString::fromLatin1(nazwa))->setEnabled(typ != Prostokat || !obwod);
-    findChild<QLabel *>(QStringLiteral("lbl_n_"))->setEnabled(typ != Prostokat || obwod);
-
-    uklad_.clear();
-    uwagi_.clear();
-    const TWzorPretow w = Wzor(uwagi_);
-    if (uwagi_.empty()) {
-        // Widgets are built without exceptions: a failure of the arithmetic
-        // (a value too large) is listed as an error of its own.
-        try {
-            uwagi_ = Sprawdz_Parametry(typ, dane_.Przekroj, w, j);
-            if (uwagi_.empty()) {
-                uklad_ = Rozmiesc_Prety(typ, dane_.Przekroj, w, j);
-                uwagi_ =
-                    Sprawdz_Rozmieszczenie(typ, dane_.Przekroj, w, uklad_, dane_.NEd, dane_.fyd, j);
-            }
-        } catch (const std::exception &e) {
-            uklad_.clear();
-            uwagi_.push_back({TRodzajUwagi::Blad, TKodUwagi::Wymiar, e.what()});
-        }
-    }
-
-    if (uklad_.empty()) {
+        findChild<QLabel *>(QString::fromLatin1(nazwa))->setEnabled(widok.Warstwy_Wlaczone);
+    findChild<QLabel *>(QStringLiteral("lbl_n_"))->setEnabled(widok.Liczba_Wlaczona);
+    if (widok.Suma.empty())
         lbl_Suma_->clear();
-    } else {
-        double As = 0;
-        for (const TPretRozmieszczenia &p : uklad_)
-            As += p.As;
-        lbl_Suma_->setText(Napis_W(Suma, j).arg(uklad_.size()).arg(Q(Tekst_Pola(As))));
-    }
+    else
+        lbl_Suma_->setText(Q(widok.Suma));
     Pokaz_Uwagi();
     Rysuj_Podglad();
-    bbx_Przyciski_->button(QDialogButtonBox::Ok)
-        ->setEnabled(!uklad_.empty() && Mozna_Przyjac(uwagi_));
+    bbx_Przyciski_->button(QDialogButtonBox::Ok)->setEnabled(widok.OK);
 }
 
 void Tdlg_Rozmiesc::Pokaz_Uwagi() {
-    const std::uint8_t j = dane_.Jezyk;
-    lbl_Uwagi_->setText(Napis_W(uwagi_.empty() ? Bez_Uwag : Uwagi, j));
+    lbl_Uwagi_->setText(Q(model_.Widok().Uwagi));
     lst_Uwagi_->clear();
-    for (const TUwaga &u : uwagi_) {
+    for (const TUwaga &u : model_.Uwagi()) {
         const bool blad = u.Rodzaj == TRodzajUwagi::Blad;
         auto *pozycja =
             new QListWidgetItem(style()->standardIcon(blad ? QStyle::SP_MessageBoxCritical
@@ -410,8 +314,8 @@ void Tdlg_Rozmiesc::Rysuj_Podglad() {
     stan.Typ_Przekroju = dane_.Typ_Przekroju;
     stan.Przekroj = dane_.Przekroj;
     TTekstyWejscia teksty;
-    teksty.edt_pret = Teksty_Pretow(uklad_);
-    teksty.lbe_licz_pret_ = rtl::Tekst_Calkowitej(static_cast<std::int64_t>(uklad_.size()));
+    teksty.edt_pret = Teksty_Pretow(model_.Uklad());
+    teksty.lbe_licz_pret_ = rtl::Tekst_Calkowitej(static_cast<std::int64_t>(model_.Uklad().size()));
     TRamka ramka;
     TRysunek rysunek;
     try {
@@ -441,8 +345,9 @@ TWpisyRozmieszczenia Tdlg_Rozmiesc::Wpisy() const {
 
 void Tdlg_Rozmiesc::accept() {
     Odswiez();
-    if (uklad_.empty() || !Mozna_Przyjac(uwagi_)) return;
-    prety_ = Teksty_Pretow(uklad_);
+    std::optional<std::vector<std::array<std::string, 3>>> prety = model_.Prety();
+    if (!prety) return;
+    prety_ = std::move(*prety);
     QDialog::accept();
 }
 

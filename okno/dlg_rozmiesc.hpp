@@ -3,14 +3,15 @@
 // takes the pattern (bar and link diameters, cover, the largest aggregate
 // size, counts per face, layer or circle), draws the section with the bars at scale as the window's
 // picture does, and lists the findings of the core's checks as the user types (errors keep "OK"
-// disabled, warnings do not). The layout and the checks are the core's
-// (rdzen/unt_trevana/rozmieszczenie.hpp); the dialog reads its inputs and shows what the core
-// returns.
+// disabled, warnings do not). Its logic is the core's model
+// (rdzen/unt_trevana/model_rozmieszczenia.hpp); the dialog reads its inputs and shows what the
+// model returns.
 #pragma once
 
 #include "okno/obraz_przekroju.hpp"
 #include "okno/ustawienia.hpp"
 #include "rdzen/unt_trevana/model_okna.hpp"
+#include "rdzen/unt_trevana/model_rozmieszczenia.hpp"
 #include "rdzen/unt_trevana/rozmieszczenie.hpp"
 
 #include <QDialog>
@@ -54,20 +55,14 @@ public:
 private:
     void Utworz_Kontrolki(const TWpisyRozmieszczenia &wpisy);
     void Polacz();
-    // Reads the inputs, places the bars, checks them, and shows the preview,
-    // the findings and the state of "OK".
+    // Reads the inputs, hands them to the model, and shows the preview, the
+    // findings and the state of "OK".
     void Odswiez();
-    // The pattern of the inputs; an input that is not a number adds an error
-    // naming its field and text.
-    TWzorPretow Wzor(std::vector<TUwaga> &bledy) const;
     void Pokaz_Uwagi();
     void Rysuj_Podglad();
 
     TDaneRozmieszczenia dane_;
-    // The layout of the current inputs (empty while a parameter is wrong) and
-    // its findings (an input that is not a number included).
-    std::vector<TPretRozmieszczenia> uklad_;
-    std::vector<TUwaga> uwagi_;
+    TModelRozmieszczenia model_;
     std::vector<std::array<std::string, 3>> prety_;
 
     QLabel *lbl_Przekroj_ = nullptr;
