@@ -4,9 +4,15 @@
 // unit and caption from here. Adding a field is one row here (and its enum
 // name), plus the control's place in the window (okno/frm_trevana.cpp), its
 // use in the calculation (obliczenia.cpp) and its line in the report
-// (raport.cpp). A formula that reads it goes to wzory or a sibling of it, a
-// text that names it to a table of rdzen/unt_language (tekst.hpp); a section
-// shape's dimensions are fields of this table too.
+// (raport.cpp). A section's dimension is a field of this table too, but is
+// used by the shapes alone: its row here, its place in Wszystkie_Wymiary and
+// in the dimensions of the shapes that have it (ksztalt.hpp,
+// ksztalt_<shape>.cpp: read, validated, listed in the report and shown on the
+// shape's tab from there), and its control in the window. Where the rest
+// goes: a shape to a ksztalt_<shape>.cpp of its own with its line in the
+// registry of ksztalt.cpp; a formula to wzory or a sibling of it (one
+// function per symbol, with its printed form, unit and clause); a text to a
+// table of rdzen/unt_language (tekst.hpp).
 #pragma once
 
 #include "rdzen/unt_language/teksty.hpp"
