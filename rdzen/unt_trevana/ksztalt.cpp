@@ -1,19 +1,19 @@
 #include "rdzen/unt_trevana/ksztalt.hpp"
 
-#include <array>
 #include <cmath>
+#include <iterator>
 
 namespace trevana {
 
 const TKsztalt *Ksztalt(std::uint8_t typ) {
     // One line per shape, in the order of the Typ_Przekroju values.
-    static const std::array<const TKsztalt *, 4> ksztalty = {
+    static const TKsztalt *const ksztalty[] = {
         &Ksztalt_Prostokata(),
         &Ksztalt_Teownika(),
         &Ksztalt_Dwuteownika(),
         &Ksztalt_Kola(),
     };
-    return typ < ksztalty.size() ? ksztalty[typ] : nullptr;
+    return typ < std::size(ksztalty) ? ksztalty[typ] : nullptr;
 }
 
 bool Wewnatrz(const TObrys &obrys, double x, double y) {

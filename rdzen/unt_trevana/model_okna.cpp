@@ -138,8 +138,10 @@ TModelOkna::TModelOkna(IKomunikaty &komunikaty, bool rysuj, int szerokosc, int w
     for (const TOpisPola &p : Pola)
         widok_.Pola[static_cast<std::size_t>(p.Pole)].Opis =
             p.Opis_Tekstu ? S(Tekst(*p.Opis_Tekstu, 0)) : S(p.Opis);
-    for (TPole p : {TPole::lbe_bs_, TPole::lbe_t1_, TPole::lbe_bd2_, TPole::lbe_t2_, TPole::lbe_r_})
-        widok_.Pola[static_cast<std::size_t>(p)].Visible = false;
+    for (const TPoleWymiaru &w : Wszystkie_Wymiary)
+        widok_.Pola[static_cast<std::size_t>(w.Pole)].Visible =
+            std::ranges::any_of(Ksztalt_Prostokata().Wymiary(),
+                                [&w](const TWymiarKsztaltu &p) { return p.Pole == w.Pole; });
     widok_.Pola[static_cast<std::size_t>(TPole::lbe_M0e_)].Enabled = false;
 
     // The second axis: off, braced, no transverse load, rotations.
