@@ -18,6 +18,20 @@
 
 namespace testy {
 
+// A section's dimensions [m], in the order of the record's fields.
+inline trevana::TPrzekroj Wymiary(double bd1, double bd2, double bs, double h, double t1, double t2,
+                                  double r) {
+    trevana::TPrzekroj P;
+    P.bd1 = bd1;
+    P.bd2 = bd2;
+    P.bs = bs;
+    P.h = h;
+    P.t1 = t1;
+    P.t2 = t2;
+    P.r = r;
+    return P;
+}
+
 // Records what the calculation shows, in order.
 class TRejestrator : public trevana::IKomunikaty {
 public:

@@ -5,6 +5,7 @@
 
 #include "rdzen/unt_rtl/rtl.hpp"
 #include "rdzen/unt_trevana/obliczenia.hpp"
+#include "tests/pomocnicze_rdzen.hpp"
 
 #include <gtest/gtest.h>
 
@@ -20,18 +21,6 @@ namespace {
 using namespace trevana;
 
 constexpr double pi = std::numbers::pi;
-
-TPrzekroj Przekroj(double bd1, double bd2, double bs, double h, double t1, double t2, double r) {
-    TPrzekroj P;
-    P.bd1 = bd1;
-    P.bd2 = bd2;
-    P.bs = bs;
-    P.h = h;
-    P.t1 = t1;
-    P.t2 = t2;
-    P.r = r;
-    return P;
-}
 
 // Hand values. The T: flange 0,8 × 0,15 on a web 0,3 wide, h = 0,7:
 //   flange A1 = 0,12 m² at y1 = 0,35 − 0,075 = 0,275 m,
@@ -58,13 +47,13 @@ struct TPrzypadek {
 };
 
 const TPrzypadek Przypadki[] = {
-    {"rectangle", Prostokat, Przekroj(0.4, 0, 0, 0.6, 0, 0, 0), 0.24, 0, 0.4 * 0.216 / 12,
+    {"rectangle", Prostokat, testy::Wymiary(0.4, 0, 0, 0.6, 0, 0, 0), 0.24, 0, 0.4 * 0.216 / 12,
      0.6 * 0.064 / 12, 0.3, 0.2, 2.0},
-    {"T", Teownik, Przekroj(0.8, 0, 0.3, 0.7, 0.15, 0, 0), 0.285, 0.020625 / 0.285,
+    {"T", Teownik, testy::Wymiary(0.8, 0, 0.3, 0.7, 0.15, 0, 0), 0.285, 0.020625 / 0.285,
      0.012894901315789473, 0.0076375, 0.35, 0.4, 3.0},
-    {"double_T", Dwuteownik, Przekroj(0.6, 0.4, 0.2, 0.8, 0.12, 0.1, 0), 0.228, 0.00932 / 0.228,
-     0.01622542456140351, 0.00308, 0.4, 0.3, 3.2},
-    {"circle", Kolo, Przekroj(0, 0, 0, 0, 0, 0, 0.3), pi * 0.09, 0, pi * 0.0081 / 4,
+    {"double_T", Dwuteownik, testy::Wymiary(0.6, 0.4, 0.2, 0.8, 0.12, 0.1, 0), 0.228,
+     0.00932 / 0.228, 0.01622542456140351, 0.00308, 0.4, 0.3, 3.2},
+    {"circle", Kolo, testy::Wymiary(0, 0, 0, 0, 0, 0, 0.3), pi * 0.09, 0, pi * 0.0081 / 4,
      pi * 0.0081 / 4, 0.3, 0.3, 0.6 * pi},
 };
 
@@ -145,10 +134,10 @@ TEST(Ksztalt, PointInSection) {
         double x, y;
         bool wewnatrz;
     };
-    const TPrzekroj T = Przekroj(0.8, 0, 0.3, 0.7, 0.15, 0, 0);
-    const TPrzekroj TT = Przekroj(0.6, 0.4, 0.2, 0.8, 0.12, 0.1, 0);
-    const TPrzekroj O = Przekroj(0, 0, 0, 0, 0, 0, 0.3);
-    const TPrzekroj Pr = Przekroj(0.4, 0, 0, 0.6, 0, 0, 0);
+    const TPrzekroj T = testy::Wymiary(0.8, 0, 0.3, 0.7, 0.15, 0, 0);
+    const TPrzekroj TT = testy::Wymiary(0.6, 0.4, 0.2, 0.8, 0.12, 0.1, 0);
+    const TPrzekroj O = testy::Wymiary(0, 0, 0, 0, 0, 0, 0.3);
+    const TPrzekroj Pr = testy::Wymiary(0.4, 0, 0, 0.6, 0, 0, 0);
     const TPunkt punkty[] = {
         {Prostokat, 0.19, 0.29, true},   {Prostokat, 0.21, 0, false},
         {Prostokat, 0, -0.31, false},    {Teownik, 0.35, 0.3, true}, // in the flange's overhang

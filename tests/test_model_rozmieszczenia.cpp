@@ -2,6 +2,7 @@
 // read (a number with a decimal point, a text that is not a number), the
 // layout's count and area, and when "OK" hands bars over.
 #include "rdzen/unt_trevana/model_rozmieszczenia.hpp"
+#include "tests/pomocnicze_rozmieszczenia.hpp"
 
 #include <gtest/gtest.h>
 
@@ -12,21 +13,7 @@ namespace {
 
 using namespace trevana;
 
-TDaneRozmieszczenia Dane(std::uint8_t typ, std::uint8_t jezyk = 0) {
-    TDaneRozmieszczenia d;
-    d.Typ_Przekroju = typ;
-    d.Przekroj.bd1 = 0.4;
-    d.Przekroj.h = 0.6;
-    d.Przekroj.bs = 0.2;
-    d.Przekroj.t1 = 0.1;
-    d.Przekroj.bd2 = 0.4;
-    d.Przekroj.t2 = 0.1;
-    d.Przekroj.r = 0.3;
-    d.NEd = 300;
-    d.fyd = 435;
-    d.Jezyk = jezyk;
-    return d;
-}
+using testy::Dane_Rozmieszczenia;
 
 TTekstyRozmieszczenia Wpisy() {
     TTekstyRozmieszczenia t;
@@ -58,7 +45,7 @@ TEST(ModelRozmieszczenia, RowsOfEachShape) {
         {Kolo, "Koło r = 0,3 m", false, false, true, true, "pręty pod górną krawędzią półki"},
     };
     for (const TWiersze &w : wiersze) {
-        const TModelRozmieszczenia m(Dane(w.typ));
+        const TModelRozmieszczenia m(Dane_Rozmieszczenia(w.typ));
         const TWidokRozmieszczenia &v = m.Widok();
         EXPECT_EQ(v.Przekroj, w.przekroj);
         EXPECT_EQ(v.Wybor_Obwodu, w.obwod) << w.przekroj;
@@ -67,13 +54,14 @@ TEST(ModelRozmieszczenia, RowsOfEachShape) {
         EXPECT_EQ(v.Kat_Widoczny, w.kat) << w.przekroj;
         EXPECT_EQ(v.Gora, w.gora);
     }
-    EXPECT_EQ(TModelRozmieszczenia(Dane(Kolo, 1)).Widok().Liczba, "bars on the circle");
+    EXPECT_EQ(TModelRozmieszczenia(Dane_Rozmieszczenia(Kolo, 1)).Widok().Liczba,
+              "bars on the circle");
 }
 
 // The rectangle's choice: along the faces the layer counts apply, round the
 // perimeter the total; the layout follows the choice.
 TEST(ModelRozmieszczenia, TheRectanglesChoiceOfFacesOrPerimeter) {
-    TModelRozmieszczenia m(Dane(Prostokat));
+    TModelRozmieszczenia m(Dane_Rozmieszczenia(Prostokat));
     TTekstyRozmieszczenia t = Wpisy();
     m.Odswiez(t);
     EXPECT_TRUE(m.Widok().Warstwy_Wlaczone);
@@ -89,7 +77,7 @@ TEST(ModelRozmieszczenia, TheRectanglesChoiceOfFacesOrPerimeter) {
     ASSERT_TRUE(m.Prety().has_value());
     EXPECT_EQ(m.Prety()->size(), 8u);
     // The T has no such choice: its layers apply whatever the flag says.
-    TModelRozmieszczenia teownik(Dane(Teownik));
+    TModelRozmieszczenia teownik(Dane_Rozmieszczenia(Teownik));
     teownik.Odswiez(t);
     EXPECT_TRUE(teownik.Widok().Warstwy_Wlaczone);
     EXPECT_EQ(teownik.Uklad().size(), 6u);
@@ -101,7 +89,7 @@ TEST(ModelRozmieszczenia, InputsThatAreNotNumbers) {
     TTekstyRozmieszczenia t = Wpisy();
     t.c = "2.5";
     t.kat0 = "x";
-    TModelRozmieszczenia m(Dane(Prostokat, 1));
+    TModelRozmieszczenia m(Dane_Rozmieszczenia(Prostokat, 1));
     m.Odswiez(t);
     ASSERT_EQ(m.Uwagi().size(), 1u);
     EXPECT_EQ(m.Uwagi()[0].Tresc, "Field \"cover c [mm]\": \"2.5\" is not a number; the decimal "
@@ -112,7 +100,7 @@ TEST(ModelRozmieszczenia, InputsThatAreNotNumbers) {
     EXPECT_FALSE(m.Prety().has_value());
 
     t.c = "30";
-    TModelRozmieszczenia kolo(Dane(Kolo));
+    TModelRozmieszczenia kolo(Dane_Rozmieszczenia(Kolo));
     kolo.Odswiez(t);
     ASSERT_EQ(kolo.Uwagi().size(), 1u);
     EXPECT_EQ(kolo.Uwagi()[0].Tresc, "Pole „kąt początkowy [°]”: „x” nie jest liczbą.");

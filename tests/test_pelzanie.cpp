@@ -359,17 +359,7 @@ TEST_P(Obwod, OfTheOutlineAsDrawn) {
     EXPECT_NEAR(Obwod_Przekroju(s), o.u, 1e-12);
 }
 
-TPrzekroj Wymiary(double bd1, double bd2, double bs, double h, double t1, double t2, double r) {
-    TPrzekroj P;
-    P.bd1 = bd1;
-    P.bd2 = bd2;
-    P.bs = bs;
-    P.h = h;
-    P.t1 = t1;
-    P.t2 = t2;
-    P.r = r;
-    return P;
-}
+using testy::Wymiary;
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Ksztalty, Obwod, ::testing::Values(

@@ -47,14 +47,7 @@ TPrzekroj Teowy(double bd1, double bs, double h, double t1) {
 }
 
 TPrzekroj Dwuteowy(double bd1, double bd2, double bs, double h, double t1, double t2) {
-    TPrzekroj P;
-    P.bd1 = bd1;
-    P.bd2 = bd2;
-    P.bs = bs;
-    P.h = h;
-    P.t1 = t1;
-    P.t2 = t2;
-    return P;
+    return testy::Wymiary(bd1, bd2, bs, h, t1, t2, 0);
 }
 
 TPrzekroj Kolowy(double r) {

@@ -7,6 +7,7 @@
 // (the picture of docs/).
 #include "okno/dlg_rozmiesc.hpp"
 #include "tests/okno/pomocnicze_okna.hpp"
+#include "tests/pomocnicze_rozmieszczenia.hpp"
 
 #include <QDialogButtonBox>
 #include <QListWidget>
@@ -22,23 +23,7 @@ namespace {
 // Typing into a control (its whole text replaced) or, for a button, a click.
 using TKroki = QList<QPair<QString, QString>>;
 
-// The window's start-up section (rectangle 0,4 × 0,6 m; T and double-T with
-// bs 0,2 and flanges 0,1 thick; circle r 0,3 m), NEd 300 kN, fyd 435 MPa.
-TDaneRozmieszczenia Dane(std::uint8_t typ, std::uint8_t jezyk = 0) {
-    TDaneRozmieszczenia d;
-    d.Typ_Przekroju = typ;
-    d.Przekroj.bd1 = 0.4;
-    d.Przekroj.bd2 = 0.4;
-    d.Przekroj.bs = 0.2;
-    d.Przekroj.h = 0.6;
-    d.Przekroj.t1 = 0.1;
-    d.Przekroj.t2 = 0.1;
-    d.Przekroj.r = 0.3;
-    d.NEd = 300;
-    d.fyd = 435;
-    d.Jezyk = jezyk;
-    return d;
-}
+using testy::Dane_Rozmieszczenia;
 
 const QColor Ciemnoczerwony(139, 0, 0);
 const QColor Ciemnobursztynowy(156, 100, 0);
@@ -163,7 +148,7 @@ private slots:
         QFETCH(QString, przekroj);
         QFETCH(QStringList, widoczne);
         QFETCH(QString, dolna);
-        Otworz(Dane(static_cast<std::uint8_t>(typ)));
+        Otworz(Dane_Rozmieszczenia(static_cast<std::uint8_t>(typ)));
         QCOMPARE(dlg_->objectName(), QStringLiteral("dlg_Rozmiesc"));
         QCOMPARE(dlg_->windowTitle(), QStringLiteral("Rozmieść pręty"));
         QCOMPARE(K<QLabel>("lbl_Przekroj_")->text(), przekroj);
@@ -225,7 +210,7 @@ private slots:
     void Napisy() {
         QFETCH(int, jezyk);
         QFETCH(QStringList, napisy);
-        Otworz(Dane(Prostokat, static_cast<std::uint8_t>(jezyk)));
+        Otworz(Dane_Rozmieszczenia(Prostokat, static_cast<std::uint8_t>(jezyk)));
         const auto tekst = [this](const char *nazwa) -> QString {
             QObject *o = K<QObject>(QString::fromLatin1(nazwa));
             if (auto *l = qobject_cast<QLabel *>(o)) return l->text();
@@ -286,13 +271,13 @@ private slots:
         QTest::addColumn<QStringList>("prety");
         // Rectangle 0,4 × 0,6, φ16, c 30: centres 38 mm from the faces.
         QTest::newRow("prostokat 3+3, 1 na boku")
-            << Dane(Prostokat) << TKroki{{"spn_n_bok_", "1"}}
+            << Dane_Rozmieszczenia(Prostokat) << TKroki{{"spn_n_bok_", "1"}}
             << QStringList{"-0,162;0,262;2,011",  "0;0,262;2,011",  "0,162;0,262;2,011",
                            "-0,162;-0,262;2,011", "0;-0,262;2,011", "0,162;-0,262;2,011",
                            "-0,162;0;2,011",      "0,162;0;2,011"};
         // φ20, c 25, links φ8: 25 + 8 + 10 = 43 mm.
         QTest::newRow("prostokat ze strzemieniem")
-            << Dane(Prostokat)
+            << Dane_Rozmieszczenia(Prostokat)
             << TKroki{{"cbx_phi_", "20"},
                       {"lbe_c_", "25"},
                       {"lbe_phi_s_", "8"},
@@ -302,7 +287,7 @@ private slots:
                            "0,157;-0,257;3,142"};
         // The decimal comma: c 31,5 gives 39,5 mm.
         QTest::newRow("przecinek dziesietny")
-            << Dane(Prostokat)
+            << Dane_Rozmieszczenia(Prostokat)
             << TKroki{{"lbe_c_", "31,5"}, {"spn_n_gora_", "2"}, {"spn_n_dol_", "2"}}
             << QStringList{"-0,1605;0,2605;2,011", "0,1605;0,2605;2,011", "-0,1605;-0,2605;2,011",
                            "0,1605;-0,2605;2,011"};
@@ -310,27 +295,28 @@ private slots:
         // (largest spacing 0,262 against 0,324 with 2 + 2), 1 left, 2 right
         // at ±0,524 / 6.
         QTest::newRow("prostokat na obwodzie")
-            << Dane(Prostokat) << TKroki{{"rdb_Obwod_", ""}, {"spn_n_", "9"}}
+            << Dane_Rozmieszczenia(Prostokat) << TKroki{{"rdb_Obwod_", ""}, {"spn_n_", "9"}}
             << QStringList{"-0,162;0,262;2,011",  "0;0,262;2,011",      "0,162;0,262;2,011",
                            "-0,162;-0,262;2,011", "0;-0,262;2,011",     "0,162;-0,262;2,011",
                            "-0,162;0;2,011",      "0,162;0,0873;2,011", "0,162;-0,0873;2,011"};
         // T: 3 under the flange's top face across bd1, 2 in the web across
         // bs (0,1 - 0,038), one on each face of the web.
-        QTest::newRow("teownik") << Dane(Teownik)
+        QTest::newRow("teownik") << Dane_Rozmieszczenia(Teownik)
                                  << TKroki{{"spn_n_dol_", "2"}, {"spn_n_bok_", "1"}}
                                  << QStringList{"-0,162;0,262;2,011", "0;0,262;2,011",
                                                 "0,162;0,262;2,011",  "-0,062;-0,262;2,011",
                                                 "0,062;-0,262;2,011", "-0,062;0;2,011",
                                                 "0,062;0;2,011"};
         // Double-T with a bottom flange 0,3 wide: its layer across 0,15 - 0,038.
-        TDaneRozmieszczenia dwuteownik = Dane(Dwuteownik);
+        TDaneRozmieszczenia dwuteownik = Dane_Rozmieszczenia(Dwuteownik);
         dwuteownik.Przekroj.bd2 = 0.3;
         QTest::newRow("dwuteownik")
             << dwuteownik << TKroki{{"spn_n_gora_", "2"}}
             << QStringList{"-0,162;0,262;2,011", "0,162;0,262;2,011", "-0,112;-0,262;2,011",
                            "0;-0,262;2,011", "0,112;-0,262;2,011"};
         // Circle: 4 on r = 0,262 from 45°, 0,262·cos 45° = 0,18526.
-        QTest::newRow("kolo") << Dane(Kolo) << TKroki{{"spn_n_", "4"}, {"lbe_kat0_", "45"}}
+        QTest::newRow("kolo") << Dane_Rozmieszczenia(Kolo)
+                              << TKroki{{"spn_n_", "4"}, {"lbe_kat0_", "45"}}
                               << QStringList{"0,1853;0,1853;2,011", "-0,1853;0,1853;2,011",
                                              "-0,1853;-0,1853;2,011", "0,1853;-0,1853;2,011"};
     }
@@ -354,12 +340,12 @@ private slots:
         QTest::addColumn<bool>("blad");
         QTest::addColumn<TKroki>("wylacz");
         QTest::newRow("ponad 50 pretow")
-            << Dane(Kolo) << TKroki{{"spn_n_", "51"}}
+            << Dane_Rozmieszczenia(Kolo) << TKroki{{"spn_n_", "51"}}
             << QStringList{"Liczba prętów 51 jest poza zakresem od 1 do 50."} << true
             << TKroki{{"spn_n_", "50"}, {"cbx_phi_", "12"}};
         // Flange 0,08 thick, c 35: the outer bars of the top layer lie 37 mm
         // above the underside of the flange, 43 mm are needed.
-        TDaneRozmieszczenia cienka_polka = Dane(Teownik);
+        TDaneRozmieszczenia cienka_polka = Dane_Rozmieszczenia(Teownik);
         cienka_polka.Przekroj.t1 = 0.08;
         QTest::newRow("pret bez otuliny")
             << cienka_polka << TKroki{{"lbe_c_", "35"}}
@@ -373,7 +359,7 @@ private slots:
         // φ32 in the web 0,2 wide: 3 bars at 0,1 - 0,046 = 0,054 apart, 54 - 32
         // = 22 mm in the clear; 2 bars leave 108 - 32.
         QTest::newRow("prety za blisko")
-            << Dane(Teownik) << TKroki{{"cbx_phi_", "32"}}
+            << Dane_Rozmieszczenia(Teownik) << TKroki{{"cbx_phi_", "32"}}
             << QStringList{"Pręty nr 4 i 5 leżą za blisko siebie: odstęp w świetle 22 mm jest "
                            "mniejszy niż max(φ; dg + 5 mm; 20 mm) = 32 mm (EN 1992-1-1 8.2(2)).",
                            "Pręty nr 5 i 6 leżą za blisko siebie: odstęp w świetle 22 mm jest "
@@ -390,29 +376,29 @@ private slots:
                                       .arg(i)
                                       .arg(i + 1);
         QTest::newRow("kruszywo decyduje")
-            << Dane(Prostokat) << TKroki{{"spn_n_gora_", "8"}, {"lbe_dg_", "32"}}
+            << Dane_Rozmieszczenia(Prostokat) << TKroki{{"spn_n_gora_", "8"}, {"lbe_dg_", "32"}}
             << za_blisko_kruszywa << true << TKroki{{"lbe_dg_", "16"}};
         QTest::newRow("kruszywo ujemne")
-            << Dane(Prostokat) << TKroki{{"lbe_dg_", "-1"}}
+            << Dane_Rozmieszczenia(Prostokat) << TKroki{{"lbe_dg_", "-1"}}
             << QStringList{"Największy wymiar kruszywa dg = -1 mm musi być liczbą nieujemną."}
             << true << TKroki{{"lbe_dg_", "0"}};
         // A decimal point: the message shows the number with the comma.
         QTest::newRow("kropka dziesietna")
-            << Dane(Prostokat) << TKroki{{"cbx_phi_", "16.5"}}
+            << Dane_Rozmieszczenia(Prostokat) << TKroki{{"cbx_phi_", "16.5"}}
             << QStringList{"Pole „średnica pręta φ [mm]”: „16.5” nie jest liczbą; część "
                            "dziesiętną oddziela przecinek: „16,5”."}
             << true << TKroki{{"cbx_phi_", "16,5"}};
         // 6 φ8 = 3,016 cm² against 0,002·0,24 m² = 4,8 cm² (0,10·300/435 =
         // 0,6897 cm²): a warning, "OK" stays.
         QTest::newRow("As,min")
-            << Dane(Prostokat) << TKroki{{"cbx_phi_", "8"}}
+            << Dane_Rozmieszczenia(Prostokat) << TKroki{{"cbx_phi_", "8"}}
             << QStringList{"Pole zbrojenia As = 3,016 cm² jest mniejsze niż As,min = "
                            "max(0,10·NEd/fyd; 0,002·Ac) = max(0,6897; 4,8) = 4,8 cm² "
                            "(EN 1992-1-1 9.5.2(2))."}
             << false << TKroki{{"cbx_phi_", "16"}};
         // 12 φ40 = 150,8 cm² in 0,4 × 0,6: over 0,04·Ac = 96 cm².
         QTest::newRow("As,max")
-            << Dane(Prostokat)
+            << Dane_Rozmieszczenia(Prostokat)
             << TKroki{{"cbx_phi_", "40"},
                       {"spn_n_gora_", "2"},
                       {"spn_n_dol_", "2"},
@@ -421,25 +407,25 @@ private slots:
                            "96 cm² (EN 1992-1-1 9.5.2(3), poza miejscami zakładów)."}
             << false << TKroki{{"spn_n_bok_", "1"}};
         QTest::newRow("obwod bez naroznikow")
-            << Dane(Prostokat) << TKroki{{"rdb_Obwod_", ""}, {"spn_n_", "3"}}
+            << Dane_Rozmieszczenia(Prostokat) << TKroki{{"rdb_Obwod_", ""}, {"spn_n_", "3"}}
             << QStringList{"Rozmieszczenie na obwodzie wymaga co najmniej 4 prętów (po jednym "
                            "w każdym narożu); podano 3."}
             << true << TKroki{{"spn_n_", "4"}};
         QTest::newRow("otulina nie liczba")
-            << Dane(Prostokat) << TKroki{{"lbe_c_", "3x"}}
+            << Dane_Rozmieszczenia(Prostokat) << TKroki{{"lbe_c_", "3x"}}
             << QStringList{"Pole „otulina c [mm]”: „3x” nie jest liczbą."} << true
             << TKroki{{"lbe_c_", "30"}};
         QTest::newRow("srednica pusta")
-            << Dane(Prostokat) << TKroki{{"cbx_phi_", ""}}
+            << Dane_Rozmieszczenia(Prostokat) << TKroki{{"cbx_phi_", ""}}
             << QStringList{"Pole „średnica pręta φ [mm]”: „” nie jest liczbą."} << true
             << TKroki{{"cbx_phi_", "16"}};
         QTest::newRow("strzemie i kat nie liczby")
-            << Dane(Kolo) << TKroki{{"lbe_phi_s_", "8 mm"}, {"lbe_kat0_", "1/2"}}
+            << Dane_Rozmieszczenia(Kolo) << TKroki{{"lbe_phi_s_", "8 mm"}, {"lbe_kat0_", "1/2"}}
             << QStringList{"Pole „średnica strzemienia φs [mm]”: „8 mm” nie jest liczbą.",
                            "Pole „kąt początkowy [°]”: „1/2” nie jest liczbą."}
             << true << TKroki{{"lbe_phi_s_", "8"}, {"lbe_kat0_", "22,5"}};
         QTest::newRow("strzemie ujemne")
-            << Dane(Prostokat) << TKroki{{"lbe_phi_s_", "-6"}}
+            << Dane_Rozmieszczenia(Prostokat) << TKroki{{"lbe_phi_s_", "-6"}}
             << QStringList{"Średnica strzemienia φs = -6 mm nie może być ujemna (0 oznacza brak "
                            "strzemion)."}
             << true << TKroki{{"lbe_phi_s_", "6"}};
@@ -464,7 +450,7 @@ private slots:
     }
 
     void Ostrzezenie_Mozna_Przyjac() {
-        Otworz(Dane(Prostokat));
+        Otworz(Dane_Rozmieszczenia(Prostokat));
         Wpisz(QStringLiteral("cbx_phi_"), QStringLiteral("8"));
         QCOMPARE(Uwagi().size(), 1);
         QCOMPARE(Zakoncz(QDialogButtonBox::Ok), int(QDialog::Accepted));
@@ -474,7 +460,7 @@ private slots:
 
     void Blad_Nie_Pozwala_Przyjac() {
         // With an error neither "OK" nor Enter closes the dialog.
-        Otworz(Dane(Prostokat));
+        Otworz(Dane_Rozmieszczenia(Prostokat));
         Wpisz(QStringLiteral("spn_n_gora_"), QStringLiteral("60"));
         QCOMPARE(Uwagi(), QStringList{"Liczba prętów 63 jest poza zakresem od 1 do 50."});
         QVERIFY(!OK());
@@ -487,7 +473,7 @@ private slots:
     }
 
     void Anuluj_Nie_Zwraca_Pretow() {
-        Otworz(Dane(Prostokat));
+        Otworz(Dane_Rozmieszczenia(Prostokat));
         Wpisz(QStringLiteral("spn_n_bok_"), QStringLiteral("2"));
         QVERIFY(OK());
         QCOMPARE(Zakoncz(QDialogButtonBox::Cancel), int(QDialog::Rejected));
@@ -501,7 +487,7 @@ private slots:
     }
 
     void Jezyk_Angielski() {
-        Otworz(Dane(Prostokat, 1));
+        Otworz(Dane_Rozmieszczenia(Prostokat, 1));
         Wpisz(QStringLiteral("spn_n_gora_"), QStringLiteral("60"));
         QCOMPARE(Uwagi(), QStringList{"The number of bars 63 is outside the range 1 to 50."});
         QCOMPARE(K<QLabel>("lbl_Uwagi_")->text(), QStringLiteral("Findings:"));
@@ -515,14 +501,14 @@ private slots:
                                       "(EN 1992-1-1 9.5.2(2))."});
         QVERIFY(OK());
         dlg_.reset();
-        Otworz(Dane(Kolo, 1));
+        Otworz(Dane_Rozmieszczenia(Kolo, 1));
         QCOMPARE(K<QLabel>("lbl_Przekroj_")->text(), QStringLiteral("Circle r = 0,3 m"));
         QCOMPARE(K<QLabel>("lbl_n_")->text(), QStringLiteral("bars on the circle"));
         QCOMPARE(K<QLabel>("lbl_kat0_")->text(), QStringLiteral("start angle [°]"));
         Wpisz(QStringLiteral("lbe_kat0_"), QStringLiteral("half"));
         QCOMPARE(Uwagi(), QStringList{"Field \"start angle [°]\": \"half\" is not a number."});
         dlg_.reset();
-        Otworz(Dane(Dwuteownik, 1));
+        Otworz(Dane_Rozmieszczenia(Dwuteownik, 1));
         QCOMPARE(K<QLabel>("lbl_n_gora_")->text(),
                  QStringLiteral("bars under the top face of the flange"));
         QCOMPARE(K<QLabel>("lbl_n_dol_")->text(),
@@ -534,7 +520,7 @@ private slots:
     void Srednica_Z_Listy() {
         // The usual diameters in the list, the next one picked with the arrow
         // key; the layout follows.
-        Otworz(Dane(Prostokat));
+        Otworz(Dane_Rozmieszczenia(Prostokat));
         auto *phi = K<QComboBox>("cbx_phi_");
         QStringList lista;
         for (int i = 0; i < phi->count(); ++i)
@@ -557,7 +543,7 @@ private slots:
     }
 
     void Obwod_Wylacza_Liczby_Przy_Krawedziach() {
-        Otworz(Dane(Prostokat));
+        Otworz(Dane_Rozmieszczenia(Prostokat));
         const QStringList przy_krawedziach = {"spn_n_gora_", "spn_n_dol_", "spn_n_bok_"};
         for (const bool obwod : {false, true, false}) {
             Wpisz(QString::fromLatin1(obwod ? "rdb_Obwod_" : "rdb_Sciany_"), QString());
@@ -571,7 +557,7 @@ private slots:
     void Podglad_Krazek_Na_Pret() {
         // One disc per bar at every change, at the window's scale: the
         // rectangle's height 0,6 m fills 320 - 10 px, so φ16 spans 8,3 px.
-        Otworz(Dane(Prostokat));
+        Otworz(Dane_Rozmieszczenia(Prostokat));
         QCOMPARE(Podglad().size(), QSize(340, 320));
         for (int bok = 0; bok <= 3; ++bok) {
             Wpisz(QStringLiteral("spn_n_bok_"), QString::number(bok));
@@ -601,7 +587,7 @@ private slots:
         // on each side, links φ8.
         const QByteArray katalog = qgetenv("TREVANA_ZRZUTY");
         if (katalog.isEmpty()) QSKIP("TREVANA_ZRZUTY not set");
-        Otworz(Dane(Prostokat));
+        Otworz(Dane_Rozmieszczenia(Prostokat));
         Wpisz({{"cbx_phi_", "20"}, {"lbe_phi_s_", "8"}, {"spn_n_bok_", "1"}});
         QCOMPARE(Uwagi(), QStringList());
         Przycisk(QDialogButtonBox::Ok)->setFocus();
