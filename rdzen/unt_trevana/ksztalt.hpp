@@ -179,6 +179,11 @@ const TKsztalt &Ksztalt_Teownika();
 const TKsztalt &Ksztalt_Dwuteownika();
 const TKsztalt &Ksztalt_Kola();
 
+// x³ in the checked arithmetic, for the shapes' second moments.
+inline rtl::R szescian(rtl::R x) {
+    return x * x * x;
+}
+
 // The faces of a web, as the T and the double-T name them ("... mm from {5}").
 namespace lica {
 inline constexpr TPara Srodnik_Gora = {"górnej krawędzi środnika", "the top face of the web"};

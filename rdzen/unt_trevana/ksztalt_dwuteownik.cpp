@@ -30,10 +30,6 @@ constexpr TPara Polka2_Dol = {"dolnej krawędzi półki dolnej",
                               "the bottom face of the bottom flange"};
 constexpr TPara Polka2_Lewa = {"lewej krawędzi półki dolnej", "the left end of the bottom flange"};
 
-R szescian(R x) {
-    return x * x * x;
-}
-
 class TDwuteownik final : public TKsztalt {
 public:
     std::uint8_t Typ() const override { return Dwuteownik; }

@@ -15,10 +15,6 @@ constexpr TPara Krawedz_Prawa = {"prawej krawędzi", "the right face"};
 constexpr TPara Krawedz_Dolna = {"dolnej krawędzi", "the bottom face"};
 constexpr TPara Krawedz_Lewa = {"lewej krawędzi", "the left face"};
 
-R szescian(R x) {
-    return x * x * x;
-}
-
 class TProstokat final : public TKsztalt {
 public:
     std::uint8_t Typ() const override { return Prostokat; }

@@ -22,10 +22,6 @@ constexpr TPara Polka_Prawa = {"prawej krawędzi półki", "the right end of the
 constexpr TPara Polka_Spod = {"spodu półki", "the underside of the flange"};
 constexpr TPara Polka_Lewa = {"lewej krawędzi półki", "the left end of the flange"};
 
-R szescian(R x) {
-    return x * x * x;
-}
-
 class TTeownik final : public TKsztalt {
 public:
     std::uint8_t Typ() const override { return Teownik; }
