@@ -35,7 +35,7 @@ done
 # the module ksztalt, the integrals of the concrete (calki_betonu) to the
 # resistance, whose materials they take.
 poziomy=(
-    "pola wzory"                                                  # fields; formulas of 5.8
+    "pola wzory numeryka"                                         # fields; formulas of 5.8; searches
     "wzory_pelzanie wzory_materialy wzory_zbrojenie wzory_ukosne" # formulas of other subjects
     "ksztalt"                                                     # the section shapes
     "obliczenia rysunek nosnosc rozmieszczenie"                   # calculation, drawing, resistance, bars

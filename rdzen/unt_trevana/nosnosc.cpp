@@ -11,6 +11,7 @@
 
 #include "rdzen/unt_rtl/rtl.hpp"
 #include "rdzen/unt_trevana/calki_betonu.hpp"
+#include "rdzen/unt_trevana/numeryka.hpp"
 #include "rdzen/unt_trevana/wzory.hpp"
 #include "rdzen/unt_trevana/wzory_materialy.hpp"
 
@@ -278,126 +279,22 @@ void Zagesc(const TModel &m, const TStronaModelu &f, std::vector<TProbka> &p, st
     }
 }
 
-// Brent's root of N(t) − cel on [a, b] with a sign change.
+// Brent's root of N(t) − cel on [a, b] with a sign change: t to the last
+// bit, or N to 1e-14 of fcd·Ac + As·fyd (M then to about the same relative
+// precision).
 TProbka Pierwiastek(const TModel &m, const TStronaModelu &f, TProbka a, TProbka b, double cel) {
-    constexpr double eps = std::numeric_limits<double>::epsilon();
-    double fa = a.p.N - cel, fb = b.p.N - cel;
-    TProbka c = a;
-    double fc = fa;
-    double d = b.t - a.t, e = d;
-    for (int iteracja = 0; iteracja < 200; ++iteracja) {
-        if ((fb > 0 && fc > 0) || (fb < 0 && fc < 0)) {
-            c = a;
-            fc = fa;
-            d = e = b.t - a.t;
-        }
-        if (std::fabs(fc) < std::fabs(fb)) {
-            a = b;
-            b = c;
-            c = a;
-            fa = fb;
-            fb = fc;
-            fc = fa;
-        }
-        const double tol = 2 * eps * std::fabs(b.t);
-        const double xm = (c.t - b.t) / 2;
-        // t to the last bit, or N to 1e-14 of fcd·Ac + As·fyd (M then to about
-        // the same relative precision)
-        if (std::fabs(xm) <= tol || std::fabs(fb) <= 1e-14 * m.skala) break;
-        if (std::fabs(e) >= tol && std::fabs(fa) > std::fabs(fb)) {
-            const double s = fb / fa;
-            double p, q;
-            if (a.t == c.t) {
-                p = 2 * xm * s;
-                q = 1 - s;
-            } else {
-                const double qq = fa / fc, r = fb / fc;
-                p = s * (2 * xm * qq * (qq - r) - (b.t - a.t) * (r - 1));
-                q = (qq - 1) * (r - 1) * (s - 1);
-            }
-            if (p > 0)
-                q = -q;
-            else
-                p = -p;
-            if (2 * p < std::min(3 * xm * q - std::fabs(tol * q), std::fabs(e * q))) {
-                e = d;
-                d = p / q;
-            } else {
-                d = xm;
-                e = d;
-            }
-        } else {
-            d = xm;
-            e = d;
-        }
-        a = b;
-        fa = fb;
-        const double t = std::fabs(d) > tol ? b.t + d : b.t + (xm > 0 ? tol : -tol);
-        b = Probka(m, f, t);
-        fb = b.p.N - cel;
-    }
-    return b;
+    return numeryka::Pierwiastek(
+        [&](double t) { return Probka(m, f, t); }, [](const TProbka &p) { return p.t; },
+        [cel](const TProbka &p) { return p.p.N - cel; }, a, b, 1e-14 * m.skala, 0.0);
 }
 
-// Brent's minimiser of −znak·N(t) on [a, b] from the inner sample x: the
+// Brent's maximiser of znak·N(t) on [a, b] from the inner sample x: the
 // largest N for znak = +1, the smallest for znak = −1.
 TProbka Ekstremum(const TModel &m, const TStronaModelu &f, double a, double b, TProbka x,
                   double znak) {
-    const auto g = [znak](const TProbka &p) { return znak * p.p.N; };
-    constexpr double zloty = 0.3819660112501051; // (3 − √5) / 2
-    constexpr double tol_wzgl = 1e-10, tol_bezwzgl = 1e-13;
-    TProbka w = x, v = x;
-    double d = 0, e = 0;
-    for (int iteracja = 0; iteracja < 200; ++iteracja) {
-        const double xm = (a + b) / 2;
-        const double tol1 = tol_wzgl * std::fabs(x.t) + tol_bezwzgl, tol2 = 2 * tol1;
-        if (std::fabs(x.t - xm) <= tol2 - (b - a) / 2) break;
-        bool zloty_krok = true;
-        if (std::fabs(e) > tol1) {
-            // parabola through x, w, v (in −N)
-            const double r = (x.t - w.t) * (-g(x) + g(v));
-            double q = (x.t - v.t) * (-g(x) + g(w));
-            double p = (x.t - v.t) * q - (x.t - w.t) * r;
-            q = 2 * (q - r);
-            if (q > 0) p = -p;
-            q = std::fabs(q);
-            const double e_pop = e;
-            e = d;
-            if (std::fabs(p) < std::fabs(q * e_pop / 2) && p > q * (a - x.t) && p < q * (b - x.t)) {
-                d = p / q;
-                const double u = x.t + d;
-                if (u - a < tol2 || b - u < tol2) d = xm >= x.t ? tol1 : -tol1;
-                zloty_krok = false;
-            }
-        }
-        if (zloty_krok) {
-            e = x.t >= xm ? a - x.t : b - x.t;
-            d = zloty * e;
-        }
-        const double t = std::fabs(d) >= tol1 ? x.t + d : x.t + (d > 0 ? tol1 : -tol1);
-        const TProbka u = Probka(m, f, t);
-        if (g(u) >= g(x)) {
-            if (u.t >= x.t)
-                a = x.t;
-            else
-                b = x.t;
-            v = w;
-            w = x;
-            x = u;
-        } else {
-            if (u.t < x.t)
-                a = u.t;
-            else
-                b = u.t;
-            if (g(u) >= g(w) || w.t == x.t) {
-                v = w;
-                w = u;
-            } else if (g(u) >= g(v) || v.t == x.t || v.t == w.t) {
-                v = u;
-            }
-        }
-    }
-    return x;
+    return numeryka::Maksimum([&](double t) { return Probka(m, f, t); },
+                              [](const TProbka &p) { return p.t; },
+                              [znak](const TProbka &p) { return znak * p.p.N; }, a, b, x);
 }
 
 TProbka Maksimum(const TModel &m, const TStronaModelu &f, double a, double b, TProbka x) {

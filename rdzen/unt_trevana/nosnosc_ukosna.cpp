@@ -23,6 +23,7 @@
 
 #include "rdzen/unt_rtl/rtl.hpp"
 #include "rdzen/unt_trevana/calki_betonu.hpp"
+#include "rdzen/unt_trevana/numeryka.hpp"
 #include "rdzen/unt_trevana/wzory.hpp"
 #include "rdzen/unt_trevana/wzory_ukosne.hpp"
 
@@ -376,111 +377,16 @@ struct TProbka {
 // |f| <= tol_f.
 template <class F>
 TProbka Pierwiastek(F &&probka, TProbka a, TProbka b, double tol_f, double tol_x) {
-    constexpr double eps = std::numeric_limits<double>::epsilon();
-    if (a.f == 0) return a;
-    if (b.f == 0) return b;
-    TProbka c = a;
-    double d = b.x - a.x, e = d;
-    for (int iteracja = 0; iteracja < 200; ++iteracja) {
-        if ((b.f > 0 && c.f > 0) || (b.f < 0 && c.f < 0)) {
-            c = a;
-            d = e = b.x - a.x;
-        }
-        if (std::fabs(c.f) < std::fabs(b.f)) {
-            a = b;
-            b = c;
-            c = a;
-        }
-        const double tol = 2 * eps * std::fabs(b.x) + tol_x / 2;
-        const double xm = (c.x - b.x) / 2;
-        if (std::fabs(xm) <= tol || std::fabs(b.f) <= tol_f) break;
-        if (std::fabs(e) >= tol && std::fabs(a.f) > std::fabs(b.f)) {
-            const double s = b.f / a.f;
-            double p, q;
-            if (a.x == c.x) {
-                p = 2 * xm * s;
-                q = 1 - s;
-            } else {
-                const double qq = a.f / c.f, r = b.f / c.f;
-                p = s * (2 * xm * qq * (qq - r) - (b.x - a.x) * (r - 1));
-                q = (qq - 1) * (r - 1) * (s - 1);
-            }
-            if (p > 0)
-                q = -q;
-            else
-                p = -p;
-            if (2 * p < std::min(3 * xm * q - std::fabs(tol * q), std::fabs(e * q))) {
-                e = d;
-                d = p / q;
-            } else {
-                d = xm;
-                e = d;
-            }
-        } else {
-            d = xm;
-            e = d;
-        }
-        a = b;
-        b = probka(std::fabs(d) > tol ? b.x + d : b.x + (xm > 0 ? tol : -tol));
-    }
-    return b;
+    return numeryka::Pierwiastek(
+        probka, [](const TProbka &p) { return p.x; }, [](const TProbka &p) { return p.f; }, a, b,
+        tol_f, tol_x);
 }
 
 // Brent's maximiser of f on [a, b] from the inner sample x.
 template <class F> TProbka Maksimum(F &&probka, double a, double b, TProbka x) {
-    constexpr double zloty = 0.3819660112501051; // (3 − √5) / 2
-    constexpr double tol_wzgl = 1e-10, tol_bezwzgl = 1e-13;
-    TProbka w = x, v = x;
-    double d = 0, e = 0;
-    for (int iteracja = 0; iteracja < 200; ++iteracja) {
-        const double xm = (a + b) / 2;
-        const double tol1 = tol_wzgl * std::fabs(x.x) + tol_bezwzgl, tol2 = 2 * tol1;
-        if (std::fabs(x.x - xm) <= tol2 - (b - a) / 2) break;
-        bool zloty_krok = true;
-        if (std::fabs(e) > tol1) {
-            // parabola through x, w, v (in −f)
-            const double r = (x.x - w.x) * (-x.f + v.f);
-            double q = (x.x - v.x) * (-x.f + w.f);
-            double p = (x.x - v.x) * q - (x.x - w.x) * r;
-            q = 2 * (q - r);
-            if (q > 0) p = -p;
-            q = std::fabs(q);
-            const double e_pop = e;
-            e = d;
-            if (std::fabs(p) < std::fabs(q * e_pop / 2) && p > q * (a - x.x) && p < q * (b - x.x)) {
-                d = p / q;
-                const double u = x.x + d;
-                if (u - a < tol2 || b - u < tol2) d = xm >= x.x ? tol1 : -tol1;
-                zloty_krok = false;
-            }
-        }
-        if (zloty_krok) {
-            e = x.x >= xm ? a - x.x : b - x.x;
-            d = zloty * e;
-        }
-        const TProbka u = probka(std::fabs(d) >= tol1 ? x.x + d : x.x + (d > 0 ? tol1 : -tol1));
-        if (u.f >= x.f) {
-            if (u.x >= x.x)
-                a = x.x;
-            else
-                b = x.x;
-            v = w;
-            w = x;
-            x = u;
-        } else {
-            if (u.x < x.x)
-                a = u.x;
-            else
-                b = u.x;
-            if (u.f >= w.f || w.x == x.x) {
-                v = w;
-                w = u;
-            } else if (u.f >= v.f || v.x == x.x || v.x == w.x) {
-                v = u;
-            }
-        }
-    }
-    return x;
+    return numeryka::Maksimum(
+        probka, [](const TProbka &p) { return p.x; }, [](const TProbka &p) { return p.f; }, a, b,
+        x);
 }
 
 // A root of f near x0: stepping from x0 in the direction where f changes
