@@ -32,8 +32,8 @@ done
 
 # The modules of rdzen/unt_trevana by level, from the bottom up. A module is
 # a file name without its extension; the shapes (ksztalt_*.cpp) belong to
-# the module ksztalt, the integrals of the concrete (calki_betonu) to the
-# resistance, whose materials they take.
+# the module ksztalt, the integrals of the concrete (calki_betonu) and the
+# materials' diagrams (nosnosc_materialy) to the resistance.
 poziomy=(
     "pola wzory numeryka"                                         # fields; formulas of 5.8; searches
     "wzory_pelzanie wzory_materialy wzory_zbrojenie wzory_ukosne" # formulas of other subjects
@@ -56,7 +56,7 @@ modul_pliku() {
     nazwa=$(basename "$1")
     nazwa="${nazwa%.*}"
     [[ "$nazwa" == ksztalt_* ]] && nazwa=ksztalt
-    [[ "$nazwa" == calki_betonu ]] && nazwa=nosnosc
+    [[ "$nazwa" == calki_betonu || "$nazwa" == nosnosc_materialy ]] && nazwa=nosnosc
     echo "$nazwa"
 }
 while IFS= read -r plik; do

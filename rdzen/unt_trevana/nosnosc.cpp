@@ -6,7 +6,9 @@
 // each face is sampled on a grid that is dense at its ends and then refined
 // where the curve turns; the samples serve both the drawn curve and the
 // search for N = NEd, whose sign changes are refined by Brent's method. The
-// largest N is found by Brent's minimiser around the best sample.
+// largest N is found by Brent's maximiser around the best sample. The
+// materials' diagrams are in nosnosc_materialy.cpp, the integrals of the
+// concrete in calki_betonu.cpp, the two searches in numeryka.hpp.
 #include "rdzen/unt_trevana/nosnosc.hpp"
 
 #include "rdzen/unt_rtl/rtl.hpp"
@@ -24,25 +26,6 @@
 #include <utility>
 
 namespace trevana {
-
-// ---------------------------------------------------------------------------
-// Materials.
-
-TBeton Beton(double fcd, double fck) {
-    return TBeton{fcd, wzory::n_paraboli(fck), wzory::eps_c2(fck), wzory::eps_cu2(fck)};
-}
-
-// σc [MPa], EN 1992-1-1 3.1.7(1), eq. (3.17) and (3.18)
-double sigma_c(double eps, const TBeton &b) {
-    if (eps <= 0) return 0.0;
-    if (eps >= b.eps_c2) return b.fcd;
-    return b.fcd * (1.0 - calki::potega_n(1.0 - eps / b.eps_c2, b.n));
-}
-
-// σs [MPa], EN 1992-1-1 3.2.7(2)b: Es·ε within ±fyd
-double sigma_s(double eps, double Es, double fyd) {
-    return std::clamp(Es * eps, -fyd, fyd);
-}
 
 // ---------------------------------------------------------------------------
 // The model of one section, checked and prepared once per calculation.

@@ -10,7 +10,8 @@
 // ksztalt_<shape>.cpp: read, validated, listed in the report and shown on the
 // shape's tab from there), and its control in the window. Where the rest
 // goes: a shape to a ksztalt_<shape>.cpp of its own with its line in the
-// registry of ksztalt.cpp; a formula to wzory or a sibling of it (one
+// registry of ksztalt.cpp (and its value in the shape enum of struktury.hpp,
+// with its tab in the window); a formula to wzory or a sibling of it (one
 // function per symbol, with its printed form, unit and clause); a text to a
 // table of rdzen/unt_language (tekst.hpp).
 #pragma once
