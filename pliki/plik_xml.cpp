@@ -227,9 +227,7 @@ public:
 
         TDanePliku dane;
         std::set<QString> wczytane;
-        while (Nastepny() != QXmlStreamReader::EndElement) {
-            if (r_.tokenType() != QXmlStreamReader::StartElement)
-                Blad("Unexpected end of the data file");
+        while (Nastepne_Dziecko()) {
             const QString nazwa = r_.name().toString();
             if (!wczytane.insert(nazwa).second)
                 Blad("Element <" + Cytat(nazwa) + "> appears twice");
@@ -277,6 +275,15 @@ private:
 
     // The next token that matters: white space, comments and processing
     // instructions are skipped; other text, a DTD and errors are refused.
+    // Steps to the next child element of the element being read; false at
+    // that element's end.
+    bool Nastepne_Dziecko() {
+        if (Nastepny() == QXmlStreamReader::EndElement) return false;
+        if (r_.tokenType() != QXmlStreamReader::StartElement)
+            Blad("Unexpected end of the data file");
+        return true;
+    }
+
     QXmlStreamReader::TokenType Nastepny() {
         for (;;) {
             const auto typ = r_.readNext();
@@ -367,9 +374,7 @@ private:
         const auto calkowita = [](const std::string &s) { return rtl::Calkowita(s); };
         const auto logiczna = [](const std::string &s) { return rtl::Logiczna(s); };
         std::set<QString> wczytane;
-        while (Nastepny() != QXmlStreamReader::EndElement) {
-            if (r_.tokenType() != QXmlStreamReader::StartElement)
-                Blad("Unexpected end of the data file");
+        while (Nastepne_Dziecko()) {
             const QString nazwa = r_.name().toString();
             if (!wczytane.insert(nazwa).second)
                 Blad("Element <" + Cytat(nazwa) + "> appears twice in <" + Element_Osi_Y + ">");
@@ -435,9 +440,7 @@ private:
     void Prety(TTekstyWejscia &t) {
         t.edt_pret.clear();
         prety_ = 0;
-        while (Nastepny() != QXmlStreamReader::EndElement) {
-            if (r_.tokenType() != QXmlStreamReader::StartElement)
-                Blad("Unexpected end of the data file");
+        while (Nastepne_Dziecko()) {
             if (r_.name() != QLatin1String("pret"))
                 Blad("Not a data file: unknown element <" + Cytat(r_.name()) + "> in <prety>");
             if (t.edt_pret.size() == static_cast<std::size_t>(Maks_Pretow))
