@@ -31,11 +31,22 @@ using rtl::Tekst_Wobec;
 using rtl::Tekst_Wykorzystania;
 using rtl::Teksty_Pary;
 
+// Whether a unit is a force's or a moment's.
+bool Jednostka_Sily(std::string_view jednostka) {
+    return jednostka == "kN" || jednostka == "kNm";
+}
+
+// The characters of a UTF-8 text (its bytes that start one), for aligning.
+std::size_t Liczba_Znakow(std::string_view t) {
+    return static_cast<std::size_t>(
+        std::count_if(t.begin(), t.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+}
+
 // A computed value by the report's precision rule, chosen by its unit:
 // forces and moments to two decimals, second moments as a power of ten,
 // anything else to four significant digits.
 std::string Tekst_Wartosci(double x, std::string_view jednostka) {
-    if (jednostka == "kN" || jednostka == "kNm") return Tekst_Sily(x);
+    if (Jednostka_Sily(jednostka)) return Tekst_Sily(x);
     if (jednostka == "m⁴") return rtl::Tekst_Potegi(x);
     return Tekst_Wielkosci(x);
 }
@@ -309,7 +320,7 @@ private:
     // at least).
     static TWierszRaportu Dana(const std::string &symbol, double wartosc,
                                const std::string &jednostka, const std::string &opis = "") {
-        const bool sila = jednostka == "kN" || jednostka == "kNm";
+        const bool sila = Jednostka_Sily(jednostka);
         return {symbol,    "", sila ? rtl::Tekst_Danej_Sily(wartosc) : Tekst_Danej(wartosc),
                 jednostka, "", "",
                 opis};
@@ -711,12 +722,8 @@ private:
         TSekcjaRaportu &s = Sekcja(J("Momenty obliczeniowe", "Design moments"));
         // Aligned in columns as the window's labels, "%8.2f".
         const auto kNm = [](double M) {
-            std::string t = Tekst_Sily(M);
-            const auto znaki =
-                std::count_if(t.begin(), t.end(), [](char c) { return (c & 0xC0) != 0x80; });
-            return std::string(static_cast<std::size_t>(std::max<std::ptrdiff_t>(8 - znaki, 0)),
-                               ' ') +
-                   t + " kNm";
+            const std::string t = Tekst_Sily(M);
+            return std::string(8 - std::min<std::size_t>(Liczba_Znakow(t), 8), ' ') + t + " kNm";
         };
         if (wynik_ == TWynikPliku::Pierwszy_Rzad) {
             const TMomentyPierwszegoRzedu &m = *p_->Pierwszy_Rzad;
@@ -1509,10 +1516,7 @@ std::string Raport_Tekstowy(const TRaportObliczen &r) {
         }
         if (!s.Tabela.empty()) {
             // Columns right-aligned to their widest cell (in characters).
-            const auto dlugosc = [](const std::string &t) {
-                return static_cast<std::size_t>(
-                    std::count_if(t.begin(), t.end(), [](char c) { return (c & 0xC0) != 0x80; }));
-            };
+            const auto dlugosc = Liczba_Znakow;
             std::vector<std::size_t> szer(s.Kolumny.size());
             for (std::size_t k = 0; k < s.Kolumny.size(); ++k)
                 szer[k] = dlugosc(s.Kolumny[k]);
