@@ -64,12 +64,6 @@ std::string Potega(double x, int cyfry) {
     return tekst;
 }
 
-std::string Stale(double x, int miejsca) {
-    char bufor[400];
-    std::snprintf(bufor, sizeof bufor, "%.*f", miejsca, x);
-    return Po_Polsku(bufor);
-}
-
 bool Poza_Stalym(double x) {
     const double a = std::fabs(x);
     return a != 0 && (a < Najmniejsza_Stala || a >= Najwieksza_Stala);
@@ -94,7 +88,7 @@ std::string Tekst_Sily(double x) {
 std::string Tekst_Wykorzystania(double x) {
     if (!std::isfinite(x)) return std::string(Kreska);
     if (std::fabs(x) >= Najwieksza_Stala) return Potega(x, 4);
-    return Stale(x, 3);
+    return Po_Polsku(Tekst_Miejsc(x, 3));
 }
 
 std::string Tekst_Wielkosci(double x, int cyfry) {
