@@ -16,6 +16,11 @@ const TKsztalt *Ksztalt(std::uint8_t typ) {
     return typ < std::size(ksztalty) ? ksztalty[typ] : nullptr;
 }
 
+const TKsztalt &Ksztalt_Lub(std::uint8_t typ, const TKsztalt &inny) {
+    const TKsztalt *ksztalt = Ksztalt(typ);
+    return ksztalt ? *ksztalt : inny;
+}
+
 bool Wewnatrz(const TObrys &obrys, double x, double y) {
     if (obrys.Kolo()) return std::hypot(x, y) <= obrys.r;
     bool wewnatrz = false;

@@ -172,6 +172,8 @@ public:
 
 // The shape of a Typ_Przekroju value; none for an unknown value.
 const TKsztalt *Ksztalt(std::uint8_t typ);
+// The shape of a value, or `inny` for an unknown one.
+const TKsztalt &Ksztalt_Lub(std::uint8_t typ, const TKsztalt &inny);
 
 // The shapes of the registry, one per line of ksztalt.cpp.
 const TKsztalt &Ksztalt_Prostokata();

@@ -206,9 +206,9 @@ void TModelOkna::Przelacz_Zakladke(int indeks) {
     projekt_.Stan.Typ_Przekroju = static_cast<std::uint8_t>(indeks);
     // The shape's dimension fields shown, captioned by its symbols; the
     // others hidden. An unknown index shows the circle's.
-    const TKsztalt *znany =
-        indeks >= 0 && indeks <= 255 ? Ksztalt(static_cast<std::uint8_t>(indeks)) : nullptr;
-    const TKsztalt &ksztalt = znany ? *znany : Ksztalt_Kola();
+    const TKsztalt &ksztalt = indeks >= 0 && indeks <= 255
+                                  ? Ksztalt_Lub(static_cast<std::uint8_t>(indeks), Ksztalt_Kola())
+                                  : Ksztalt_Kola();
     auto pole = [this](TPole p) -> TWidokPola & {
         return widok_.Pola[static_cast<std::size_t>(p)];
     };

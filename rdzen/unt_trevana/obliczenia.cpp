@@ -25,7 +25,7 @@ std::string Podpis(const char *wzor, double wartosc) {
 std::optional<std::string> Blad_Wymiarow(std::uint8_t typ, const TTekstyWejscia &teksty,
                                          std::uint8_t jezyk) {
     // An unknown shape is checked as the circle.
-    const TKsztalt &ksztalt = Ksztalt(typ) ? *Ksztalt(typ) : Ksztalt_Kola();
+    const TKsztalt &ksztalt = Ksztalt_Lub(typ, Ksztalt_Kola());
     TPrzekroj P;
     Czytaj_Wszystkie_Wymiary(P, teksty);
     for (const TWymiarKsztaltu &w : ksztalt.Wymiary()) {
@@ -271,8 +271,7 @@ TMomentyMetody Momenty_MNS(const TStan &s, double ei) {
 double Polowa_Wysokosci(const TStan &s, TOs os) {
     const TPrzekroj &P = s.Przekroj;
     // An unknown shape as the rectangle.
-    const TKsztalt &ksztalt =
-        Ksztalt(s.Typ_Przekroju) ? *Ksztalt(s.Typ_Przekroju) : Ksztalt_Prostokata();
+    const TKsztalt &ksztalt = Ksztalt_Lub(s.Typ_Przekroju, Ksztalt_Prostokata());
     return os == TOs::X ? ksztalt.Polowa_Wysokosci(P) : ksztalt.Polowa_Szerokosci(P);
 }
 

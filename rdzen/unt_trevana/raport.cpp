@@ -238,11 +238,6 @@ private:
     const TMigawka *m_ = nullptr;
     const TStan *s_ = nullptr;
 
-    // The shape of the section; an unknown one as the circle.
-    const TKsztalt &Ksztalt_Przekroju() const {
-        const TKsztalt *ksztalt = Ksztalt(s_->Typ_Przekroju);
-        return ksztalt ? *ksztalt : Ksztalt_Kola();
-    }
     const TTekstyWejscia *t_ = nullptr;
     const TFlagi *flagi_ = nullptr;
     const TPrzebieg *p_ = nullptr;
@@ -252,6 +247,11 @@ private:
     std::string przyrostek_, przedrostek_;
     bool os_y_ = false;
     TTekstyWejscia teksty_y_; // the texts the run about y read
+
+    // The shape of the section; an unknown one as the circle.
+    const TKsztalt &Ksztalt_Przekroju() const {
+        return Ksztalt_Lub(s_->Typ_Przekroju, Ksztalt_Kola());
+    }
 
     void Poczatek(const TMigawka &m) {
         m_ = &m;
